@@ -1,0 +1,44 @@
+# One library per layer, made of every source below the layer's folder; one test executable per
+# layer, made of every source below tests/<layer>/. A layer with no sources yet is skipped, and so
+# are the layers that need it, so the tree builds at every step.
+
+set(CF_TEST_TIMEOUT 60 CACHE STRING "Time limit of one test, in seconds")
+
+function(cf_add_layer name dir)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  foreach(dep IN LISTS ARG_PUBLIC_DEPS)
+    if(NOT TARGET ${dep})
+      message(STATUS "Layer ${name} waits for ${dep}")
+      return()
+    endif()
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+function(cf_add_layer_tests layer)
+  if(NOT TARGET ${layer})
+    return()
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${layer}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_executable(${layer}_tests ${sources} ${support})
+  target_include_directories(${layer}_tests PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${layer}_tests PRIVATE ${layer} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${layer}_tests PRIVATE
+    CF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${layer}_tests
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${layer} TIMEOUT ${CF_TEST_TIMEOUT}
+               ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+include(GoogleTest)
