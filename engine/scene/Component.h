@@ -1,0 +1,76 @@
+#pragma once
+// A part of a GameObject. Components are created only through GameObject::AddComponent and are
+// owned by their object.
+//
+// Life-cycle notifications (the object's activation, the behaviour's enabled flag, destruction)
+// reach a component through the Notify* hooks; MonoBehaviour turns them into the script hooks.
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    // A component is named after its object.
+    const std::string& name() const override;
+    void SetName(std::string name) override;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Components that cannot be switched off count as always enabled.
+    virtual bool enabled() const { return true; }
+    bool isActiveAndEnabled() const;
+    bool awoken() const { return awoken_; }
+
+protected:
+    Component() = default;
+    bool DestroyNow() override;
+
+    virtual void NotifyAwake() {}
+    virtual void NotifyEnable() {}
+    virtual void NotifyDisable() {}
+    virtual void NotifyDestroy() {}
+    // The object stopped being active in the hierarchy (sent whether enabled or not).
+    virtual void NotifyHierarchyInactive() {}
+    // A component that cannot be removed from its object (the Transform) says why.
+    virtual const char* RemovalRefusal() const { return nullptr; }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    GameObject* gameObject_ = nullptr;
+    bool awoken_ = false;
+};
+
+// A component that can be switched on and off.
+class Behaviour : public Component {
+public:
+    bool enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled);
+
+protected:
+    Behaviour() = default;
+
+private:
+    bool enabled_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+    auto transform = std::unique_ptr<Transform>(new Transform());
+    transform->gameObject_ = this;
+    transform_ = transform.get();
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Children first, then the components, so that nothing below outlives what it hangs on.
+    transform_->children_.clear();
+    while (components_.size() > 1) components_.pop_back();
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name) {
+    return SceneManager::GetActiveScene().AddRoot(CreateDetached(std::move(name)));
+}
+
+std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
+    return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Debug::LogError("A layer must be between 0 and 31: " + std::to_string(layer));
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActiveState();
+}
+
+Scene* GameObject::scene() const { return transform_->root()->gameObject()->scene_; }
+
+bool GameObject::ParentActiveInHierarchy() const {
+    if (Transform* parent = transform_->parent()) return parent->gameObject()->activeInHierarchy_;
+    return scene_ != nullptr;
+}
+
+void GameObject::RefreshActiveState() {
+    const bool active = activeSelf_ && ParentActiveInHierarchy();
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    if (active) {
+        ActivateComponents();
+    } else {
+        DeactivateComponents();
+    }
+    // By index: a notification may add or remove children.
+    for (std::size_t i = 0; i < transform_->children_.size(); ++i) {
+        transform_->children_[i]->RefreshActiveState();
+    }
+}
+
+void GameObject::ActivateComponents() {
+    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+        Component* component = components_[i].get();
+        if (!component->awoken_) {
+            component->awoken_ = true;
+            component->NotifyAwake();
+        }
+        if (activeInHierarchy_ && component->enabled() && i < components_.size() &&
+            components_[i].get() == component) {
+            component->NotifyEnable();
+        }
+    }
+}
+
+void GameObject::DeactivateComponents() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->enabled()) components_[i]->NotifyDisable();
+        if (i < components_.size()) components_[i]->NotifyHierarchyInactive();
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* added = component.get();
+    added->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (!activeInHierarchy_) return;
+    added->awoken_ = true;
+    added->NotifyAwake();
+    if (activeInHierarchy_ && added->enabled()) added->NotifyEnable();
+}
+
+void GameObject::RemoveComponent(Component* component) {
+    if (activeInHierarchy_ && component->enabled()) component->NotifyDisable();
+    if (component->awoken_) component->NotifyDestroy();
+    std::erase_if(components_, [component](const auto& owned) { return owned.get() == component; });
+}
+
+void GameObject::SendDestroyNotifications() {
+    beingDestroyed_ = true;
+    if (activeInHierarchy_) {
+        activeInHierarchy_ = false;
+        DeactivateComponents();
+    }
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->awoken_) components_[i]->NotifyDestroy();
+    }
+    for (std::size_t i = 0; i < transform_->children_.size(); ++i) {
+        transform_->children_[i]->SendDestroyNotifications();
+    }
+}
+
+bool GameObject::DestroyNow() {
+    if (beingDestroyed_) return true;
+    Transform* parent = transform_->parent();
+    if (!parent && !scene_) {
+        Debug::LogError("Cannot destroy " + name() + ": it lies outside every scene.");
+        return false;
+    }
+    SendDestroyNotifications();
+    // The notifications may have moved the object; take it from wherever it is now.
+    if (Transform* owner = transform_->parent()) {
+        owner->TakeChild(this);
+    } else if (scene_) {
+        scene_->TakeRoot(this);
+    }
+    return true;
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    if (name.find('/') != std::string_view::npos) {
+        std::string_view path = name;
+        if (path.front() == '/') path.remove_prefix(1);
+        const auto slash = path.find('/');
+        const std::string_view rootName = path.substr(0, slash);
+        const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+        for (Scene* scene : SceneManager::LoadedScenes()) {
+            for (const auto& root : scene->roots()) {
+                if (root->name() != rootName || !root->activeInHierarchy()) continue;
+                Transform* found = rest.empty() ? root->transform() : root->transform()->Find(rest);
+                if (found && found->gameObject()->activeInHierarchy()) return found->gameObject();
+            }
+        }
+        return nullptr;
+    }
+    GameObject* found = nullptr;
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        for (const auto& root : scene->roots()) {
+            root->Walk(
+                [&](GameObject* object) {
+                    if (!found && object->name() == name) found = object;
+                    return found == nullptr;
+                },
+                false);
+            if (found) return found;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    const auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        for (const auto& root : scene->roots()) {
+            root->Walk(
+                [&](GameObject* object) {
+                    if (object->CompareTag(tag)) found.push_back(object);
+                    return true;
+                },
+                false);
+        }
+    }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "tests/support/EngineTest.h"
+
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
+
+namespace testing_support {
+
+void EngineTest::SetUp() {
+    engine::PlayerLoop::Reset();
+    clock_ = std::make_shared<engine::ManualClock>();
+    engine::PlayerLoop::SetClock(clock_);
+    // The first frame's delta is one frame at the target rate: make it match the fixed step.
+    engine::Time::SetTargetFrameRate(64);
+}
+
+void EngineTest::TearDown() { engine::PlayerLoop::Reset(); }
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock_->Advance(realDelta_);
+        engine::PlayerLoop::RunFrame();
+    }
+}
+
+}  // namespace testing_support

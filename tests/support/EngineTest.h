@@ -1,0 +1,30 @@
+#pragma once
+// A test fixture that gives each test a fresh engine driven by a manual clock: Step(n) runs n
+// frames of `realDelta` real seconds each (1/64 s by default, exact in binary). The scaled clock
+// follows Time::SetTimeScale; the real one follows SetRealDelta.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Clock.h"
+
+namespace testing_support {
+
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 64.0;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    void Step(int frames = 1);
+    void SetRealDelta(double seconds) { realDelta_ = seconds; }
+    engine::ManualClock& clock() { return *clock_; }
+
+private:
+    std::shared_ptr<engine::ManualClock> clock_;
+    double realDelta_ = kFrame;
+};
+
+}  // namespace testing_support
