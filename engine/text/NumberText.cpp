@@ -1,0 +1,43 @@
+#include "engine/text/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kFloatDigits = 7;
+constexpr int kDoubleDigits = 15;
+
+// printf's "%.*g" already has the wanted shape (switch points, trailing zeros removed, a sign
+// and at least two exponent digits); only the exponent letter differs.
+template <typename T>
+std::string GeneralForm(T value, int digits) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    std::string text(buffer, result.ptr);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
+}
+
+}  // namespace
+
+std::string NumberText::Format(float value) {
+    return GeneralForm(value, kFloatDigits);
+}
+
+std::string NumberText::Format(double value) {
+    return GeneralForm(value, kDoubleDigits);
+}
+
+std::string NumberText::FormatJsonDouble(double value) {
+    std::string text = Format(value);
+    if (std::isfinite(value) && text.find_first_of(".E") == std::string::npos) text += ".0";
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Numbers and booleans as text, the way every "{0}" text and the JSON writer show them.
+//
+// Floats use the general form with 7 significant digits, doubles with 15: fixed notation while
+// the decimal exponent is from -5 (exclusive) up to the digit count (exclusive), otherwise
+// exponent notation with an upper-case "E", a sign and at least two exponent digits
+// ("1E+07", "1E-05", "1.5E+20"). Trailing zeros are removed. NaN is "NaN", infinities are
+// "Infinity" and "-Infinity". Negative zero keeps its sign ("-0"), so a value that prints as
+// "-0" really is negative zero and reads back as one.
+
+#include <concepts>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+struct NumberText {
+    static std::string Format(float value);
+    static std::string Format(double value);
+
+    // The JSON writer's double form: the general form plus ".0" when the text has neither a
+    // decimal point nor an exponent (2.0 -> "2.0", 1E+15 stays). NaN and infinities are returned
+    // as Format gives them; JSON has no spelling for them, so the writer must decide.
+    static std::string FormatJsonDouble(double value);
+
+    static std::string Format(bool value) { return value ? "True" : "False"; }
+
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) static std::string Format(T value) {
+        return std::to_string(value);
+    }
+
+    // A pointer would silently become a bool; say what you mean instead.
+    static std::string Format(const void*) = delete;
+};
+
+}  // namespace engine
