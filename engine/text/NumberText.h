@@ -14,6 +14,10 @@
 
 namespace engine {
 
+// Every integer width; not bool, and not char, which is a character rather than a number.
+template <typename T>
+concept IntegerNumber = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
+
 struct NumberText {
     static std::string Format(float value);
     static std::string Format(double value);
@@ -25,8 +29,8 @@ struct NumberText {
 
     static std::string Format(bool value) { return value ? "True" : "False"; }
 
-    template <std::integral T>
-    requires(!std::same_as<T, bool>) static std::string Format(T value) {
+    template <IntegerNumber T>
+    static std::string Format(T value) {
         return std::to_string(value);
     }
 

@@ -3,12 +3,14 @@
 // that decides how it is shown. Every integer width converts to it; a plain `char` is a
 // one-character text, as a character argument shows in the engine this one stands in for.
 
-#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
+
+#include "engine/text/NumberText.h"
 
 namespace engine {
 
@@ -24,12 +26,8 @@ class TextArg {
     TextArg(std::string_view value) : value_(std::string(value)) {}
     TextArg(const char* value) : value_(std::string(value)) {}
 
-    template <std::signed_integral T>
-    requires(!std::same_as<T, char>) TextArg(T value) : value_(static_cast<std::int64_t>(value)) {}
-
-    template <std::unsigned_integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>) TextArg(T value)
-        : value_(static_cast<std::uint64_t>(value)) {}
+    template <IntegerNumber T>
+    TextArg(T value) : value_(Widened(value)) {}
 
     const Value& value() const { return value_; }
 
@@ -46,6 +44,15 @@ class TextArg {
     std::string Format(std::string_view spec) const;
 
   private:
+    template <IntegerNumber T>
+    static Value Widened(T value) {
+        if constexpr (std::is_signed_v<T>) {
+            return static_cast<std::int64_t>(value);
+        } else {
+            return static_cast<std::uint64_t>(value);
+        }
+    }
+
     Value value_;
 };
 
