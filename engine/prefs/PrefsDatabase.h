@@ -1,0 +1,76 @@
+#pragma once
+// The SQLite file behind PlayerPrefs: one table of typed pairs, read whole when it is opened and
+// changed by one transaction per save. It holds no values of its own; PlayerPrefs decides what to
+// write.
+//
+// File format: table `prefs(key TEXT PRIMARY KEY, type INTEGER, value)` WITHOUT ROWID, where
+// `type` is 0 for int (value INTEGER), 1 for float (value REAL, the float widened exactly; SQLite
+// stores NaN as NULL, so NULL reads back as NaN) and 2 for string (value TEXT, any bytes).
+// `PRAGMA application_id` marks the file as ours and `PRAGMA user_version` is the schema version.
+//
+// Journal mode is WAL with synchronous=FULL: a commit appends to the log and syncs it before it
+// returns, so it is durable and all-or-nothing; the database file itself is only rewritten by
+// checkpoints, which replay from the synced log and restart after a crash. WAL is chosen over
+// DELETE because readers never wait for a writer: a save in progress elsewhere does not stop Open
+// from loading the player's values, only our own save has to wait for the lock.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+using PrefValue = std::variant<int, float, std::string>;
+using PrefMap = std::unordered_map<std::string, PrefValue>;
+
+// How an operation on the file ended.
+enum class PrefsStatus {
+    Ok,
+    Locked,   // another connection held the lock past the busy timeout; retrying later may work
+    Damaged,  // the contents cannot be used: not a database, malformed, or not our schema
+    Failed,   // anything else (permissions, disk full, I/O); the contents were not judged
+};
+
+struct PrefsOutcome {
+    PrefsStatus status = PrefsStatus::Ok;
+    std::string reason;  // SQLite's message or ours; empty when Ok
+};
+
+class PrefsDatabase {
+public:
+    // Long enough to wait out another process's save of a large value, short enough that a frame
+    // that saves does not hang for long when the lock is held for good.
+    static constexpr int kBusyTimeoutMilliseconds = 300;
+
+    struct Opened {
+        PrefsOutcome outcome;
+        std::unique_ptr<PrefsDatabase> database;  // set when outcome is Ok
+        PrefMap pairs;                            // every stored pair, when outcome is Ok
+    };
+
+    // Opens the file, creating an empty one when there is none, checks it (without changing a
+    // file it does not accept, so a damaged one can be kept aside as found) and loads every pair.
+    static Opened Open(const std::filesystem::path& file);
+
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // One transaction: when deleteAll is set every stored pair is removed first, then each key of
+    // changedKeys is written from `values`, or deleted when `values` no longer holds it. On any
+    // failure the transaction is rolled back and the file keeps its previous contents.
+    PrefsOutcome Write(bool deleteAll, const std::unordered_set<std::string>& changedKeys,
+                       const PrefMap& values);
+
+private:
+    explicit PrefsDatabase(sqlite3* connection) : connection_(connection) {}
+
+    sqlite3* connection_;
+};
+
+}  // namespace engine
