@@ -216,15 +216,29 @@ PrefsOutcome WriteChanges(sqlite3* connection, bool deleteAll,
     return {};
 }
 
+// SQLite deletes the log of an empty database file as stale. This store's file gets its first
+// page before any log exists, so such a log was not left by it and is kept aside instead.
+bool HasOrphanedLog(const std::filesystem::path& file) {
+    std::filesystem::path log = file;
+    log += "-wal";
+    std::error_code missing;
+    return std::filesystem::file_size(file, missing) == 0 && !missing &&
+           std::filesystem::file_size(log, missing) > 0 && !missing;
+}
+
 }  // namespace
 
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
+    if (HasOrphanedLog(file)) return {Damaged("the file is empty but its log is not"), nullptr, {}};
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Connection connection(raw);
     if (opened != SQLITE_OK) return {FailureOf(raw, opened), nullptr, {}};
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMilliseconds);
+    // Closing the last connection would copy the log into the file and remove it: not before the
+    // file has been accepted, so a rejected one is kept aside with its log as they were found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     Opened result;
     bool empty = false;
@@ -237,6 +251,7 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
         result.pairs.clear();
         return result;
     }
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     result.database.reset(new PrefsDatabase(connection.release()));
     return result;
 }
