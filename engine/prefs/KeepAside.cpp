@@ -53,8 +53,10 @@ std::string Stamp(std::chrono::system_clock::time_point when) {
     return text;
 }
 
-std::string Describe(const std::filesystem::path& from, const std::filesystem::path& to, int errorNumber) {
-    return "cannot move " + from.string() + " to " + to.string() + ": " + std::strerror(errorNumber);
+std::string Describe(const std::filesystem::path& from, const std::filesystem::path& to,
+                     int errorNumber) {
+    return "cannot move " + from.string() + " to " + to.string() + ": " +
+           std::strerror(errorNumber);
 }
 
 }  // namespace
@@ -64,7 +66,8 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
                                                std::string& error) {
     const std::filesystem::path base = WithSuffix(file, ".corrupt-" + Stamp(when));
     for (int copy = 1; copy <= kMostCopiesPerSecond; ++copy) {
-        const std::filesystem::path kept = copy == 1 ? base : WithSuffix(base, "-" + std::to_string(copy));
+        const std::filesystem::path kept =
+            copy == 1 ? base : WithSuffix(base, "-" + std::to_string(copy));
         if (Taken(kept)) continue;
         if (const int failure = MoveWithoutReplacing(file, kept); failure != 0) {
             if (failure == EEXIST) continue;  // made by someone else since it was checked

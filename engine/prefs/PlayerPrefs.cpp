@@ -49,7 +49,8 @@ void Adopt(PrefsDatabase::Opened& opened, const std::filesystem::path& file) {
     Store& store = TheStore();
     if (!store.deleteAllPending) {
         for (auto& [key, value] : opened.pairs) {
-            if (!store.changedKeys.contains(key)) store.values.insert_or_assign(key, std::move(value));
+            if (!store.changedKeys.contains(key))
+                store.values.insert_or_assign(key, std::move(value));
         }
     }
     store.database = std::move(opened.database);
@@ -69,18 +70,19 @@ bool ReportOpenFailure(const std::filesystem::path& file, const PrefsOutcome& ou
 
 // Keeps the damaged file aside and starts a fresh one in its place, with one error line in all.
 bool ReplaceDamaged(const std::filesystem::path& file, const PrefsOutcome& damage) {
-    const std::string problem =
-        "PlayerPrefs.Open: " + file.string() + " is not a usable preferences database (" + damage.reason + ")";
+    const std::string problem = "PlayerPrefs.Open: " + file.string() +
+                                " is not a usable preferences database (" + damage.reason + ")";
     std::string moveError;
     const std::optional<std::filesystem::path> kept = KeepAside(file, Now(), moveError);
     if (!kept) {
-        Debug::LogError(problem + " and could not be kept aside (" + moveError + "); nothing was loaded");
+        Debug::LogError(problem + " and could not be kept aside (" + moveError +
+                        "); nothing was loaded");
         return false;
     }
     PrefsDatabase::Opened fresh = PrefsDatabase::Open(file);
     if (fresh.outcome.status != PrefsStatus::Ok) {
-        Debug::LogError(problem + "; kept it as " + kept->string() + " but cannot start a fresh one (" +
-                        fresh.outcome.reason + ")");
+        Debug::LogError(problem + "; kept it as " + kept->string() +
+                        " but cannot start a fresh one (" + fresh.outcome.reason + ")");
         return false;
     }
     Debug::LogError(problem + "; kept it as " + kept->string() + " and started a fresh one");
@@ -93,24 +95,30 @@ bool ReplaceDamaged(const std::filesystem::path& file, const PrefsOutcome& damag
 bool PlayerPrefs::Open(const std::filesystem::path& databaseFile) {
     Store& store = TheStore();
     if (store.database) {
-        Debug::LogError("PlayerPrefs.Open: " + store.file.string() + " is already open; Close it first");
+        Debug::LogError("PlayerPrefs.Open: " + store.file.string() +
+                        " is already open; Close it first");
         return false;
     }
     if (databaseFile.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(databaseFile.parent_path(), error);
         if (error) {
-            Debug::LogError("PlayerPrefs.Open: cannot create the folder " + databaseFile.parent_path().string() +
-                            " (" + error.message() + "); nothing was loaded");
+            Debug::LogError("PlayerPrefs.Open: cannot create the folder " +
+                            databaseFile.parent_path().string() + " (" + error.message() +
+                            "); nothing was loaded");
             return false;
         }
     }
     PrefsDatabase::Opened opened = PrefsDatabase::Open(databaseFile);
     switch (opened.outcome.status) {
-        case PrefsStatus::Ok: Adopt(opened, databaseFile); return true;
-        case PrefsStatus::Damaged: return ReplaceDamaged(databaseFile, opened.outcome);
+        case PrefsStatus::Ok:
+            Adopt(opened, databaseFile);
+            return true;
+        case PrefsStatus::Damaged:
+            return ReplaceDamaged(databaseFile, opened.outcome);
         case PrefsStatus::Locked:
-        case PrefsStatus::Failed: return ReportOpenFailure(databaseFile, opened.outcome);
+        case PrefsStatus::Failed:
+            return ReportOpenFailure(databaseFile, opened.outcome);
     }
     return false;
 }
@@ -124,17 +132,29 @@ void PlayerPrefs::Close() {
     store.deleteAllPending = false;
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get(key, defaultValue); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Get(key, defaultValue);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get(key, defaultValue);
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Get(key, defaultValue);
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
-bool PlayerPrefs::HasKey(const std::string& key) { return TheStore().values.contains(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return TheStore().values.contains(key);
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store& store = TheStore();
@@ -156,10 +176,12 @@ bool PlayerPrefs::Save() {
         return false;
     }
     if (!store.deleteAllPending && store.changedKeys.empty()) return true;
-    const PrefsOutcome written = store.database->Write(store.deleteAllPending, store.changedKeys, store.values);
+    const PrefsOutcome written =
+        store.database->Write(store.deleteAllPending, store.changedKeys, store.values);
     if (written.status != PrefsStatus::Ok) {
-        const std::string cause = written.status == PrefsStatus::Locked ? " is locked by another process ("
-                                                                        : " cannot be written (";
+        const std::string cause = written.status == PrefsStatus::Locked
+                                      ? " is locked by another process ("
+                                      : " cannot be written (";
         Debug::LogError("PlayerPrefs.Save: " + store.file.string() + cause + written.reason +
                         "); the changes stay in memory");
         return false;
@@ -169,6 +191,8 @@ bool PlayerPrefs::Save() {
     return true;
 }
 
-void PlayerPrefs::SetClock(Clock clock) { TheStore().clock = std::move(clock); }
+void PlayerPrefs::SetClock(Clock clock) {
+    TheStore().clock = std::move(clock);
+}
 
 }  // namespace engine

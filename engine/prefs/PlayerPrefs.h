@@ -19,8 +19,9 @@
 //   copy has (see KeepAside.h), one error line names the copy, and a fresh database is made.
 //   Failures of the environment (permissions, disk, too many open files) and locks say nothing
 //   about the contents: they are logged, nothing is moved, and Open returns false.
-// - A lock held by another process: Open still loads (readers do not wait for a writer), while
-//   Save waits up to PrefsDatabase::kBusyTimeoutMilliseconds, then logs an error and returns false.
+// - Another process's write lock does not stop Open from loading (readers do not wait for a
+//   writer); Save waits up to PrefsDatabase::kBusyTimeoutMilliseconds for it, then logs an error
+//   and returns false. A lock that shuts out readers as well makes Open fail as above.
 // - A failed Save changes nothing on disk and keeps every change in memory for the next Save.
 // - Close() drops the database and every value in memory without saving.
 //

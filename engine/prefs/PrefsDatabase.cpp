@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -43,20 +44,27 @@ private:
 
 PrefsStatus Classify(int resultCode) {
     switch (resultCode & 0xff) {
-        case SQLITE_OK: return PrefsStatus::Ok;
+        case SQLITE_OK:
+            return PrefsStatus::Ok;
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return PrefsStatus::Locked;
+        case SQLITE_LOCKED:
+            return PrefsStatus::Locked;
         case SQLITE_NOTADB:
-        case SQLITE_CORRUPT: return PrefsStatus::Damaged;
-        default: return PrefsStatus::Failed;
+        case SQLITE_CORRUPT:
+            return PrefsStatus::Damaged;
+        default:
+            return PrefsStatus::Failed;
     }
 }
 
 PrefsOutcome FailureOf(sqlite3* connection, int resultCode) {
-    return {Classify(resultCode), connection ? sqlite3_errmsg(connection) : sqlite3_errstr(resultCode)};
+    return {Classify(resultCode),
+            connection ? sqlite3_errmsg(connection) : sqlite3_errstr(resultCode)};
 }
 
-PrefsOutcome Damaged(std::string reason) { return {PrefsStatus::Damaged, std::move(reason)}; }
+PrefsOutcome Damaged(std::string reason) {
+    return {PrefsStatus::Damaged, std::move(reason)};
+}
 
 PrefsOutcome Execute(sqlite3* connection, const char* sql) {
     const int result = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
@@ -66,7 +74,8 @@ PrefsOutcome Execute(sqlite3* connection, const char* sql) {
 // Runs a statement that yields one integer, such as a pragma.
 PrefsOutcome QueryInt(sqlite3* connection, const char* sql, std::int64_t& result) {
     Statement statement(connection, sql);
-    if (statement.prepareResult() != SQLITE_OK) return FailureOf(connection, statement.prepareResult());
+    if (statement.prepareResult() != SQLITE_OK)
+        return FailureOf(connection, statement.prepareResult());
     const int step = sqlite3_step(statement.get());
     if (step != SQLITE_ROW) return FailureOf(connection, step);
     result = sqlite3_column_int64(statement.get(), 0);
@@ -85,8 +94,10 @@ PrefsOutcome CheckIntegrity(sqlite3* connection) {
     if (check.prepareResult() != SQLITE_OK) return FailureOf(connection, check.prepareResult());
     const int step = sqlite3_step(check.get());
     if (step != SQLITE_ROW) return FailureOf(connection, step);
-    const std::string verdict = ColumnText(check.get(), 0);
-    return verdict == "ok" ? PrefsOutcome{} : Damaged(verdict);
+    std::string verdict = ColumnText(check.get(), 0);
+    if (verdict == "ok") return {};
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // the report is one log line
+    return Damaged(verdict);
 }
 
 // Tells an empty file (new, or made by a crash before its first commit) from one of ours and
@@ -96,7 +107,8 @@ PrefsOutcome CheckSchema(sqlite3* connection, bool& empty) {
     for (auto [sql, result] : {std::pair{"PRAGMA application_id", &applicationId},
                                std::pair{"PRAGMA user_version", &version},
                                std::pair{"SELECT count(*) FROM sqlite_master", &objects}}) {
-        if (PrefsOutcome outcome = QueryInt(connection, sql, *result); outcome.status != PrefsStatus::Ok) {
+        if (PrefsOutcome outcome = QueryInt(connection, sql, *result);
+            outcome.status != PrefsStatus::Ok) {
             return outcome;
         }
     }
@@ -113,7 +125,8 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
         case kIntType: {
             if (storage != SQLITE_INTEGER) return std::nullopt;
             const std::int64_t value = sqlite3_column_int64(row, 2);
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+            if (value < std::numeric_limits<int>::min() ||
+                value > std::numeric_limits<int>::max()) {
                 return std::nullopt;
             }
             return PrefValue(static_cast<int>(value));
@@ -129,7 +142,8 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
             if (storage != SQLITE_TEXT) return std::nullopt;
             return ColumnText(row, 2);
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -154,7 +168,8 @@ PrefsOutcome UseDurableLog(sqlite3* connection) {
     const int step = sqlite3_step(mode.get());
     if (step != SQLITE_ROW) return FailureOf(connection, step);
     if (const std::string name = ColumnText(mode.get(), 0); name != "wal") {
-        return {PrefsStatus::Failed, "cannot use write-ahead logging (journal mode is " + name + ")"};
+        return {PrefsStatus::Failed,
+                "cannot use write-ahead logging (journal mode is " + name + ")"};
     }
     return Execute(connection, "PRAGMA synchronous=FULL");
 }
@@ -163,8 +178,8 @@ PrefsOutcome CreateSchema(sqlite3* connection) {
     // IF NOT EXISTS: another process may have made the table since this one found the file empty.
     const std::string sql =
         "BEGIN IMMEDIATE;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
-        " WITHOUT ROWID;"
+        "CREATE TABLE IF NOT EXISTS prefs("
+        "  key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
         "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
         "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";"
         "COMMIT;";
@@ -194,16 +209,20 @@ void BindValue(sqlite3_stmt* statement, const PrefValue& value) {
 }
 
 PrefsOutcome WriteChanges(sqlite3* connection, bool deleteAll,
-                          const std::unordered_set<std::string>& changedKeys, const PrefMap& values) {
+                          const std::unordered_set<std::string>& changedKeys,
+                          const PrefMap& values) {
     if (deleteAll) {
-        if (PrefsOutcome outcome = Execute(connection, "DELETE FROM prefs"); outcome.status != PrefsStatus::Ok) {
+        if (PrefsOutcome outcome = Execute(connection, "DELETE FROM prefs");
+            outcome.status != PrefsStatus::Ok) {
             return outcome;
         }
     }
-    Statement upsert(connection, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
+    Statement upsert(connection,
+                     "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
     Statement remove(connection, "DELETE FROM prefs WHERE key = ?1");
     for (const Statement* statement : {&upsert, &remove}) {
-        if (statement->prepareResult() != SQLITE_OK) return FailureOf(connection, statement->prepareResult());
+        if (statement->prepareResult() != SQLITE_OK)
+            return FailureOf(connection, statement->prepareResult());
     }
     for (const std::string& key : changedKeys) {
         const auto found = values.find(key);
@@ -211,7 +230,8 @@ PrefsOutcome WriteChanges(sqlite3* connection, bool deleteAll,
         sqlite3_reset(statement);
         BindText(statement, 1, key);
         if (found != values.end()) BindValue(statement, found->second);
-        if (const int step = sqlite3_step(statement); step != SQLITE_DONE) return FailureOf(connection, step);
+        if (const int step = sqlite3_step(statement); step != SQLITE_DONE)
+            return FailureOf(connection, step);
     }
     return {};
 }
@@ -231,7 +251,8 @@ bool HasOrphanedLog(const std::filesystem::path& file) {
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
     if (HasOrphanedLog(file)) return {Damaged("the file is empty but its log is not"), nullptr, {}};
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Connection connection(raw);
     if (opened != SQLITE_OK) return {FailureOf(raw, opened), nullptr, {}};
     sqlite3_extended_result_codes(raw, 1);
@@ -244,7 +265,8 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
     bool empty = false;
     result.outcome = CheckIntegrity(raw);
     if (result.outcome.status == PrefsStatus::Ok) result.outcome = CheckSchema(raw, empty);
-    if (result.outcome.status == PrefsStatus::Ok && !empty) result.outcome = LoadPairs(raw, result.pairs);
+    if (result.outcome.status == PrefsStatus::Ok && !empty)
+        result.outcome = LoadPairs(raw, result.pairs);
     if (result.outcome.status == PrefsStatus::Ok) result.outcome = UseDurableLog(raw);
     if (result.outcome.status == PrefsStatus::Ok && empty) result.outcome = CreateSchema(raw);
     if (result.outcome.status != PrefsStatus::Ok) {
@@ -256,11 +278,15 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
     return result;
 }
 
-PrefsDatabase::~PrefsDatabase() { sqlite3_close(connection_); }
+PrefsDatabase::~PrefsDatabase() {
+    sqlite3_close(connection_);
+}
 
-PrefsOutcome PrefsDatabase::Write(bool deleteAll, const std::unordered_set<std::string>& changedKeys,
+PrefsOutcome PrefsDatabase::Write(bool deleteAll,
+                                  const std::unordered_set<std::string>& changedKeys,
                                   const PrefMap& values) {
-    if (PrefsOutcome begun = Execute(connection_, "BEGIN IMMEDIATE"); begun.status != PrefsStatus::Ok) {
+    if (PrefsOutcome begun = Execute(connection_, "BEGIN IMMEDIATE");
+        begun.status != PrefsStatus::Ok) {
         return begun;
     }
     PrefsOutcome outcome = WriteChanges(connection_, deleteAll, changedKeys, values);

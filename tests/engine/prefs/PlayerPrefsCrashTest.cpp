@@ -1,11 +1,10 @@
 // A process killed at any moment of a save leaves the old values or the new ones, never a torn
 // mixture and never less than what a completed save wrote.
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -31,7 +30,9 @@ const std::string& SmallSave() {
 
 // The value that goes with a count, so that a save whose two keys came from different
 // transactions shows.
-const std::string& SaveFor(int count) { return count % 2 == 0 ? LargeSave() : SmallSave(); }
+const std::string& SaveFor(int count) {
+    return count % 2 == 0 ? LargeSave() : SmallSave();
+}
 
 // Microseconds from a fixed pattern. A save takes a few milliseconds, so most kills land inside
 // the first saves after the signal, at every phase of one; every tenth child lives for several.
@@ -43,7 +44,8 @@ useconds_t DelayOf(int round) {
 std::string Describe(const std::string& text) {
     if (text.empty()) return "empty";
     const bool uniform = text.find_first_not_of(text[0]) == std::string::npos;
-    return std::to_string(text.size()) + " bytes of '" + text[0] + "'" + (uniform ? "" : " mixed with others");
+    return std::to_string(text.size()) + " bytes of '" + text[0] + "'" +
+           (uniform ? "" : " mixed with others");
 }
 
 // Runs in the forked child: saves alternating values until it is killed. It reports the end of
@@ -84,7 +86,8 @@ TEST_F(PlayerPrefsCrashTest, AKilledSaveLeavesTheOldOrTheNewValuesNeverATornOne)
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(firstSaveDone) << "round " << round << ": the child ended with status " << status;
+        ASSERT_TRUE(firstSaveDone)
+            << "round " << round << ": the child ended with status " << status;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
 
         ASSERT_TRUE(PlayerPrefs::Open(File())) << "round " << round;

@@ -58,8 +58,8 @@ void SaveOnePair(const std::filesystem::path& file, const std::string& key, int 
 class PlayerPrefsDamageTest : public PrefsFixture {
 protected:
     std::string KeptMessage(const std::string& reason, const std::filesystem::path& kept) const {
-        return "PlayerPrefs.Open: " + File().string() + " is not a usable preferences database (" + reason +
-               "); kept it as " + kept.string() + " and started a fresh one";
+        return "PlayerPrefs.Open: " + File().string() + " is not a usable preferences database (" +
+               reason + "); kept it as " + kept.string() + " and started a fresh one";
     }
 
     // The store is open on an empty database that saves and reloads.
@@ -76,7 +76,8 @@ protected:
     std::vector<std::filesystem::path> KeptCopies() const {
         std::vector<std::filesystem::path> copies;
         for (const auto& entry : std::filesystem::directory_iterator(File().parent_path())) {
-            if (entry.path().filename().string().find(".corrupt-") != std::string::npos) copies.push_back(entry.path());
+            if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+                copies.push_back(entry.path());
         }
         return copies;
     }
@@ -88,7 +89,8 @@ struct DamageCase {
     std::string reason;
 };
 
-class DamagedFile : public PlayerPrefsDamageTest, public ::testing::WithParamInterface<DamageCase> {};
+class DamagedFile : public PlayerPrefsDamageTest,
+                    public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedFile, IsKeptAsideUnchangedAndReplacedByAFreshDatabase) {
     std::filesystem::create_directories(File().parent_path());
@@ -108,13 +110,15 @@ TEST_P(DamagedFile, IsKeptAsideUnchangedAndReplacedByAFreshDatabase) {
 INSTANTIATE_TEST_SUITE_P(
     PlayerPrefs, DamagedFile,
     ::testing::Values(
-        DamageCase{"GarbageBytes", [](const std::filesystem::path& file) { WriteBytes(file, Garbage(8192, 1)); },
+        DamageCase{"GarbageBytes",
+                   [](const std::filesystem::path& file) { WriteBytes(file, Garbage(8192, 1)); },
                    "file is not a database"},
         DamageCase{"AnotherProgramsDatabase",
                    [](const std::filesystem::path& file) {
                        RawConnection other(file);
-                       other.Execute("CREATE TABLE scores(name TEXT, points INTEGER);"
-                                     "INSERT INTO scores VALUES('before', 1)");
+                       other.Execute(
+                           "CREATE TABLE scores(name TEXT, points INTEGER);"
+                           "INSERT INTO scores VALUES('before', 1)");
                    },
                    "it is not a preferences database"},
         DamageCase{"NewerSchemaVersion",
@@ -132,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ValueOfTheWrongStorage",
                    [](const std::filesystem::path& file) {
                        SaveOnePair(file, "before", 1);
-                       RawConnection(file).Execute("UPDATE prefs SET value = 'one' WHERE key = 'before'");
+                       RawConnection(file).Execute(
+                           "UPDATE prefs SET value = 'one' WHERE key = 'before'");
                    },
                    "a stored value does not match its type"},
         DamageCase{"TruncatedDatabase",
@@ -162,7 +167,8 @@ TEST_F(PlayerPrefsDamageTest, ASecondDamagedFileNeverReplacesTheFirstCopy) {
 
     log_.clear();
     ASSERT_TRUE(PlayerPrefs::Open(File()));  // the clock has not moved: same second, next number
-    EXPECT_EQ(log_.errors(), std::vector<std::string>{KeptMessage("file is not a database", KeptCopy("-2"))});
+    EXPECT_EQ(log_.errors(),
+              std::vector<std::string>{KeptMessage("file is not a database", KeptCopy("-2"))});
     EXPECT_EQ(ReadBytes(KeptCopy()), first);
     EXPECT_EQ(ReadBytes(KeptCopy("-2")), second);
     ExpectFreshWorkingStore();
@@ -177,7 +183,8 @@ TEST_F(PlayerPrefsDamageTest, CompanionFilesMoveWithTheDatabaseAndTheirNamesCoun
     WriteBytes(File().string() + "-shm", Garbage(100, 5));
 
     ASSERT_TRUE(PlayerPrefs::Open(File()));
-    EXPECT_EQ(log_.errors(), std::vector<std::string>{KeptMessage("file is not a database", KeptCopy("-2"))});
+    EXPECT_EQ(log_.errors(),
+              std::vector<std::string>{KeptMessage("file is not a database", KeptCopy("-2"))});
     EXPECT_FALSE(std::filesystem::exists(KeptCopy()));
     EXPECT_EQ(ReadBytes(KeptCopy("-wal")), "an unrelated file that happens to have the name");
     EXPECT_EQ(ReadBytes(KeptCopy("-2")), database);
@@ -200,9 +207,10 @@ TEST_F(PlayerPrefsDamageTest, ALockedSaveFailsKeepsTheChangesAndSucceedsOnceRele
     PlayerPrefs::SetString("save", "{\"level\": 3}");
     PlayerPrefs::DeleteKey("gone");
     EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_EQ(log_.errors(), std::vector<std::string>{"PlayerPrefs.Save: " + File().string() +
-                                                      " is locked by another process (database is locked);"
-                                                      " the changes stay in memory"});
+    EXPECT_EQ(log_.errors(),
+              std::vector<std::string>{"PlayerPrefs.Save: " + File().string() +
+                                       " is locked by another process (database is locked);"
+                                       " the changes stay in memory"});
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
     EXPECT_EQ(PlayerPrefs::GetString("save"), "{\"level\": 3}");
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
@@ -237,10 +245,9 @@ TEST_F(PlayerPrefsDamageTest, AFileLockedAgainstReadersFailsOpenAndMovesNothing)
 
     PlayerPrefs::SetInt("pending", 5);
     EXPECT_FALSE(PlayerPrefs::Open(File()));
-    ASSERT_EQ(log_.errors().size(), 1u);
-    EXPECT_EQ(log_.errors()[0].rfind("PlayerPrefs.Open: " + File().string() + " is locked by another process (", 0),
-              0u)
-        << log_.errors()[0];
+    EXPECT_EQ(log_.errors(), std::vector<std::string>{"PlayerPrefs.Open: " + File().string() +
+                                                      " is locked by another process (database is"
+                                                      " locked); nothing was loaded"});
     EXPECT_TRUE(KeptCopies().empty());
     EXPECT_EQ(ReadBytes(File()), original);
     EXPECT_EQ(PlayerPrefs::GetInt("pending"), 5);
@@ -260,7 +267,8 @@ TEST_F(PlayerPrefsDamageTest, AFolderThatCannotBeMadeIsReportedAndMovesNothing) 
     WriteBytes(folder_ / "data", "a file where the data folder should be");
     EXPECT_FALSE(PlayerPrefs::Open(File()));
     ASSERT_EQ(log_.errors().size(), 1u);
-    EXPECT_EQ(log_.errors()[0].rfind("PlayerPrefs.Open: cannot create the folder " + File().parent_path().string(), 0),
+    EXPECT_EQ(log_.errors()[0].rfind(
+                  "PlayerPrefs.Open: cannot create the folder " + File().parent_path().string(), 0),
               0u);
     EXPECT_EQ(ReadBytes(folder_ / "data"), "a file where the data folder should be");
     EXPECT_FALSE(PlayerPrefs::Save());

@@ -1,5 +1,3 @@
-#include "engine/prefs/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "tests/engine/prefs/PrefsFixture.h"
 
 namespace {
@@ -145,7 +144,8 @@ TEST_F(PlayerPrefsTest, BeforeOpenValuesLiveInMemoryAndOpenKeepsThemOnTop) {
     EXPECT_EQ(PlayerPrefs::GetInt("overridden"), 2);
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_EQ(log_.errors(),
-              std::vector<std::string>{"PlayerPrefs.Save: no database is open; the values stay in memory only"});
+              std::vector<std::string>{
+                  "PlayerPrefs.Save: no database is open; the values stay in memory only"});
 
     log_.clear();
     ASSERT_TRUE(PlayerPrefs::Open(File()));
@@ -155,8 +155,8 @@ TEST_F(PlayerPrefsTest, BeforeOpenValuesLiveInMemoryAndOpenKeepsThemOnTop) {
     ASSERT_TRUE(PlayerPrefs::Save());
 
     EXPECT_FALSE(PlayerPrefs::Open(File()));
-    EXPECT_EQ(log_.errors(),
-              std::vector<std::string>{"PlayerPrefs.Open: " + File().string() + " is already open; Close it first"});
+    EXPECT_EQ(log_.errors(), std::vector<std::string>{"PlayerPrefs.Open: " + File().string() +
+                                                      " is already open; Close it first"});
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("overridden"), 2);
     EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
