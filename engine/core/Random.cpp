@@ -74,11 +74,15 @@ float UnitToRange(float u, float a, float b) {
     return Mathf::Clamp((1.0f - u) * a + u * b, low, high);
 }
 
-Vector2 UnitCircleAt(float angle) { return {Mathf::Cos(angle), Mathf::Sin(angle)}; }
+Vector2 UnitCircleAt(float angle) {
+    return {Mathf::Cos(angle), Mathf::Sin(angle)};
+}
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { State().generator.seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    State().generator.seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -90,8 +94,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     } else if (scripted->kind == ScriptedDraw::Kind::Integer) {
         return Mathf::Clamp(scripted->integer, minInclusive, maxExclusive - 1);
     } else {
-        const double scaled = std::floor(static_cast<double>(ClampUnit(scripted->unit)) *
-                                         static_cast<double>(span));
+        const double scaled =
+            std::floor(static_cast<double>(ClampUnit(scripted->unit)) * static_cast<double>(span));
         offset = std::min(static_cast<std::int64_t>(scaled), span - 1);
     }
     return static_cast<int>(minInclusive + offset);
@@ -108,7 +112,9 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return UnitToRange(u, minInclusive, maxInclusive);
 }
 
-float Random::value() { return NextUnit(); }
+float Random::value() {
+    return NextUnit();
+}
 
 Vector2 Random::insideUnitCircle() {
     // The square root of a uniform radius² spreads the points evenly over the area.
@@ -136,8 +142,12 @@ void Random::Script(std::initializer_list<ScriptedDraw> draws) {
     script.insert(script.end(), draws.begin(), draws.end());
 }
 
-void Random::ClearScript() { State().script.clear(); }
+void Random::ClearScript() {
+    State().script.clear();
+}
 
-std::size_t Random::scriptedRemaining() { return State().script.size(); }
+std::size_t Random::scriptedRemaining() {
+    return State().script.size();
+}
 
 }  // namespace engine

@@ -18,8 +18,12 @@ void Bounds::Encapsulate(const Bounds& other) {
     Encapsulate(other.max());
 }
 
-void Bounds::Expand(float amount) { Expand({amount, amount, amount}); }
-void Bounds::Expand(Vector3 amount) { extents += amount * 0.5f; }
+void Bounds::Expand(float amount) {
+    Expand({amount, amount, amount});
+}
+void Bounds::Expand(Vector3 amount) {
+    extents += amount * 0.5f;
+}
 
 bool Bounds::Contains(Vector3 point) const {
     const Vector3 low = min();

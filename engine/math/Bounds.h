@@ -3,9 +3,8 @@
 // faces are inside, and boxes that only touch intersect. == compares center and extents
 // approximately, like vectors.
 
-#include <iosfwd>
-
 #include <boost/describe/class.hpp>
+#include <iosfwd>
 
 #include "engine/math/Vector3.h"
 

@@ -2,9 +2,8 @@
 // An RGBA colour with float channels, nominally in [0, 1] (arithmetic may leave that range).
 // == is exact, channel by channel.
 
-#include <iosfwd>
-
 #include <boost/describe/class.hpp>
+#include <iosfwd>
 
 namespace engine {
 
@@ -30,7 +29,7 @@ struct Color {
     static const Color grey;
     static const Color clear;
 
-    float grayscale() const;  // perceived brightness: 0.299 r + 0.587 g + 0.114 b
+    float grayscale() const;          // perceived brightness: 0.299 r + 0.587 g + 0.114 b
     float maxColorComponent() const;  // of r, g and b
 
     static Color Lerp(Color a, Color b, float t);  // t clamped to [0, 1]

@@ -4,10 +4,9 @@
 // To Color: each byte divided by 255. From Color: each channel clamped to [0, 1], then
 // value·255 rounded half to even (so 0.5 gives 128).
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <iosfwd>
-
-#include <boost/describe/class.hpp>
 
 #include "engine/math/Color.h"
 

@@ -14,12 +14,24 @@ int Mathf::TruncToInt(double value) {
     return static_cast<int>(value);
 }
 
-float Mathf::Round(float f) { return std::nearbyint(f); }
-int Mathf::RoundToInt(float f) { return TruncToInt(std::nearbyint(f)); }
-float Mathf::Floor(float f) { return std::floor(f); }
-int Mathf::FloorToInt(float f) { return TruncToInt(std::floor(f)); }
-float Mathf::Ceil(float f) { return std::ceil(f); }
-int Mathf::CeilToInt(float f) { return TruncToInt(std::ceil(f)); }
+float Mathf::Round(float f) {
+    return std::nearbyint(f);
+}
+int Mathf::RoundToInt(float f) {
+    return TruncToInt(std::nearbyint(f));
+}
+float Mathf::Floor(float f) {
+    return std::floor(f);
+}
+int Mathf::FloorToInt(float f) {
+    return TruncToInt(std::floor(f));
+}
+float Mathf::Ceil(float f) {
+    return std::ceil(f);
+}
+int Mathf::CeilToInt(float f) {
+    return TruncToInt(std::ceil(f));
+}
 
 float Mathf::Clamp(float value, float min, float max) {
     if (value < min) return min;
@@ -33,10 +45,16 @@ int Mathf::Clamp(int value, int min, int max) {
     return value;
 }
 
-float Mathf::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+float Mathf::Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-float Mathf::Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float Mathf::LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Mathf::Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float Mathf::LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 float Mathf::InverseLerp(float a, float b, float value) {
     if (a == b) return 0.0f;
@@ -77,8 +95,12 @@ float Mathf::PingPong(float t, float length) {
     return length - Abs(t - length);
 }
 
-float Mathf::Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
-float Mathf::Abs(float f) { return std::fabs(f); }
+float Mathf::Sign(float f) {
+    return f >= 0.0f ? 1.0f : -1.0f;
+}
+float Mathf::Abs(float f) {
+    return std::fabs(f);
+}
 // INT_MIN has no positive counterpart; it stays INT_MIN (computed in unsigned, so it wraps).
 int Mathf::Abs(int value) {
     const unsigned bits = static_cast<unsigned>(value);
@@ -86,10 +108,18 @@ int Mathf::Abs(int value) {
     return static_cast<int>(magnitude);
 }
 
-float Mathf::Min(float a, float b) { return a < b ? a : b; }
-int Mathf::Min(int a, int b) { return a < b ? a : b; }
-float Mathf::Max(float a, float b) { return a > b ? a : b; }
-int Mathf::Max(int a, int b) { return a > b ? a : b; }
+float Mathf::Min(float a, float b) {
+    return a < b ? a : b;
+}
+int Mathf::Min(int a, int b) {
+    return a < b ? a : b;
+}
+float Mathf::Max(float a, float b) {
+    return a > b ? a : b;
+}
+int Mathf::Max(int a, int b) {
+    return a > b ? a : b;
+}
 
 // An empty list gives 0 rather than reading past its end.
 float Mathf::Min(std::initializer_list<float> values) {
@@ -105,18 +135,44 @@ int Mathf::Max(std::initializer_list<int> values) {
     return values.size() == 0 ? 0 : std::max(values);
 }
 
-float Mathf::Sqrt(float f) { return std::sqrt(f); }
-float Mathf::Pow(float f, float p) { return std::pow(f, p); }
-float Mathf::Exp(float power) { return std::exp(power); }
-float Mathf::Log(float f) { return std::log(f); }
-float Mathf::Log(float f, float base) { return std::log(f) / std::log(base); }
-float Mathf::Log10(float f) { return std::log10(f); }
-float Mathf::Sin(float radians) { return std::sin(radians); }
-float Mathf::Cos(float radians) { return std::cos(radians); }
-float Mathf::Tan(float radians) { return std::tan(radians); }
-float Mathf::Asin(float f) { return std::asin(f); }
-float Mathf::Acos(float f) { return std::acos(f); }
-float Mathf::Atan(float f) { return std::atan(f); }
-float Mathf::Atan2(float y, float x) { return std::atan2(y, x); }
+float Mathf::Sqrt(float f) {
+    return std::sqrt(f);
+}
+float Mathf::Pow(float f, float p) {
+    return std::pow(f, p);
+}
+float Mathf::Exp(float power) {
+    return std::exp(power);
+}
+float Mathf::Log(float f) {
+    return std::log(f);
+}
+float Mathf::Log(float f, float base) {
+    return std::log(f) / std::log(base);
+}
+float Mathf::Log10(float f) {
+    return std::log10(f);
+}
+float Mathf::Sin(float radians) {
+    return std::sin(radians);
+}
+float Mathf::Cos(float radians) {
+    return std::cos(radians);
+}
+float Mathf::Tan(float radians) {
+    return std::tan(radians);
+}
+float Mathf::Asin(float f) {
+    return std::asin(f);
+}
+float Mathf::Acos(float f) {
+    return std::acos(f);
+}
+float Mathf::Atan(float f) {
+    return std::atan(f);
+}
+float Mathf::Atan2(float y, float x) {
+    return std::atan2(y, x);
+}
 
 }  // namespace engine

@@ -23,8 +23,8 @@ struct Mathf {
     static int TruncToInt(double value);
     static int TruncToInt(float value) { return TruncToInt(static_cast<double>(value)); }
 
-    static float Round(float f);        // half to even
-    static int RoundToInt(float f);     // half to even, then TruncToInt's limits
+    static float Round(float f);     // half to even
+    static int RoundToInt(float f);  // half to even, then TruncToInt's limits
     static float Floor(float f);
     static int FloorToInt(float f);
     static float Ceil(float f);

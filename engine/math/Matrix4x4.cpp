@@ -18,12 +18,14 @@ constexpr float Matrix4x4::*kElements[16] = {
     &Matrix4x4::m03, &Matrix4x4::m13, &Matrix4x4::m23, &Matrix4x4::m33,
 };
 
-bool InRange(int index) { return index >= 0 && index < 4; }
+bool InRange(int index) {
+    return index >= 0 && index < 4;
+}
 
 bool CheckElement(int row, int column) {
     if (InRange(row) && InRange(column)) return true;
-    Debug::LogError("Matrix4x4: element (" + std::to_string(row) + ", " +
-                    std::to_string(column) + ") is out of range");
+    Debug::LogError("Matrix4x4: element (" + std::to_string(row) + ", " + std::to_string(column) +
+                    ") is out of range");
     return false;
 }
 
@@ -80,10 +82,10 @@ void Matrix4x4::SetRow(int index, Vector4 row) {
     m(index, 3) = row.w;
 }
 
-// Laplace expansion by the 2×2 minors of the top two rows (s) and the bottom two rows (c);
-// the same twelve minors give the determinant and every cofactor.
 namespace {
 
+// Laplace expansion by the 2×2 minors of the top two rows (s) and the bottom two rows (c);
+// the same twelve minors give the determinant and every cofactor.
 struct Minors {
     float s0, s1, s2, s3, s4, s5;
     float c0, c1, c2, c3, c4, c5;
@@ -102,14 +104,14 @@ struct Minors {
           c4(m.m21 * m.m33 - m.m31 * m.m23),
           c5(m.m22 * m.m33 - m.m32 * m.m23) {}
 
-    float determinant() const {
-        return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
-    }
+    float determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
 };
 
 }  // namespace
 
-float Matrix4x4::determinant() const { return Minors(*this).determinant(); }
+float Matrix4x4::determinant() const {
+    return Minors(*this).determinant();
+}
 
 Matrix4x4 Matrix4x4::inverse() const {
     const Minors k(*this);
@@ -140,7 +142,9 @@ Matrix4x4 Matrix4x4::transpose() const {
     return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)};
 }
 
-bool Matrix4x4::isIdentity() const { return *this == identity; }
+bool Matrix4x4::isIdentity() const {
+    return *this == identity;
+}
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     const Vector4 v = *this * Vector4(p.x, p.y, p.z, 1.0f);

@@ -6,9 +6,8 @@
 // Projections follow the OpenGL clip-space convention: x, y and z in [-1, 1] after the divide,
 // the camera looking down -z of its view space.
 
-#include <iosfwd>
-
 #include <boost/describe/class.hpp>
+#include <iosfwd>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -23,11 +22,13 @@ struct Matrix4x4 {
     float m03 = 0.0f, m13 = 0.0f, m23 = 0.0f, m33 = 0.0f;
 
     constexpr Matrix4x4() = default;
+    // clang-format off
     constexpr Matrix4x4(Vector4 column0, Vector4 column1, Vector4 column2, Vector4 column3)
         : m00(column0.x), m10(column0.y), m20(column0.z), m30(column0.w),
           m01(column1.x), m11(column1.y), m21(column1.z), m31(column1.w),
           m02(column2.x), m12(column2.y), m22(column2.z), m32(column2.w),
           m03(column3.x), m13(column3.y), m23(column3.z), m33(column3.w) {}
+    // clang-format on
 
     static const Matrix4x4 zero;
     static const Matrix4x4 identity;

@@ -17,13 +17,17 @@ constexpr float kSlerpLinearDot = 0.9995f;
 // error of reading yaw and roll from nearly-zero components against the error of ignoring roll.
 constexpr float kGimbalLockCosine = 0.00025f;
 
-Quaternion Scaled(Quaternion q, float s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
+Quaternion Scaled(Quaternion q, float s) {
+    return {q.x * s, q.y * s, q.z * s, q.w * s};
+}
 
 Quaternion Added(Quaternion a, Quaternion b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
 }
 
-Quaternion Negated(Quaternion q) { return Scaled(q, -1.0f); }
+Quaternion Negated(Quaternion q) {
+    return Scaled(q, -1.0f);
+}
 
 float WrapDegrees(float degrees) {
     float wrapped = degrees - Mathf::Floor(degrees / 360.0f) * 360.0f;
@@ -77,8 +81,12 @@ Vector3 Quaternion::eulerAngles() const {
             WrapDegrees(roll * Mathf::Rad2Deg)};
 }
 
-Quaternion Quaternion::normalized() const { return Normalize(*this); }
-void Quaternion::Normalize() { *this = Normalize(*this); }
+Quaternion Quaternion::normalized() const {
+    return Normalize(*this);
+}
+void Quaternion::Normalize() {
+    *this = Normalize(*this);
+}
 void Quaternion::Set(float newX, float newY, float newZ, float newW) {
     *this = {newX, newY, newZ, newW};
 }
@@ -97,7 +105,9 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
            AngleAxis(z, Vector3::forward);
 }
 
-Quaternion Quaternion::Euler(Vector3 angles) { return Euler(angles.x, angles.y, angles.z); }
+Quaternion Quaternion::Euler(Vector3 angles) {
+    return Euler(angles.x, angles.y, angles.z);
+}
 
 Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {
     const Vector3 unitAxis = axis.normalized();

@@ -8,9 +8,8 @@
 //
 // == treats q and -q as equal (they are the same rotation): |Dot(a, b)| > 1 - 1e-6.
 
-#include <iosfwd>
-
 #include <boost/describe/class.hpp>
+#include <iosfwd>
 
 #include "engine/math/Vector3.h"
 
@@ -46,7 +45,7 @@ struct Quaternion {
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
     static Quaternion Inverse(Quaternion rotation);  // the conjugate of a unit quaternion
     static float Dot(Quaternion a, Quaternion b);
-    static float Angle(Quaternion a, Quaternion b);  // degrees in [0, 180]
+    static float Angle(Quaternion a, Quaternion b);                // degrees in [0, 180]
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);  // t clamped to [0, 1]
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);  // normalised, t clamped

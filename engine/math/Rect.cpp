@@ -23,14 +23,18 @@ Rect Rect::MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
     return {xmin, ymin, xmax - xmin, ymax - ymin};
 }
 
-Vector2 Rect::center() const { return {x + width / 2.0f, y + height / 2.0f}; }
+Vector2 Rect::center() const {
+    return {x + width / 2.0f, y + height / 2.0f};
+}
 
 void Rect::SetCenter(Vector2 center) {
     x = center.x - width / 2.0f;
     y = center.y - height / 2.0f;
 }
 
-void Rect::SetMinMax(Vector2 min, Vector2 max) { *this = MinMaxRect(min.x, min.y, max.x, max.y); }
+void Rect::SetMinMax(Vector2 min, Vector2 max) {
+    *this = MinMaxRect(min.x, min.y, max.x, max.y);
+}
 
 bool Rect::Contains(Vector2 point, bool allowInverse) const {
     const Rect self = allowInverse ? WithPositiveSize(*this) : *this;

@@ -4,9 +4,8 @@
 // rectangle with a negative size has xMax < xMin and contains nothing unless a test is asked to
 // allow that inverse. == is exact.
 
-#include <iosfwd>
-
 #include <boost/describe/class.hpp>
+#include <iosfwd>
 
 #include "engine/math/Vector2.h"
 

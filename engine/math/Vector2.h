@@ -4,9 +4,8 @@
 // == is approximate: vectors closer than 1e-5 (squared distance below about 1e-10) are equal.
 // normalized() of a vector no longer than 1e-5 is zero.
 
-#include <iosfwd>
-
 #include <boost/describe/class.hpp>
+#include <iosfwd>
 
 #include "engine/math/Mathf.h"
 

@@ -2,11 +2,10 @@
 // A 2D integer vector: grid cells, board coordinates, pixel sizes. == is exact. It converts
 // implicitly to Vector2; the other way goes through FloorToInt, CeilToInt or RoundToInt.
 
+#include <boost/describe/class.hpp>
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
-
-#include <boost/describe/class.hpp>
 
 #include "engine/math/Vector2.h"
 
@@ -18,9 +17,7 @@ struct Vector2Int {
 
     constexpr Vector2Int() = default;
     constexpr Vector2Int(int x, int y) : x(x), y(y) {}
-    constexpr operator Vector2() const {
-        return {static_cast<float>(x), static_cast<float>(y)};
-    }
+    constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
     static const Vector2Int zero;
     static const Vector2Int one;

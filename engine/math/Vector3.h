@@ -5,9 +5,8 @@
 // == is approximate: vectors closer than 1e-5 (squared distance below about 1e-10) are equal.
 // normalized() of a vector no longer than 1e-5 is zero.
 
-#include <iosfwd>
-
 #include <boost/describe/class.hpp>
+#include <iosfwd>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
@@ -87,7 +86,9 @@ std::ostream& operator<<(std::ostream& out, Vector3 v);
 
 BOOST_DESCRIBE_STRUCT(Vector3, (), (x, y, z))
 
-constexpr Vector2::operator Vector3() const { return {x, y, 0.0f}; }
+constexpr Vector2::operator Vector3() const {
+    return {x, y, 0.0f};
+}
 
 inline constexpr Vector3 Vector3::zero{0.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::one{1.0f, 1.0f, 1.0f};
@@ -99,8 +100,7 @@ inline constexpr Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
 inline constexpr Vector3 Vector3::positiveInfinity{Mathf::Infinity, Mathf::Infinity,
                                                    Mathf::Infinity};
-inline constexpr Vector3 Vector3::negativeInfinity{Mathf::NegativeInfinity,
-                                                   Mathf::NegativeInfinity,
+inline constexpr Vector3 Vector3::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
                                                    Mathf::NegativeInfinity};
 
 }  // namespace engine

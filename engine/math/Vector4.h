@@ -4,9 +4,8 @@
 // == is approximate: vectors closer than 1e-5 (squared distance below about 1e-10) are equal.
 // normalized() of a vector no longer than 1e-5 is zero.
 
-#include <iosfwd>
-
 #include <boost/describe/class.hpp>
+#include <iosfwd>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
@@ -75,15 +74,19 @@ std::ostream& operator<<(std::ostream& out, Vector4 v);
 
 BOOST_DESCRIBE_STRUCT(Vector4, (), (x, y, z, w))
 
-constexpr Vector2::operator Vector4() const { return {x, y, 0.0f, 0.0f}; }
-constexpr Vector3::operator Vector4() const { return {x, y, z, 0.0f}; }
+constexpr Vector2::operator Vector4() const {
+    return {x, y, 0.0f, 0.0f};
+}
+constexpr Vector3::operator Vector4() const {
+    return {x, y, z, 0.0f};
+}
 
 inline constexpr Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Vector4 Vector4::one{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Vector4 Vector4::positiveInfinity{Mathf::Infinity, Mathf::Infinity,
                                                    Mathf::Infinity, Mathf::Infinity};
-inline constexpr Vector4 Vector4::negativeInfinity{
-    Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity,
-    Mathf::NegativeInfinity};
+inline constexpr Vector4 Vector4::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
+                                                   Mathf::NegativeInfinity,
+                                                   Mathf::NegativeInfinity};
 
 }  // namespace engine
