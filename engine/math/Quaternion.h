@@ -21,6 +21,8 @@ struct Quaternion {
     float z = 0.0f;
     float w = 1.0f;
 
+    // Default-constructed is the identity rather than the zero quaternion, so an unset
+    // rotation rotates nothing instead of collapsing every point.
     constexpr Quaternion() = default;
     constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
 
