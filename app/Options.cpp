@@ -1,0 +1,59 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// $XDG_DATA_HOME/chargeforge, or ~/.local/share/chargeforge.
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "chargeforge";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "chargeforge";
+    }
+    return std::filesystem::current_path() / "chargeforge-data";
+}
+
+// The assets beside the executable when installed, else those of the source tree.
+std::filesystem::path DefaultAssetsDir(const char* argv0) {
+    std::error_code error;
+    const auto beside = std::filesystem::absolute(argv0, error).parent_path() / "assets";
+    if (!error && std::filesystem::is_directory(beside, error)) return beside;
+    return CF_SOURCE_ASSETS_DIR;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(int argc, char** argv) {
+    Options options;
+    CLI::App app{"ChargeForge: an idle auto-battle game.", "chargeforge"};
+    app.add_flag("--headless", options.headless, "Run without a window, printing a status line");
+    app.add_option("--frames", options.frames, "Stop after N frames")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--fast", options.fast, "Fixed time steps as fast as possible");
+    app.add_option("--seed", options.seed, "Seed of the shared random generator");
+    app.add_option("--data-dir", options.dataDir, "Folder for the player's data")
+        ->default_str("$XDG_DATA_HOME/chargeforge");
+    app.add_option("--assets", options.assetsDir, "Folder the game's content is read from")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--screenshot", options.screenshot,
+                   "Draw offscreen and save the last frame as this PNG file");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "chargeforge: " << error.what() << "\nRun with --help for the options.\n";
+        return {std::nullopt, 2};
+    }
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir(argv[0]);
+    return {options, 0};
+}

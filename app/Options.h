@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the game.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;     // stop after this many frames
+    std::optional<double> seconds;  // stop after this many seconds of game time
+    bool fast = false;              // fixed steps as fast as possible, no waiting for the clock
+    std::optional<unsigned> seed;
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+// Parses the command line. Returns the options, or an exit code: 0 after --help, 2 after a bad
+// option (its message already printed).
+struct ParsedOptions {
+    std::optional<Options> options;
+    int exitCode = 0;
+};
+ParsedOptions ParseOptions(int argc, char** argv);

@@ -1,0 +1,40 @@
+#pragma once
+// What the frame loop needs from the machine it runs on: platform events at the start of a frame
+// and a picture at its end. The window backend draws into a window, the offscreen one into a
+// surface that can be saved as PNG, the headless one nowhere.
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Window, keyboard and pointer events; focus, pause and close become application callbacks.
+    virtual void PollEvents() = 0;
+    virtual void Render() = 0;
+    // False, with an error line, when there is no picture to save or it cannot be written.
+    virtual bool SaveScreenshot(const std::filesystem::path& file);
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+};
+
+class HeadlessBackend final : public Backend {
+public:
+    void PollEvents() override {}
+    void Render() override {}
+    int width() const override { return 0; }
+    int height() const override { return 0; }
+};
+
+// The portrait size the game is designed for; the window is scaled to fit the display.
+inline constexpr int kDesignWidth = 540;
+inline constexpr int kDesignHeight = 960;
+
+// A window when a display can be opened, else null (the caller falls back to headless).
+std::unique_ptr<Backend> CreateWindowBackend(const char* title);
+// An offscreen surface of the design size; null with an error line when it cannot be made.
+std::unique_ptr<Backend> CreateOffscreenBackend();
+
+}  // namespace engine
