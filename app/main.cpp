@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <thread>
 
 #include "app/Options.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     if (!PrepareDataDir(options.dataDir)) return 1;
 
     engine::Application::SetPaths(options.assetsDir, options.dataDir);
-    if (options.seed) engine::Random::InitState(*options.seed);
+    engine::Random::InitState(options.seed.value_or(std::random_device{}()));
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);

@@ -1,11 +1,17 @@
 #pragma once
 // Where an object is, and which objects hang below it. The Transform owns its children's
 // GameObjects; a root object is owned by its scene (or, outside every scene, by whoever made it).
+//
+// Placement is kept as local position, rotation and scale; world values are derived from the
+// parent chain on every read, so they can never go stale.
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -13,8 +19,51 @@ namespace engine {
 class GameObject;
 class Scene;
 
+enum class Space { World, Self };
+
 class Transform final : public Component {
 public:
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = Quaternion::Normalize(rotation); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 position);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    // The product of the scales up the chain (exact without rotated, non-uniform parents).
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+    void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    // Directions are only rotated; vectors are rotated and scaled.
+    Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const;
+    Vector3 TransformVector(Vector3 vector) const;
+    Vector3 InverseTransformVector(Vector3 vector) const;
+
+    void Translate(Vector3 offset, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up);
+    void LookAt(const Transform* target, Vector3 worldUp = Vector3::up);
+
     Transform* parent() const { return parent_; }
     // Moves the object under `parent` (null: the root of its scene). With worldPositionStays the
     // world position, rotation and scale are kept; otherwise the local values are. A parent in
@@ -44,9 +93,13 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    void KeepWorldPlacement(Vector3 worldPosition, Quaternion worldRotation, Vector3 worldScale);
     std::unique_ptr<GameObject> TakeChild(GameObject* child);
     void InsertChild(std::unique_ptr<GameObject> child, int index);
 
+    Vector3 localPosition_ = Vector3::zero;
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_ = Vector3::one;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
