@@ -1,24 +1,24 @@
 # One library per layer, made of every source below the layer's folder; one test executable per
-# layer, made of every source below tests/<layer>/. A layer with no sources yet is skipped, and so
-# are the layers that need it, so the tree builds at every step.
+# layer, made of every source below tests/<layer>/. A layer with no sources yet is skipped; the
+# layers above it link to the layers below it that exist, so the tree builds at every step.
 
 set(CF_TEST_TIMEOUT 60 CACHE STRING "Time limit of one test, in seconds")
 
 function(cf_add_layer name dir)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LAYERS;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  foreach(dep IN LISTS ARG_PUBLIC_DEPS)
-    if(NOT TARGET ${dep})
-      message(STATUS "Layer ${name} waits for ${dep}")
-      return()
+  set(layers "")
+  foreach(layer IN LISTS ARG_LAYERS)
+    if(TARGET ${layer})
+      list(APPEND layers ${layer})
     endif()
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  target_link_libraries(${name} PUBLIC ${layers} ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
 function(cf_add_layer_tests layer)
