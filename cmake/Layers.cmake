@@ -16,9 +16,14 @@ function(cf_add_layer name dir)
       list(APPEND layers ${layer})
     endif()
   endforeach()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${layers} ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # The archive is linked whole wherever the layer is used: types register themselves by name
+  # from their own .cpp files (engine/reflect/Reflect.h), and a plain static link would drop the
+  # files that no code refers to by name. Targets link the layer's name, never the archive.
+  add_library(${name}_archive STATIC ${sources})
+  target_include_directories(${name}_archive PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name}_archive PUBLIC ${layers} ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_archive>")
 endfunction()
 
 function(cf_add_layer_tests layer)
