@@ -50,7 +50,7 @@ using PathStep = std::variant<std::string_view, std::size_t, std::string>;  // f
 // Walks a JSON value against a type, writing into the objects it is given; given null objects it
 // only checks. Stops at the first error.
 class Reader {
-  public:
+public:
     explicit Reader(const JsonReadOptions& options) : options_(options) {}
 
     std::optional<JsonReadError> error;
@@ -78,7 +78,7 @@ class Reader {
         return Fail(JsonReadErrorKind::ValueDoesNotFit, type, value);
     }
 
-  private:
+private:
     bool ReadNull(const TypeInfo& type, void* object, const Json& value) {
         if (IsValueKind(type.kind())) return Fail(JsonReadErrorKind::NullToValueType, type, value);
         return Reset(type, object, value);
@@ -221,7 +221,13 @@ class Reader {
 
     bool ReadRef(const TypeInfo& type, void* object, const Json& value) {
         std::optional<Object*> target;
-        if (options_.resolveReference) target = options_.resolveReference(type, value);
+        if (type.kind() == TypeKind::AssetRef) {
+            if (value.is_string() && options_.loadAsset) {
+                target = options_.loadAsset(type, value.get_ref<const std::string&>());
+            }
+        } else if (options_.resolveReference) {
+            target = options_.resolveReference(type, value);
+        }
         if (!target || (*target && !type.ref()->accepts(*target))) {
             return Fail(JsonReadErrorKind::ValueDoesNotFit, type, value);
         }

@@ -17,6 +17,9 @@
 //   every other kind (text, optional text, list, map, struct, reference) reads it as its empty
 //   value (optional text: no text; struct: a new default object). A null for the whole object
 //   handed to ReadInto leaves it as it is.
+// - References: through the options' hooks; an asset reference reads a JSON string, the path.
+//   The object found must be of the Ref's type. A hook is asked twice for each reference (once
+//   while checking, once while writing) and must give the same answer both times.
 // - Objects and arrays nested deeper than JsonReadOptions::maxDepth are refused.
 //
 // A read either succeeds whole or changes nothing: the value is checked completely before
@@ -62,7 +65,7 @@ struct JsonReadError {
 };
 
 class JsonReadResult {
-  public:
+public:
     JsonReadResult() = default;
     explicit JsonReadResult(JsonReadError error) : error_(std::move(error)) {}
 
@@ -71,19 +74,25 @@ class JsonReadResult {
     const JsonReadError* error() const { return error_ ? &*error_ : nullptr; }
     std::string ErrorMessage() const { return error_ ? error_->Message() : std::string(); }
 
-  private:
+private:
     std::optional<JsonReadError> error_;
 };
 
 struct JsonReadOptions {
     int maxDepth = 100;
     bool logErrors = true;
-    // Turns the JSON form of a reference (anything but null) into the object it names, for the
-    // field's Ref type: null to leave the field empty, nullopt when the value names nothing
-    // valid (an error). Template loading supplies it; without it only null reads into a Ref.
+    // Turns the JSON form of a reference to a scene object or component (anything but null)
+    // into the object it names, for the field's Ref type: null to leave the field empty, nullopt
+    // when the value names nothing (an error). Template loading supplies it; without it only
+    // null reads into a Ref.
     std::function<std::optional<Object*>(const TypeInfo& refType,
                                          const nlohmann::ordered_json& value)>
         resolveReference = nullptr;
+    // Loads the asset at `path` (the JSON form of an asset reference is its path) for the
+    // field's Ref type: nullopt when there is none. The asset layer supplies it; without it only
+    // null reads into an asset reference.
+    std::function<std::optional<Object*>(const TypeInfo& refType, std::string_view path)>
+        loadAsset = nullptr;
 };
 
 struct JsonReader {

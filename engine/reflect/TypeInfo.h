@@ -33,7 +33,7 @@ enum class FieldAccess : std::uint8_t { Public, Protected, Private };
 
 // One described data member.
 class FieldInfo {
-  public:
+public:
     std::string_view name() const { return name_; }
     const TypeInfo& type() const { return type_(); }
     // The class that declares the field (a base class for inherited fields).
@@ -53,7 +53,7 @@ class FieldInfo {
     // field's exact type or the owner does not fit.
     bool SetValue(ObjectView owner, const Value& value) const;
 
-  private:
+private:
     friend struct TypeInfoBuilder;
 
     std::string_view name_;
@@ -101,7 +101,7 @@ struct RefOps {
 };
 
 class TypeInfo {
-  public:
+public:
     TypeKind kind() const { return kind_; }
     // "Transform"; the full name is namespace-qualified with "." and has "+" before a nested
     // class ("engine.Transform", "Outer+Inner"). Types at global scope have full == short.
@@ -156,7 +156,7 @@ class TypeInfo {
     // without public copy and default construction.
     const TypeInfo* listType() const { return listType_ ? &listType_() : nullptr; }
 
-  private:
+private:
     friend struct TypeInfoBuilder;
     friend class TypeRegistry;
 

@@ -3,9 +3,9 @@
 //
 // Supported types: bool, std::int8_t .. std::uint64_t, float, double, std::string,
 // std::optional<std::string>, enumerations described with BOOST_DESCRIBE_ENUM, std::vector and
-// std::array of supported types, OrderedMap<std::string, V>, and classes or structs described with
-// BOOST_DESCRIBE_STRUCT / BOOST_DESCRIBE_CLASS (at most one base class, itself described). Any
-// other type is a compile error naming it.
+// std::array of supported types, OrderedMap<std::string, V>, the math value types, Ref<T>, and
+// classes or structs described with BOOST_DESCRIBE_STRUCT / BOOST_DESCRIBE_CLASS (at most one base
+// class, itself described). Any other type is a compile error naming it.
 //
 // Boost.Describe takes at most 52 members per class. A larger class describes the first ones with
 // Boost.Describe and lists the others in a public static member function
@@ -32,8 +32,17 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeName.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -69,7 +78,7 @@ class ReflectAccess {
 // Collects the fields that a class lists itself (see DescribeMoreFields above).
 template <typename T>
 class FieldListBuilder {
-  public:
+public:
     using Owner = T;
 
     // `Member` is &T::field or, for a static field, &T::staticField. The name must be a string
@@ -77,7 +86,7 @@ class FieldListBuilder {
     template <auto Member>
     void Add(std::string_view name, FieldAccess access = FieldAccess::Public);
 
-  private:
+private:
     friend struct TypeInfoBuilder;
     explicit FieldListBuilder(std::vector<FieldInfo>& fields) : fields_(fields) {}
     std::vector<FieldInfo>& fields_;
@@ -86,10 +95,33 @@ class FieldListBuilder {
 #define CF_FIELD(builder, member) \
     (builder).template Add<&std::remove_cvref_t<decltype(builder)>::Owner::member>(#member)
 
-// The kind of a described struct: Struct, or the kind of a math value type
-// (specialised in MathTypes.h).
+// The kind of a described struct: Struct, or the math value type's own kind.
 template <typename T>
 inline constexpr TypeKind kDescribedKind = TypeKind::Struct;
+template <>
+inline constexpr TypeKind kDescribedKind<Vector2> = TypeKind::Vector2;
+template <>
+inline constexpr TypeKind kDescribedKind<Vector3> = TypeKind::Vector3;
+template <>
+inline constexpr TypeKind kDescribedKind<Vector4> = TypeKind::Vector4;
+template <>
+inline constexpr TypeKind kDescribedKind<Vector2Int> = TypeKind::Vector2Int;
+template <>
+inline constexpr TypeKind kDescribedKind<Quaternion> = TypeKind::Quaternion;
+template <>
+inline constexpr TypeKind kDescribedKind<Color> = TypeKind::Color;
+template <>
+inline constexpr TypeKind kDescribedKind<Color32> = TypeKind::Color32;
+template <>
+inline constexpr TypeKind kDescribedKind<Rect> = TypeKind::Rect;
+
+// An asset type (loaded by path, owned by the resource cache) says so with
+// `static constexpr bool kIsAsset = true;`, normally once in the asset base class. A Ref to one
+// is an AssetRef, whose JSON form is the asset's path.
+template <typename T>
+concept AssetType = requires {
+    requires T::kIsAsset;
+};
 
 namespace detail {
 
@@ -105,6 +137,11 @@ template <typename T>
 struct IsStdArray : std::false_type {};
 template <typename E, std::size_t N>
 struct IsStdArray<std::array<E, N>> : std::true_type {};
+
+template <typename T>
+struct IsRef : std::false_type {};
+template <typename T>
+struct IsRef<Ref<T>> : std::true_type {};
 
 template <typename T>
 struct IsStringMap : std::false_type {};
@@ -189,6 +226,8 @@ struct TypeInfoBuilder {
             return Array<T>();
         else if constexpr (detail::IsStringMap<T>::value)
             return Map<T>();
+        else if constexpr (detail::IsRef<T>::value)
+            return Reference<T>();
         else if constexpr (detail::Described<T>)
             return Struct<T>();
         else
@@ -222,7 +261,7 @@ struct TypeInfoBuilder {
         return field;
     }
 
-  private:
+private:
     template <typename T>
     static TypeInfo Begin(TypeKind kind, std::string shortName, std::string fullName) {
         TypeInfo info;
@@ -343,6 +382,24 @@ struct TypeInfoBuilder {
             return &static_cast<M*>(map)->EntryAt(position).second;
         };
         info.map_ = ops;
+        return info;
+    }
+
+    template <typename R>
+    static TypeInfo Reference() {
+        using T = std::remove_pointer_t<decltype(std::declval<R>().get())>;
+        constexpr std::string_view target = detail::CompilerTypeName<T>();
+        TypeInfo info = Begin<R>(AssetType<T> ? TypeKind::AssetRef : TypeKind::Ref,
+                                 "Ref<" + std::string(detail::LastNamePart(target)) + ">",
+                                 "Ref<" + detail::DottedName(target) + ">");
+        RefOps ops;
+        ops.target = &typeid(T);
+        ops.get = [](const void* ref) -> Object* { return static_cast<const R*>(ref)->get(); };
+        ops.accepts = [](Object* object) { return !object || dynamic_cast<T*>(object) != nullptr; };
+        ops.set = [](void* ref, Object* object) {
+            *static_cast<R*>(ref) = R(dynamic_cast<T*>(object));
+        };
+        info.ref_ = ops;
         return info;
     }
 

@@ -17,7 +17,7 @@
 namespace engine {
 
 class TypeRegistry {
-  public:
+public:
     // By full name ("engine.Transform"); failing that, by short name when exactly one registered
     // type has it. Null, without a log line, when nothing matches (callers say what they wanted).
     static const TypeInfo* Find(std::string_view name);
@@ -34,7 +34,7 @@ class TypeRegistry {
     // name becomes "<outer dotted>+<short name>".
     static bool RegisterNested(const TypeInfo& type, std::string_view outerQualifiedName);
 
-  private:
+private:
     static bool RegisterUnder(const TypeInfo& type, const std::string& fullName);
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Value {
-  public:
+public:
     Value() = default;
     template <typename T>
     requires(!std::is_same_v<std::remove_cvref_t<T>, Value>) static Value Of(T&& value) {
@@ -48,7 +48,7 @@ class Value {
         return type_ == &TypeOf<T>() ? static_cast<const T*>(data_) : nullptr;
     }
 
-  private:
+private:
     Value(const TypeInfo& type, void* data) : type_(&type), data_(data) {}
     void Reset();
 
