@@ -39,8 +39,16 @@ std::string_view JsonKindName(const Json& value) {
 }
 
 std::string ValueText(const Json& value) {
-    std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-    if (text.size() > kMaxValueTextLength) text = text.substr(0, kMaxValueTextLength) + "...";
+    // Replacing bad UTF-8 keeps dump() from throwing on a tree built in code.
+    std::string text = value.is_string()
+                           ? value.get<std::string>()
+                           : value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > kMaxValueTextLength) {
+        std::size_t cut = kMaxValueTextLength;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;  // keep whole characters
+        text = text.substr(0, cut) + "...";
+    }
     return text;
 }
 
@@ -169,6 +177,7 @@ private:
     bool ReadList(const TypeInfo& type, void* object, const Json& value, int depth) {
         const ListOps& ops = *type.list();
         if (!value.is_array()) return Fail(JsonReadErrorKind::ValueDoesNotFit, type, value);
+        // A fixed array's size is its type's; it needs no object.
         if (ops.isFixedSize && value.size() != ops.size(nullptr)) {
             return Fail(JsonReadErrorKind::ValueDoesNotFit, type, value);
         }

@@ -13,6 +13,10 @@
 // The line registers the type while the program starts; the layer libraries are linked whole, so
 // it runs even when no code names the type. Types never created by name (a field's struct type,
 // say) need no CF_REFLECT: TypeOf<T>() knows them from the description alone.
+//
+// The pieces: TypeOf.h (what can be described, the fallback for classes with more than 52
+// members), TypeInfo.h (names, base, factory, fields), Value.h (a field value of a type known at
+// run time), Enums.h (name tables), JsonReader.h (filling objects from JSON), FieldCopy.h.
 
 #include <memory>
 #include <type_traits>
