@@ -19,6 +19,7 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
         return false;
     }
     engine::Debug::OpenLogFile(dir / "chargeforge.log");
+    // A store that cannot be opened has said why; the run goes on in memory and saves nothing.
+    engine::PlayerPrefs::Open(dir / "prefs.sqlite");
     return true;
 }
 
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (options.screenshot && !backend->SaveScreenshot(*options.screenshot)) exitCode = 1;
     engine::PlayerLoop::Reset();
+    engine::PlayerPrefs::Close();
     backend.reset();
     SDL_Quit();
     return exitCode;
