@@ -1,0 +1,275 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/anim/AnimJsonRead.h"
+#include "engine/anim/AnimatedColorTarget.h"
+#include "engine/anim/ClipTimeline.h"
+#include "engine/core/Debug.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::pair<AnimatedProperty, std::string_view>, 13> kPropertyNames{{
+    {AnimatedProperty::LocalPositionX, "localPosition.x"},
+    {AnimatedProperty::LocalPositionY, "localPosition.y"},
+    {AnimatedProperty::LocalPositionZ, "localPosition.z"},
+    {AnimatedProperty::LocalEulerAnglesX, "localEulerAngles.x"},
+    {AnimatedProperty::LocalEulerAnglesY, "localEulerAngles.y"},
+    {AnimatedProperty::LocalEulerAnglesZ, "localEulerAngles.z"},
+    {AnimatedProperty::LocalScaleX, "localScale.x"},
+    {AnimatedProperty::LocalScaleY, "localScale.y"},
+    {AnimatedProperty::LocalScaleZ, "localScale.z"},
+    {AnimatedProperty::ColorR, "color.r"},
+    {AnimatedProperty::ColorG, "color.g"},
+    {AnimatedProperty::ColorB, "color.b"},
+    {AnimatedProperty::ColorA, "color.a"},
+}};
+
+// The values one object gets from a clip, gathered so that each vector is written once: writing
+// euler angles one axis at a time would round-trip the rotation through a quaternion per axis.
+struct ObjectPose {
+    std::array<std::optional<float>, 13> values;
+
+    bool Has(AnimatedProperty first, int count) const {
+        for (int i = 0; i < count; ++i) {
+            if (values[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)]) return true;
+        }
+        return false;
+    }
+    // Moves each animated component of `current` towards the clip's value by `weight`.
+    void Blend(float* current, AnimatedProperty first, int count, float weight) const {
+        for (int i = 0; i < count; ++i) {
+            const auto& value = values[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)];
+            if (value) current[i] = Mathf::LerpUnclamped(current[i], *value, weight);
+        }
+    }
+    Vector3 BlendVector(Vector3 current, AnimatedProperty first, float weight) const {
+        float parts[3] = {current.x, current.y, current.z};
+        Blend(parts, first, 3, weight);
+        return {parts[0], parts[1], parts[2]};
+    }
+};
+
+AnimatedColorTarget* FindColorTarget(GameObject* object) {
+    for (const auto& component : object->components()) {
+        if (auto* target = dynamic_cast<AnimatedColorTarget*>(component.get())) return target;
+    }
+    return nullptr;
+}
+
+void ApplyPose(GameObject* object, const ObjectPose& pose, float weight) {
+    Transform* transform = object->transform();
+    if (pose.Has(AnimatedProperty::LocalPositionX, 3)) {
+        transform->SetLocalPosition(
+            pose.BlendVector(transform->localPosition(), AnimatedProperty::LocalPositionX, weight));
+    }
+    if (pose.Has(AnimatedProperty::LocalEulerAnglesX, 3)) {
+        transform->SetLocalEulerAngles(pose.BlendVector(
+            transform->localEulerAngles(), AnimatedProperty::LocalEulerAnglesX, weight));
+    }
+    if (pose.Has(AnimatedProperty::LocalScaleX, 3)) {
+        transform->SetLocalScale(
+            pose.BlendVector(transform->localScale(), AnimatedProperty::LocalScaleX, weight));
+    }
+    if (pose.Has(AnimatedProperty::ColorR, 4)) {
+        if (AnimatedColorTarget* target = FindColorTarget(object)) {
+            const Color color = target->animatedColor();
+            float parts[4] = {color.r, color.g, color.b, color.a};
+            pose.Blend(parts, AnimatedProperty::ColorR, 4, weight);
+            target->SetAnimatedColor({parts[0], parts[1], parts[2], parts[3]});
+        }
+    }
+}
+
+float LastKeyTime(const std::vector<CurveBinding>& curves) {
+    float last = 0.0f;
+    for (const auto& binding : curves) {
+        if (binding.curve.length() > 0) last = std::max(last, binding.curve.keys().back().time);
+    }
+    return last;
+}
+
+}  // namespace
+
+std::string_view AnimatedProperties::Name(AnimatedProperty property) {
+    return kPropertyNames[static_cast<std::size_t>(property)].second;
+}
+
+std::optional<AnimatedProperty> AnimatedProperties::Parse(std::string_view name) {
+    for (const auto& [property, text] : kPropertyNames) {
+        if (text == name) return property;
+    }
+    return std::nullopt;
+}
+
+void AnimationClip::SetLength(float seconds) {
+    if (!std::isfinite(seconds) || seconds < 0.0f) {
+        Debug::LogError("AnimationClip " + name_ + ": a length must be a finite number of seconds, "
+                        "0 or more");
+        return;
+    }
+    length_ = seconds;
+}
+
+void AnimationClip::SetCurve(std::string_view path, AnimatedProperty property,
+                             AnimationCurve curve) {
+    for (auto& binding : curves_) {
+        if (binding.path == path && binding.property == property) {
+            binding.curve = std::move(curve);
+            return;
+        }
+    }
+    curves_.push_back({std::string(path), property, std::move(curve)});
+}
+
+void AnimationClip::AddEvent(AnimationEvent event) {
+    const auto after = std::upper_bound(
+        events_.begin(), events_.end(), event.time,
+        [](float time, const AnimationEvent& other) { return time < other.time; });
+    events_.insert(after, std::move(event));
+}
+
+void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
+    std::stable_sort(events.begin(), events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    events_ = std::move(events);
+}
+
+void AnimationClip::SampleAnimation(GameObject* root, float time, float weight) const {
+    if (!root) {
+        Debug::LogError("AnimationClip " + name_ + ": cannot sample onto a missing object");
+        return;
+    }
+    const float clipTime = ClipTimeline::SampleTime(time, length_, wrapMode_);
+    std::vector<bool> done(curves_.size(), false);
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
+        if (done[i]) continue;
+        const std::string& path = curves_[i].path;
+        ObjectPose pose;
+        for (std::size_t j = i; j < curves_.size(); ++j) {
+            if (done[j] || curves_[j].path != path) continue;
+            done[j] = true;
+            pose.values[static_cast<std::size_t>(curves_[j].property)] =
+                curves_[j].curve.Evaluate(clipTime);
+        }
+        Transform* target = path.empty() ? root->transform() : root->transform()->Find(path);
+        if (target) ApplyPose(target->gameObject(), pose, weight);
+    }
+}
+
+nlohmann::ordered_json AnimationClip::ToJson() const {
+    nlohmann::ordered_json json;
+    json["name"] = name_;
+    json["length"] = length_;
+    json["wrapMode"] = std::string(WrapModes::Name(wrapMode_));
+    json["curves"] = nlohmann::ordered_json::array();
+    for (const auto& binding : curves_) {
+        json["curves"].push_back({{"path", binding.path},
+                                  {"property", std::string(AnimatedProperties::Name(binding.property))},
+                                  {"curve", binding.curve.ToJson()}});
+    }
+    json["events"] = nlohmann::ordered_json::array();
+    for (const auto& event : events_) {
+        json["events"].push_back({{"time", event.time},
+                                  {"functionName", event.functionName},
+                                  {"floatParameter", event.floatParameter},
+                                  {"intParameter", event.intParameter},
+                                  {"stringParameter", event.stringParameter}});
+    }
+    return json;
+}
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::optional<CurveBinding> ReadBinding(const Json& json, const std::string& owner) {
+    if (!AnimJsonRead::IsObject(json, owner)) return std::nullopt;
+    const auto path = AnimJsonRead::String(json, "path", owner, std::string());
+    const auto propertyName = path ? AnimJsonRead::String(json, "property", owner) : std::nullopt;
+    if (!propertyName) return std::nullopt;
+    const auto property = AnimatedProperties::Parse(*propertyName);
+    if (!property) {
+        Debug::LogError(owner + ": unknown property \"" + *propertyName + "\"");
+        return std::nullopt;
+    }
+    const auto curveJson = json.find("curve");
+    if (curveJson == json.end()) {
+        Debug::LogError(owner + ": \"curve\" is missing");
+        return std::nullopt;
+    }
+    auto curve = AnimationCurve::FromJson(*curveJson);
+    if (!curve) return std::nullopt;
+    return CurveBinding{*path, *property, std::move(*curve)};
+}
+
+std::optional<AnimationEvent> ReadEvent(const Json& json, const std::string& owner) {
+    if (!AnimJsonRead::IsObject(json, owner)) return std::nullopt;
+    AnimationEvent event;
+    const auto time = AnimJsonRead::Number(json, "time", owner);
+    const auto function = time ? AnimJsonRead::String(json, "functionName", owner) : std::nullopt;
+    const auto number = function ? AnimJsonRead::Number(json, "floatParameter", owner, 0.0f)
+                                 : std::nullopt;
+    const auto integer = number ? AnimJsonRead::Integer(json, "intParameter", owner, 0)
+                                : std::nullopt;
+    const auto text = integer ? AnimJsonRead::String(json, "stringParameter", owner, std::string())
+                              : std::nullopt;
+    if (!text) return std::nullopt;
+    event.time = *time;
+    event.functionName = *function;
+    event.floatParameter = *number;
+    event.intParameter = *integer;
+    event.stringParameter = *text;
+    return event;
+}
+
+}  // namespace
+
+std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::ordered_json& json) {
+    if (!AnimJsonRead::IsObject(json, "AnimationClip")) return std::nullopt;
+    const auto name = AnimJsonRead::String(json, "name", "AnimationClip");
+    if (!name) return std::nullopt;
+    const std::string owner = "AnimationClip " + *name;
+    const auto modeName = AnimJsonRead::String(json, "wrapMode", owner, std::string("Once"));
+    if (!modeName) return std::nullopt;
+    const auto mode = WrapModes::Parse(*modeName);
+    if (!mode) {
+        Debug::LogError(owner + ": unknown wrap mode \"" + *modeName +
+                        "\" (Once, Loop, PingPong or Clamp)");
+        return std::nullopt;
+    }
+    AnimationClip clip(*name);
+    clip.wrapMode_ = *mode;
+    const Json* curves = AnimJsonRead::OptionalArray(json, "curves", owner);
+    const Json* events = curves ? AnimJsonRead::OptionalArray(json, "events", owner) : nullptr;
+    if (!events) return std::nullopt;
+    for (std::size_t i = 0; i < curves->size(); ++i) {
+        auto binding = ReadBinding((*curves)[i], owner + " curve " + std::to_string(i));
+        if (!binding) return std::nullopt;
+        clip.SetCurve(binding->path, binding->property, std::move(binding->curve));
+    }
+    std::vector<AnimationEvent> read;
+    for (std::size_t i = 0; i < events->size(); ++i) {
+        auto event = ReadEvent((*events)[i], owner + " event " + std::to_string(i));
+        if (!event) return std::nullopt;
+        read.push_back(std::move(*event));
+    }
+    clip.SetEvents(std::move(read));
+    const auto length = AnimJsonRead::Number(json, "length", owner, LastKeyTime(clip.curves_));
+    if (!length) return std::nullopt;
+    if (*length < 0.0f) {
+        Debug::LogError(owner + ": \"length\" must not be negative");
+        return std::nullopt;
+    }
+    clip.length_ = *length;
+    return clip;
+}
+
+}  // namespace engine

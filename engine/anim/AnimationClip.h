@@ -1,0 +1,98 @@
+#pragma once
+// A clip: curves that move properties of an object tree over time, and events at times of its
+// own. Clips are shared assets: every animator whose controller lists a clip plays the same
+// object, so an event added to it reaches them all.
+//
+// A curve binds one property of one object: `path` names the object relative to the animated
+// root ("" is the root itself, "body/arm" a grandchild, as Transform::Find reads it) and
+// `property` one of
+//   localPosition.x|y|z   localEulerAngles.x|y|z   localScale.x|y|z   (the object's Transform)
+//   color.r|g|b|a         (the first AnimatedColorTarget on the object: an image, a sprite)
+// A binding whose object is missing is skipped without a word, so a clip can serve several
+// similar trees.
+//
+// The JSON form, used in controller files and templates:
+//   {"name": "attack", "length": 0.5, "wrapMode": "Once",
+//    "curves": [{"path": "", "property": "localPosition.y", "curve": {"keys": [...]}}],
+//    "events": [{"time": 0.25, "functionName": "OnHit", "floatParameter": 0,
+//                "intParameter": 0, "stringParameter": "atk"}]}
+// "name" is required; "length" defaults to the time of the last key of any curve, "wrapMode" to
+// "Once"; an event needs "time" and "functionName", its arguments default as AnimationEvent's.
+// Object arguments are not part of the file form: the asset loader that knows paths sets them.
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/AnimationEvent.h"
+#include "engine/anim/WrapMode.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class AnimatedProperty {
+    LocalPositionX, LocalPositionY, LocalPositionZ,
+    LocalEulerAnglesX, LocalEulerAnglesY, LocalEulerAnglesZ,
+    LocalScaleX, LocalScaleY, LocalScaleZ,
+    ColorR, ColorG, ColorB, ColorA,
+};
+
+struct AnimatedProperties {
+    static std::string_view Name(AnimatedProperty property);
+    static std::optional<AnimatedProperty> Parse(std::string_view name);
+};
+
+struct CurveBinding {
+    std::string path;
+    AnimatedProperty property = AnimatedProperty::LocalPositionX;
+    AnimationCurve curve;
+};
+
+class AnimationClip {
+public:
+    explicit AnimationClip(std::string name = {}) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Seconds of one pass.
+    float length() const { return length_; }
+    // Negative or non-finite lengths are refused with an error line.
+    void SetLength(float seconds);
+
+    WrapMode wrapMode() const { return wrapMode_; }
+    void SetWrapMode(WrapMode mode) { wrapMode_ = mode; }
+    bool isLooping() const { return WrapModes::Loops(wrapMode_); }
+
+    // Replaces the curve of that binding, or adds it after the others.
+    void SetCurve(std::string_view path, AnimatedProperty property, AnimationCurve curve);
+    const std::vector<CurveBinding>& curves() const { return curves_; }
+
+    // Kept sorted by time; an event joins after those with the same time.
+    const std::vector<AnimationEvent>& events() const { return events_; }
+    void AddEvent(AnimationEvent event);
+    void SetEvents(std::vector<AnimationEvent> events);
+
+    // Poses the tree under `root` as the clip shows it at `time` seconds (wrapped as the clip's
+    // wrap mode says). With a weight below 1 each property moves only that far from the value it
+    // has now towards the clip's, which is how a cross-fade blends two clips.
+    void SampleAnimation(GameObject* root, float time, float weight = 1.0f) const;
+
+    nlohmann::ordered_json ToJson() const;
+    // nullopt and one error line naming the fault for anything that is not a clip.
+    static std::optional<AnimationClip> FromJson(const nlohmann::ordered_json& json);
+
+private:
+    std::string name_;
+    float length_ = 0.0f;
+    WrapMode wrapMode_ = WrapMode::Once;
+    std::vector<CurveBinding> curves_;
+    std::vector<AnimationEvent> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,350 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/anim/ClipTimeline.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t value = i;
+        for (int bit = 0; bit < 8; ++bit) value = (value & 1u) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+        table[i] = value;
+    }
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+
+}  // namespace
+
+int Animator::StringToHash(std::string_view name) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : name) {
+        crc = kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (crc >> 8);
+    }
+    return static_cast<int>(crc ^ 0xFFFFFFFFu);
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
+    controller_ = std::move(controller);
+    ++controllerGeneration_;
+    ResetLayers();
+}
+
+void Animator::SetSpeed(float speed) {
+    if (!std::isfinite(speed) || speed < 0.0f) {
+        Debug::LogError("Animator on " + name() + ": a speed must be a finite number, 0 or more");
+        return;
+    }
+    speed_ = speed;
+}
+
+void Animator::ResetLayers() {
+    std::vector<LayerPlayback> fresh;
+    if (controller_) {
+        for (const auto& layer : controller_->layers()) {
+            LayerPlayback playback;
+            if (!layer.states.empty()) playback.current.state = layer.defaultState;
+            fresh.push_back(playback);
+        }
+    }
+    // Keep counting plays, so that a step running during the reset sees it was replaced.
+    for (std::size_t i = 0; i < fresh.size() && i < layers_.size(); ++i) {
+        fresh[i].generation = layers_[i].generation + 1;
+    }
+    layers_ = std::move(fresh);
+}
+
+void Animator::OnEnable() { ResetLayers(); }
+
+void Animator::Update() { Update(Time::deltaTime()); }
+
+bool Animator::IsValidLayer(int layer) const {
+    if (layer >= 0 && layer < layerCount()) return true;
+    Debug::LogError("Animator on " + name() + ": no layer " + std::to_string(layer));
+    return false;
+}
+
+const AnimatorState& Animator::StateAt(int layer, int state) const {
+    return controller_->layers()[static_cast<std::size_t>(layer)]
+        .states[static_cast<std::size_t>(state)];
+}
+
+Animator::StateRef Animator::FindState(int stateHash, int layer, std::string_view shownName) const {
+    if (!controller_) {
+        Debug::LogError("Animator on " + name() + ": cannot play " + std::string(shownName) +
+                        " without a controller");
+        return {};
+    }
+    if (layer >= layerCount() || layer < -1) {
+        IsValidLayer(layer);
+        return {};
+    }
+    const int first = layer < 0 ? 0 : layer;
+    const int last = layer < 0 ? layerCount() - 1 : layer;
+    for (int at = first; at <= last; ++at) {
+        const auto& states = controller_->layers()[static_cast<std::size_t>(at)].states;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            if (states[i].shortNameHash == stateHash || states[i].fullPathHash == stateHash) {
+                return {at, static_cast<int>(i)};
+            }
+        }
+    }
+    Debug::LogError("Animator on " + name() + ": no state " + std::string(shownName) +
+                    (layer < 0 ? std::string(" in any layer") : " in layer " + std::to_string(layer)));
+    return {};
+}
+
+void Animator::StartState(StateRef target, float normalizedTime) {
+    LayerPlayback& layer = layers_[static_cast<std::size_t>(target.layer)];
+    const float length = StateAt(target.layer, target.state).clip->length();
+    layer.current = {target.state, normalizedTime * length, true};
+    layer.next = {};
+    layer.inTransition = false;
+    ++layer.generation;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    const StateRef target = FindState(StringToHash(stateName), layer, stateName);
+    if (target.layer < 0) return;
+    const LayerPlayback& playing = layers_[static_cast<std::size_t>(target.layer)];
+    if (std::isinf(normalizedTime) && normalizedTime < 0.0f) {
+        const int running = playing.inTransition ? playing.next.state : playing.current.state;
+        if (running == target.state) return;
+        normalizedTime = 0.0f;
+    }
+    StartState(target, normalizedTime);
+}
+
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    const StateRef target = FindState(stateNameHash, layer, "#" + std::to_string(stateNameHash));
+    if (target.layer < 0) return;
+    Play(StateAt(target.layer, target.state).name, target.layer, normalizedTime);
+}
+
+void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset) {
+    const StateRef target = FindState(StringToHash(stateName), layer, stateName);
+    if (target.layer < 0) return;
+    if (std::isinf(normalizedTimeOffset) && normalizedTimeOffset < 0.0f) normalizedTimeOffset = 0.0f;
+    LayerPlayback& playing = layers_[static_cast<std::size_t>(target.layer)];
+    if (playing.inTransition) {
+        playing.current = playing.next;
+        playing.inTransition = false;
+    }
+    const float duration =
+        playing.current.state < 0
+            ? 0.0f
+            : normalizedTransitionDuration * StateAt(target.layer, playing.current.state).clip->length();
+    if (!(duration > 0.0f)) {
+        StartState(target, normalizedTimeOffset);
+        return;
+    }
+    const float length = StateAt(target.layer, target.state).clip->length();
+    playing.next = {target.state, normalizedTimeOffset * length, true};
+    playing.inTransition = true;
+    playing.transitionElapsed = 0.0f;
+    playing.transitionDuration = duration;
+    ++playing.generation;
+}
+
+void Animator::CrossFade(int stateNameHash, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset) {
+    const StateRef target = FindState(stateNameHash, layer, "#" + std::to_string(stateNameHash));
+    if (target.layer < 0) return;
+    CrossFade(StateAt(target.layer, target.state).name, normalizedTransitionDuration, target.layer,
+              normalizedTimeOffset);
+}
+
+AnimatorStateInfo Animator::StateInfo(int layer, const Playback& playback) const {
+    AnimatorStateInfo info;
+    if (playback.state < 0) return info;
+    const AnimatorState& state = StateAt(layer, playback.state);
+    const float length = state.clip->length();
+    info.shortNameHash = state.shortNameHash;
+    info.fullPathHash = state.fullPathHash;
+    info.length = length;
+    info.speed = state.speed;
+    info.loop = state.clip->isLooping();
+    info.normalizedTime = length > 0.0f ? playback.time / length : 1.0f;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (!IsValidLayer(layer)) return {};
+    return StateInfo(layer, layers_[static_cast<std::size_t>(layer)].current);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (!IsValidLayer(layer)) return {};
+    const LayerPlayback& playing = layers_[static_cast<std::size_t>(layer)];
+    return playing.inTransition ? StateInfo(layer, playing.next) : AnimatorStateInfo{};
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return IsValidLayer(layer) && layers_[static_cast<std::size_t>(layer)].inTransition;
+}
+
+bool Animator::HasState(int layer, int stateHash) const {
+    if (!IsValidLayer(layer)) return false;
+    for (const auto& state : controller_->layers()[static_cast<std::size_t>(layer)].states) {
+        if (state.shortNameHash == stateHash || state.fullPathHash == stateHash) return true;
+    }
+    return false;
+}
+
+void Animator::AddEventListener(Component* listener, std::string functionName,
+                                EventCallback callback) {
+    if (!listener || listener->gameObject() != gameObject() || !callback) {
+        Debug::LogError("Animator on " + name() +
+                        ": an event listener must be a component of the same object, with a callback");
+        return;
+    }
+    listeners_.push_back({Ref<Component>(listener), std::move(functionName), std::move(callback), {}});
+}
+
+void Animator::AddClipEndListener(Component* listener, ClipEndCallback callback) {
+    if (!listener || listener->gameObject() != gameObject() || !callback) {
+        Debug::LogError("Animator on " + name() +
+                        ": a clip-end listener must be a component of the same object, with a callback");
+        return;
+    }
+    listeners_.push_back({Ref<Component>(listener), {}, {}, std::move(callback)});
+}
+
+void Animator::RemoveListeners(const Component* listener) {
+    std::erase_if(listeners_, [listener](const Listener& entry) {
+        return !entry.owner || entry.owner.get() == listener;
+    });
+}
+
+std::vector<Animator::Listener> Animator::ListenersInOrder(std::string_view functionName,
+                                                           bool clipEnd) const {
+    std::vector<Listener> ordered;
+    for (const auto& component : gameObject()->components()) {
+        for (const auto& entry : listeners_) {
+            if (entry.owner.get() != component.get()) continue;
+            if (clipEnd ? static_cast<bool>(entry.onClipEnd)
+                        : (entry.onEvent && entry.functionName == functionName)) {
+                ordered.push_back(entry);
+            }
+        }
+    }
+    return ordered;
+}
+
+void Animator::DispatchEvent(const AnimationEvent& event, const AnimationClip& clip) {
+    const auto receivers = ListenersInOrder(event.functionName, false);
+    if (receivers.empty()) {
+        Debug::LogError("Animator on " + name() + ": AnimationEvent \"" + event.functionName +
+                        "\" of clip \"" + clip.name() + "\" has no receiver");
+        return;
+    }
+    const Ref<Animator> self(this);
+    for (const auto& receiver : receivers) {
+        if (!self) return;
+        if (receiver.owner) receiver.onEvent(event);
+    }
+}
+
+void Animator::DispatchClipEnd(const AnimationClip& clip, const AnimatorStateInfo& info) {
+    const Ref<Animator> self(this);
+    for (const auto& receiver : ListenersInOrder({}, true)) {
+        if (!self) return;
+        if (receiver.owner) receiver.onClipEnd(clip, info);
+    }
+}
+
+Animator::StepResult Animator::AdvancePlayback(int layer, bool next, float step) {
+    const Ref<Animator> self(this);
+    const unsigned controllerGeneration = controllerGeneration_;
+    const unsigned generation = layers_[static_cast<std::size_t>(layer)].generation;
+    auto stillPlaying = [&] {
+        if (!self || controllerGeneration_ != controllerGeneration) return StepResult::Stopped;
+        if (layers_[static_cast<std::size_t>(layer)].generation != generation) {
+            return StepResult::Replaced;
+        }
+        return StepResult::Continue;
+    };
+
+    LayerPlayback& playing = layers_[static_cast<std::size_t>(layer)];
+    Playback& playback = next ? playing.next : playing.current;
+    if (playback.state < 0) return StepResult::Continue;
+    const AnimatorState& state = StateAt(layer, playback.state);
+    // Held for the whole step: a listener may drop the controller that owns the clip.
+    const std::shared_ptr<AnimationClip> clip = state.clip;
+    const ClipStep covered{playback.time, playback.time + step * state.speed, playback.fresh};
+    playback.time = covered.to;
+    playback.fresh = false;
+    const AnimatorStateInfo info = StateInfo(layer, playback);
+    // A copy, so listeners may add events to the shared clip while these fire.
+    const std::vector<AnimationEvent> events = clip->events();
+    const bool ends = ClipTimeline::ReachesEnd(clip->length(), clip->wrapMode(), covered);
+
+    for (const std::size_t index :
+         ClipTimeline::Crossings(events, clip->length(), clip->wrapMode(), covered)) {
+        AnimationEvent fired = events[index];
+        fired.animatorStateInfo = info;
+        fired.isFiredByAnimator = true;
+        DispatchEvent(fired, *clip);
+        if (const StepResult result = stillPlaying(); result != StepResult::Continue) return result;
+    }
+    if (ends) {
+        DispatchClipEnd(*clip, info);
+        return stillPlaying();
+    }
+    return StepResult::Continue;
+}
+
+Animator::StepResult Animator::AdvanceLayer(int layer, float step) {
+    StepResult result = AdvancePlayback(layer, false, step);
+    if (result != StepResult::Continue) return result;
+    if (!layers_[static_cast<std::size_t>(layer)].inTransition) return result;
+    result = AdvancePlayback(layer, true, step);
+    if (result != StepResult::Continue) return result;
+    LayerPlayback& playing = layers_[static_cast<std::size_t>(layer)];
+    playing.transitionElapsed += step;
+    if (playing.transitionElapsed >= playing.transitionDuration) {
+        playing.current = playing.next;
+        playing.next = {};
+        playing.inTransition = false;
+    }
+    return StepResult::Continue;
+}
+
+void Animator::Update(float deltaTime) {
+    if (!controller_) return;
+    const float step = deltaTime * speed_;
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        if (AdvanceLayer(layer, step) == StepResult::Stopped) return;
+    }
+    ApplyPose();
+}
+
+void Animator::ApplyPose() {
+    GameObject* root = gameObject();
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        const LayerPlayback& playing = layers_[static_cast<std::size_t>(layer)];
+        if (playing.current.state >= 0) {
+            StateAt(layer, playing.current.state).clip->SampleAnimation(root, playing.current.time);
+        }
+        if (playing.inTransition) {
+            const float weight = Mathf::Clamp01(playing.transitionElapsed / playing.transitionDuration);
+            StateAt(layer, playing.next.state).clip->SampleAnimation(root, playing.next.time, weight);
+        }
+    }
+}
+
+}  // namespace engine
