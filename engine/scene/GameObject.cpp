@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <typeinfo>
+
 #include "engine/core/Debug.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -85,14 +87,40 @@ void GameObject::DeactivateComponents() {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+bool GameObject::ReplaceTransform(std::unique_ptr<Component>& replacement) {
+    auto* incoming = static_cast<Transform*>(replacement.get());
+    if (typeid(*transform_) != typeid(Transform) || typeid(*incoming) == typeid(Transform)) {
+        Debug::LogError("Cannot add a second Transform to " + name() + ".");
+        replacement.reset();
+        return false;
+    }
+    Transform* old = transform_;
+    incoming->gameObject_ = this;
+    incoming->parent_ = old->parent_;
+    incoming->children_ = std::move(old->children_);
+    for (const auto& child : incoming->children_) child->transform_->parent_ = incoming;
+    incoming->localRotation_ = old->localRotation_;
+    incoming->localScale_ = old->localScale_;
+    // Through the new kind's own setter, which may keep the position in terms of its own.
+    incoming->SetLocalPosition(old->localPosition());
+    transform_ = incoming;
+    components_.front() = std::move(replacement);
+    return true;
+}
+
+bool GameObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
-    added->gameObject_ = this;
-    components_.push_back(std::move(component));
-    if (!activeInHierarchy_) return;
+    if (dynamic_cast<Transform*>(added)) {
+        if (!ReplaceTransform(component)) return false;
+    } else {
+        added->gameObject_ = this;
+        components_.push_back(std::move(component));
+    }
+    if (!activeInHierarchy_) return true;
     added->awoken_ = true;
     added->NotifyAwake();
     if (activeInHierarchy_ && added->enabled()) added->NotifyEnable();
+    return true;
 }
 
 void GameObject::RemoveComponent(Component* component) {

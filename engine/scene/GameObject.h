@@ -46,6 +46,9 @@ public:
     // The scene the object's root lies in, or null outside every scene.
     Scene* scene() const;
 
+    // Adding a kind of Transform (a RectTransform) replaces the object's plain Transform: the
+    // new one takes over the placement and the children, and Refs to the old one read as empty.
+    // A second Transform of any kind is refused with an error line (null).
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args);
 
@@ -87,7 +90,9 @@ private:
 
     explicit GameObject(std::string name);
 
-    void Attach(std::unique_ptr<Component> component);
+    // False (the component freed) when the object refuses it.
+    bool Attach(std::unique_ptr<Component> component);
+    bool ReplaceTransform(std::unique_ptr<Component>& replacement);
     void RemoveComponent(Component* component);
     // Recomputes activeInHierarchy here and below, sending the notifications of every change.
     void RefreshActiveState();

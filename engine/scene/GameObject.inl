@@ -10,8 +10,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
     T* added = component.get();
-    Attach(std::move(component));
-    return added;
+    return Attach(std::move(component)) ? added : nullptr;
 }
 
 template <typename T>

@@ -4,6 +4,10 @@
 //
 // Placement is kept as local position, rotation and scale; world values are derived from the
 // parent chain on every read, so they can never go stale.
+//
+// A UI object is placed by a RectTransform (engine/ui/RectTransform.h), the one kind of Transform
+// that derives from this class: it computes its local position from its anchors and its parent's
+// rectangle. Adding one to an object replaces the object's plain Transform (GameObject.h).
 
 #include <memory>
 #include <string_view>
@@ -21,10 +25,10 @@ class Scene;
 
 enum class Space { World, Self };
 
-class Transform final : public Component {
+class Transform : public Component {
 public:
-    Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    virtual Vector3 localPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion rotation) { localRotation_ = Quaternion::Normalize(rotation); }
     Vector3 localScale() const { return localScale_; }
@@ -87,6 +91,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
 protected:
+    Transform() = default;
     const char* RemovalRefusal() const override { return "a Transform cannot be removed"; }
 
 private:

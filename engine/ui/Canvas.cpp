@@ -1,0 +1,49 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasScreen.h"
+
+namespace engine {
+
+namespace {
+
+const Canvas* ParentCanvas(const Canvas& canvas) {
+    Transform* parent = canvas.transform()->parent();
+    return parent ? parent->gameObject()->GetComponentInParent<Canvas>(true) : nullptr;
+}
+
+}  // namespace
+
+bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+
+const Canvas* Canvas::rootCanvas() const {
+    const Canvas* at = this;
+    while (const Canvas* above = ParentCanvas(*at)) at = above;
+    return at;
+}
+
+RenderMode Canvas::renderMode() const {
+    const Canvas* root = rootCanvas();
+    return root == this ? renderMode_ : root->renderMode_;
+}
+
+int Canvas::sortingOrder() const {
+    if (overrideSorting_) return sortingOrder_;
+    const Canvas* root = rootCanvas();
+    return root == this ? sortingOrder_ : root->sortingOrder_;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    const auto* scaler = root->gameObject()->GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFactorFor(CanvasScreen::size()) : 1.0f;
+}
+
+Vector2 Canvas::screenSizeInUnits() const { return CanvasScreen::size() / scaleFactor(); }
+
+bool Canvas::drivesRect() const {
+    return isRootCanvas() && renderMode_ != RenderMode::WorldSpace;
+}
+
+}  // namespace engine

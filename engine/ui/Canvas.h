@@ -1,0 +1,67 @@
+#pragma once
+// The root of a UI tree: where and in which order its graphics are drawn.
+//
+// Render modes:
+//   ScreenSpaceOverlay  drawn over everything, filling the screen.
+//   ScreenSpaceCamera   fills the screen too, drawn with the passes of `worldCamera` (kept for
+//                       the backend and for turning screen points into canvas points; the canvas
+//                       itself is not moved in front of the camera).
+//   WorldSpace          a rectangle in the world, drawn by the cameras like other renderers.
+// A root canvas (no canvas above it) in a screen-space mode drives the rectangle of its
+// RectTransform: it is the screen in canvas units, the screen's pixels divided by scaleFactor,
+// with the pivot at the rectangle's centre. Canvas units are world units: one canvas unit is one
+// reference pixel under a CanvasScaler, and the canvas keeps its own Transform's placement.
+//
+// Canvases are drawn in sortingOrder (lowest first); a nested canvas draws with its root unless
+// it overrides the sorting.
+
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas final : public Behaviour {
+public:
+    Canvas() = default;
+
+    RenderMode renderMode() const;
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+
+    // The camera of a ScreenSpaceCamera canvas. Held as a component until the render model's
+    // Camera is part of the engine.
+    Component* worldCamera() const { return worldCamera_.get(); }
+    void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
+    float planeDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+
+    // A nested canvas reports its root's order unless it overrides the sorting.
+    int sortingOrder() const;
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+
+    bool isRootCanvas() const;
+    // This canvas when it is a root, else the nearest root above it.
+    const Canvas* rootCanvas() const;
+
+    // Screen pixels per canvas unit: the root canvas's CanvasScaler's factor, else 1.
+    float scaleFactor() const;
+    // The screen in canvas units (CanvasScreen::size() / scaleFactor()).
+    Vector2 screenSizeInUnits() const;
+    // True for a root canvas whose RectTransform this canvas sizes (screen-space modes).
+    bool drivesRect() const;
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    Ref<Component> worldCamera_;
+    float planeDistance_ = 100.0f;
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+};
+
+}  // namespace engine

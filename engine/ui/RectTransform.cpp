@@ -1,0 +1,93 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+float& On(Vector2& vector, int axis) { return axis == 0 ? vector.x : vector.y; }
+float On(const Vector2& vector, int axis) { return axis == 0 ? vector.x : vector.y; }
+
+}  // namespace
+
+Rect RectTransform::ParentRect() const {
+    const auto* parent = dynamic_cast<const RectTransform*>(this->parent());
+    return parent ? parent->rect() : Rect();
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const Rect parent = ParentRect();
+    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return parent.min() + Vector2::Scale(parent.size(), anchor);
+}
+
+Rect RectTransform::rect() const {
+    if (const Canvas* canvas = gameObject()->GetComponent<Canvas>(); canvas && canvas->drivesRect()) {
+        const Vector2 size = canvas->screenSizeInUnits();
+        return {-Vector2::Scale(size, pivot_), size};
+    }
+    const Vector2 size = Vector2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-Vector2::Scale(size, pivot_), size};
+}
+
+Vector3 RectTransform::localPosition() const {
+    const Vector2 position = AnchorReference() + anchoredPosition_;
+    return {position.x, position.y, localZ_};
+}
+
+void RectTransform::SetLocalPosition(Vector3 position) {
+    anchoredPosition_ = Vector2(position.x, position.y) - AnchorReference();
+    localZ_ = position.z;
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    const Vector2 change = offset - offsetMin();
+    sizeDelta_ -= change;
+    anchoredPosition_ += Vector2::Scale(change, Vector2::one - pivot_);
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one - pivot_);
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Vector2 change = offset - offsetMax();
+    sizeDelta_ += change;
+    anchoredPosition_ += Vector2::Scale(change, pivot_);
+}
+
+void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
+    const Rect r = rect();
+    corners = {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f),
+               Vector3(r.xMax(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMin(), 0.0f)};
+}
+
+void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
+    GetLocalCorners(corners);
+    const Matrix4x4 toWorld = localToWorldMatrix();
+    for (Vector3& corner : corners) corner = toWorld.MultiplyPoint3x4(corner);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = axis == Axis::Horizontal ? 0 : 1;
+    On(sizeDelta_, i) = size - On(ParentRect().size(), i) * (On(anchorMax_, i) - On(anchorMin_, i));
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const int i = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
+    const bool fromEnd = edge == Edge::Right || edge == Edge::Top;
+    const float anchor = fromEnd ? 1.0f : 0.0f;
+    On(anchorMin_, i) = anchor;
+    On(anchorMax_, i) = anchor;
+    On(sizeDelta_, i) = size;
+    const float pivotOffset = size * On(pivot_, i);
+    On(anchoredPosition_, i) = fromEnd ? -inset - size + pivotOffset : inset + pivotOffset;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// The Transform of a UI object: a rectangle laid out in its parent's rectangle.
+//
+// The anchors (anchorMin, anchorMax) are points of the parent's rectangle, as fractions of its
+// size from its bottom-left corner. Equal anchors pin the rectangle to one point; different
+// anchors stretch it with the parent. sizeDelta is what the rectangle adds to the distance
+// between its anchors; anchoredPosition is where its pivot lies relative to the anchors'
+// reference point (the point between the anchors that the pivot fraction picks). The pivot is
+// the rectangle's own origin, as a fraction of its size.
+//
+// Nothing is cached: `rect` and the local position are computed from the parent's rectangle on
+// every read, so they are right in Awake and follow a parent that changes size. Setting the local
+// position sets anchoredPosition (and z). A parent without a rectangle counts as an empty one at
+// its origin. The rectangle of a root canvas drawn in screen space is the screen in canvas units
+// (Canvas.h), whatever its own fields say.
+//
+// A RectTransform replaces the plain Transform of the object it is added to
+// (GameObject::AddComponent), so GetComponent<RectTransform>() and a cast of transform() find it.
+
+#include <array>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class RectTransform final : public Transform {
+public:
+    enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    RectTransform() = default;
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
+
+    // The lower-left and upper-right corners relative to the lower-left and upper-right anchors.
+    // Setting one moves only that corner.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(Vector2 offset);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(Vector2 offset);
+
+    // In the object's own space: the pivot at the origin.
+    Rect rect() const;
+
+    // Bottom-left, top-left, top-right, bottom-right.
+    void GetLocalCorners(std::array<Vector3, 4>& corners) const;
+    void GetWorldCorners(std::array<Vector3, 4>& corners) const;
+
+    // Makes the rectangle `size` long on the axis, keeping the anchors and the pivot's place.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors the rectangle to one edge of the parent, `inset` away from it, `size` long.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    Vector3 localPosition() const override;
+    void SetLocalPosition(Vector3 position) override;
+
+private:
+    // The rectangle this one is laid out in, in the parent's space.
+    Rect ParentRect() const;
+    // The anchors' reference point in the parent's space: where the pivot sits at anchoredPosition 0.
+    Vector2 AnchorReference() const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_;
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    float localZ_ = 0.0f;
+};
+
+}  // namespace engine
