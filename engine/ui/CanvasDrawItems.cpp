@@ -1,0 +1,57 @@
+#include "engine/ui/CanvasDrawItems.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScreen.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+std::vector<const Canvas*> CanvasesInDrawOrder() {
+    std::vector<const Canvas*> canvases;
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        for (const auto& root : scene->roots()) {
+            root->Walk(
+                [&](GameObject* object) {
+                    for (const Canvas* canvas : object->GetComponents<Canvas>()) {
+                        if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+                    }
+                    return true;
+                },
+                false);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    return canvases;
+}
+
+std::vector<UiDrawItem> BuildCanvasDrawItems(const Canvas& rootCanvas) {
+    std::vector<UiDrawItem> items;
+    rootCanvas.gameObject()->Walk(
+        [&](GameObject* object) {
+            for (const Graphic* graphic : object->GetComponents<Graphic>()) {
+                if (graphic->enabled()) graphic->AppendDrawItems(items);
+            }
+            return true;
+        },
+        false);
+    return items;
+}
+
+Matrix4x4 CanvasToScreen(const Canvas& rootCanvas) {
+    const Vector2 screen = CanvasScreen::size();
+    const float scale = rootCanvas.scaleFactor();
+    // Into the canvas's own space (its centre at the origin), then scaled onto the screen.
+    const Matrix4x4 toCanvas = rootCanvas.transform()->worldToLocalMatrix();
+    const Matrix4x4 toScreen =
+        Matrix4x4::TRS(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f), Quaternion::identity,
+                       Vector3(scale, scale, 1.0f));
+    return toScreen * toCanvas;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasDrawItems.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+// The anchor's column and row as fractions: left 0, centre 0.5, right 1; upper 0 ... lower 1.
+float Column(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
+float Row(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
+
+}  // namespace
+
+void Text::SetFontSize(int size) {
+    if (size < 1) {
+        Debug::LogError("Text on " + name() + ": a font size must be 1 or more");
+        return;
+    }
+    fontSize_ = size;
+}
+
+std::vector<TextRun> Text::Runs() const {
+    const TextStyle base{color(), fontSize_, false, false};
+    return supportRichText_ ? RichText::Parse(text_, base) : RichText::Plain(text_, base);
+}
+
+TextLayoutResult Text::LayoutAt(bool wrap, float width) const {
+    TextLayoutSettings settings;
+    settings.wrap = wrap;
+    settings.width = width;
+    settings.lineSpacing = lineSpacing_;
+    settings.emptyLineSize = fontSize_;
+    return TextLayout::Layout(Runs(), settings, FontLibrary::Shared());
+}
+
+TextLayoutResult Text::Layout() const {
+    const RectTransform* rect = rectTransform();
+    const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap && rect;
+    return LayoutAt(wrap, rect ? rect->rect().width : 0.0f);
+}
+
+float Text::preferredWidth() const { return LayoutAt(false, 0.0f).width; }
+
+float Text::preferredHeight() const { return Layout().height; }
+
+void Text::AppendDrawItems(std::vector<UiDrawItem>& out) const {
+    const RectTransform* rectTransform = this->rectTransform();
+    const Rect box = rectTransform ? rectTransform->rect() : Rect();
+    const TextLayoutResult layout = Layout();
+    const float blockTop = box.yMax() - (box.height - layout.height) * Row(alignment_);
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    for (const LaidOutLine& line : layout.lines) {
+        const float left = box.xMin() + (box.width - line.width) * Column(alignment_);
+        for (const LaidOutRun& run : line.runs) {
+            UiDrawItem item;
+            item.kind = UiDrawKind::TextRun;
+            item.source = this;
+            item.text = run.text;
+            item.style = run.style;
+            item.origin = {left + run.x, blockTop - line.top, 0.0f};
+            item.ascent = line.ascent;
+            item.lineHeight = line.height;
+            item.localToWorld = toWorld;
+            out.push_back(std::move(item));
+        }
+    }
+}
+
+}  // namespace engine

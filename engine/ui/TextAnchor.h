@@ -1,0 +1,12 @@
+#pragma once
+// Where a text sits in its rectangle: the nine points of the box.
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+}  // namespace engine
