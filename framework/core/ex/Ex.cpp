@@ -163,16 +163,3 @@ int Ex::BitOf(std::int64_t value) {
     if (value >= 32) return 0;
     return static_cast<int>(1u << (static_cast<std::uint64_t>(value) & 31u));
 }
-
-std::string Ex::DottedName(std::string_view qualifiedName) {
-    std::string dotted;
-    for (std::size_t i = 0; i < qualifiedName.size(); ++i) {
-        if (qualifiedName.compare(i, 2, "::") == 0) {
-            dotted += '.';
-            ++i;
-        } else {
-            dotted += qualifiedName[i];
-        }
-    }
-    return dotted;
-}

@@ -26,6 +26,7 @@
 #include "engine/text/TextArg.h"
 #include "engine/text/TextFormat.h"
 #include "framework/core/ex/ExConversion.h"
+#include "framework/core/ex/FullTypeName.h"
 #include "framework/core/ex/SyncView.h"
 
 // Anything with a ToString() member (records, fields) can be logged as its text.
@@ -164,7 +165,7 @@ struct Ex {
         E value{};
         if (boost::describe::enum_from_string(std::string(str).c_str(), value)) return value;
         engine::Debug::Log(engine::TextFormat::Format("can't cast {0} to {1} {2}", str,
-                                                     EnumTypeName<E>(), errorMsg));
+                                                     FullTypeName<E>(), errorMsg));
         return E{};
     }
 
@@ -199,14 +200,4 @@ struct Ex {
 
 private:
     static int BitOf(std::int64_t value);
-
-    // The enumeration's name as the compiler spells it, with "." between namespaces.
-    template <typename E>
-    static std::string EnumTypeName() {
-        std::string_view text = __PRETTY_FUNCTION__;
-        const std::string_view marker = "E = ";
-        text.remove_prefix(text.find(marker) + marker.size());
-        return DottedName(text.substr(0, text.find_first_of(";]")));
-    }
-    static std::string DottedName(std::string_view qualifiedName);
 };
