@@ -17,16 +17,14 @@
 #include <string_view>
 #include <type_traits>
 
-#include <boost/describe/enum_from_string.hpp>
-
 #include "engine/core/Debug.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Enums.h"
 #include "engine/text/TextArg.h"
 #include "engine/text/TextFormat.h"
 #include "framework/core/ex/ExConversion.h"
-#include "framework/core/ex/FullTypeName.h"
 #include "framework/core/ex/SyncView.h"
 
 // Anything with a ToString() member (records, fields) can be logged as its text.
@@ -162,10 +160,9 @@ struct Ex {
     template <typename E>
         requires std::is_enum_v<E>
     static E toEnum(std::string_view str, std::string_view errorMsg) {
-        E value{};
-        if (boost::describe::enum_from_string(std::string(str).c_str(), value)) return value;
+        if (const std::optional<E> value = engine::Enums::Parse<E>(str)) return *value;
         engine::Debug::Log(engine::TextFormat::Format("can't cast {0} to {1} {2}", str,
-                                                     FullTypeName<E>(), errorMsg));
+                                                     engine::TypeOf<E>().fullName(), errorMsg));
         return E{};
     }
 

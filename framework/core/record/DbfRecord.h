@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "framework/core/ex/FullTypeName.h"
+#include "engine/reflect/TypeName.h"
 #include "framework/core/record/DbfField.h"
 
 class DbfRecord {
@@ -45,10 +45,10 @@ public:
         AddValue(std::move(column), std::any(std::string(value)));
     }
     void AddField(DbfField field);
-    // Adds `value` under the full name of its class.
+    // Adds `value` under the full name of its class (namespaces joined by ".").
     template <typename T>
     void AddTypeField(std::shared_ptr<T> value) {
-        AddValue(FullTypeName<T>(), std::any(std::move(value)));
+        AddValue(TypeFullName<T>(), std::any(std::move(value)));
     }
 
     // The upper-cased column name; nothing for a missing field.
@@ -70,7 +70,7 @@ public:
             return true;
         }
         engine::Debug::LogError("DbfRecord: the field " + std::string(column) + " holds no " +
-                                FullTypeName<T>());
+                                TypeFullName<T>());
         return false;
     }
     template <typename T>
@@ -114,7 +114,7 @@ public:
     // The object stored under the full name of class T.
     template <typename T>
     bool TryGetTypeValue(std::shared_ptr<T>& value) const {
-        return TryGetValue(UpperCase(FullTypeName<T>()), value);
+        return TryGetValue(UpperCase(TypeFullName<T>()), value);
     }
     template <typename T>
     std::shared_ptr<T> GetTypeValue() const {
@@ -133,6 +133,11 @@ public:
     static std::string UpperCase(std::string_view text);
 
 private:
+    template <typename T>
+    static std::string TypeFullName() {
+        return engine::detail::DottedName(engine::detail::CompilerTypeName<T>());
+    }
+
     const std::any* Stored(std::string_view key) const;
     static bool IsNullOrEmptyText(const std::any& value);
 
