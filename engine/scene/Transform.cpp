@@ -19,6 +19,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Scene* scene = self->scene();
     Scene* target = parent ? parent->gameObject()->scene() : scene;
+    // Read while the old parent still places the object.
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
     std::unique_ptr<GameObject> owned;
     if (parent_) {
         owned = parent_->TakeChild(self);
@@ -29,9 +33,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Debug::LogError("Cannot reparent " + self->name() + ": it lies outside every scene.");
         return;
     }
-    const Vector3 worldPosition = position();
-    const Quaternion worldRotation = rotation();
-    const Vector3 worldScale = lossyScale();
     if (parent) {
         parent->InsertChild(std::move(owned), parent->childCount());
     } else if (target) {

@@ -60,8 +60,11 @@ std::optional<FormatItem> ParseItem(std::string_view format, std::size_t open, s
     return item;
 }
 
-std::optional<std::string> TryFormatList(std::string_view format, std::span<const TextArg> args,
-                                         std::string& error) {
+}  // namespace
+
+std::optional<std::string> TextFormat::TryFormatList(std::string_view format,
+                                                     std::span<const TextArg> args,
+                                                     std::string& error) {
     std::string text;
     for (std::size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
@@ -101,8 +104,6 @@ std::optional<std::string> TryFormatList(std::string_view format, std::span<cons
     }
     return text;
 }
-
-}  // namespace
 
 std::string TextFormat::FormatList(std::string_view format, std::span<const TextArg> args) {
     std::string error;

@@ -10,6 +10,7 @@
 // unchanged: a wrong text on screen is easier to find than a missing one.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ struct TextFormat {
     }
 
     static std::string FormatList(std::string_view format, std::span<const TextArg> args);
+
+    // The same without the log line: nullopt, with the fault in `error`, for a bad format.
+    static std::optional<std::string> TryFormatList(std::string_view format,
+                                                    std::span<const TextArg> args,
+                                                    std::string& error);
 };
 
 }  // namespace engine

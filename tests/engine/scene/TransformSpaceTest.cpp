@@ -61,6 +61,17 @@ TEST_F(TransformSpace, ReparentingKeepsWorldOrLocalPlacementAsAsked) {
     ExpectNear(child->position(), child->localPosition());
 }
 
+TEST_F(TransformSpace, LeavingAPlacedParentKeepsTheWorldPlacement) {
+    child->SetParent(parent, false);
+    child->SetLocalPosition({1, 0, 0});
+    const Vector3 world = child->position();
+    const Quaternion turn = child->rotation();
+    child->SetParent(nullptr, true);
+    ExpectNear(child->position(), world);
+    EXPECT_TRUE(child->rotation() == turn);
+    ExpectNear(child->lossyScale(), {2, 2, 2});
+}
+
 TEST_F(TransformSpace, LookAtTurnsForwardTowardTheTarget) {
     child->SetLocalPosition({0, 0, 0});
     child->LookAt(Vector3{0, 0, -5});
