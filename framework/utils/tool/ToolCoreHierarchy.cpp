@@ -31,13 +31,15 @@ engine::Component* ToolCore::FindScriptInChild(const Ref<GameObject>& _go,
     if (!_go) return nullptr;
     _go->Walk(
         [&](GameObject* object) {
+            // Returning false only skips the subtree: once found, skip everything.
+            if (found) return false;
             if (object->name() != elementName) return true;
             for (const auto& component : object->components()) {
                 const engine::TypeInfo* kind =
                     engine::TypeRegistry::FindByCppType(typeid(*component));
                 if (kind && kind->IsAssignableTo(type)) {
                     found = component.get();
-                    return false;
+                    break;
                 }
             }
             return true;
