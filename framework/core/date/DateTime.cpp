@@ -13,7 +13,9 @@ chrono::year_month_day CalendarDay(std::int64_t ticks) {
     return chrono::year_month_day(chrono::sys_days(chrono::days(daysSinceUnix)));
 }
 
-std::int64_t TimeOfDay(std::int64_t ticks) { return ticks % DateTime::TicksPerDay; }
+std::int64_t TimeOfDay(std::int64_t ticks) {
+    return ticks % DateTime::TicksPerDay;
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) {
         return std::nullopt;
     }
-    const chrono::year_month_day date{chrono::year(year), chrono::month(static_cast<unsigned>(month)),
+    const chrono::year_month_day date{chrono::year(year),
+                                      chrono::month(static_cast<unsigned>(month)),
                                       chrono::day(static_cast<unsigned>(day))};
     if (!date.ok()) return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
@@ -40,7 +43,9 @@ std::optional<DateTime> DateTime::FromTicks(std::int64_t ticks) {
     return DateTime{ticks};
 }
 
-DateTime DateTime::Now() { return LocalAt(chrono::system_clock::now()); }
+DateTime DateTime::Now() {
+    return LocalAt(chrono::system_clock::now());
+}
 
 DateTime DateTime::LocalAt(chrono::system_clock::time_point instant) {
     const std::time_t seconds = chrono::system_clock::to_time_t(instant);
@@ -55,16 +60,24 @@ DateTime DateTime::LocalAt(chrono::system_clock::time_point instant) {
                     static_cast<std::int64_t>(local.tm_gmtoff) * TicksPerSecond};
 }
 
-int DateTime::Year() const { return static_cast<int>(CalendarDay(ticks).year()); }
+int DateTime::Year() const {
+    return static_cast<int>(CalendarDay(ticks).year());
+}
 int DateTime::Month() const {
     return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).month()));
 }
 int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).day()));
 }
-int DateTime::Hour() const { return static_cast<int>(TimeOfDay(ticks) / TicksPerHour); }
-int DateTime::Minute() const { return static_cast<int>(TimeOfDay(ticks) / TicksPerMinute % 60); }
-int DateTime::Second() const { return static_cast<int>(TimeOfDay(ticks) / TicksPerSecond % 60); }
+int DateTime::Hour() const {
+    return static_cast<int>(TimeOfDay(ticks) / TicksPerHour);
+}
+int DateTime::Minute() const {
+    return static_cast<int>(TimeOfDay(ticks) / TicksPerMinute % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(TimeOfDay(ticks) / TicksPerSecond % 60);
+}
 int DateTime::Millisecond() const {
     return static_cast<int>(TimeOfDay(ticks) / TicksPerMillisecond % 1000);
 }

@@ -26,8 +26,7 @@ struct DateTime {
 
     // Nothing for a day that is not in the calendar or a time outside the day.
     static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0,
-                                             int minute = 0, int second = 0,
-                                             int millisecond = 0);
+                                             int minute = 0, int second = 0, int millisecond = 0);
     // Nothing outside 0 to MaxTicks.
     static std::optional<DateTime> FromTicks(std::int64_t ticks);
 

@@ -94,7 +94,9 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-DateTime DateUtil::Epoch() { return DateTime{kEpochTicks}; }
+DateTime DateUtil::Epoch() {
+    return DateTime{kEpochTicks};
+}
 
 std::int64_t DateUtil::GetTimeStamp(DateTime date) {
     return (date.ticks - kEpochTicks) / DateTime::TicksPerMillisecond;
@@ -102,7 +104,8 @@ std::int64_t DateUtil::GetTimeStamp(DateTime date) {
 
 DateTime DateUtil::ParseTimeStamp(std::int64_t stamp) {
     constexpr std::int64_t kFirst = -kEpochTicks / DateTime::TicksPerMillisecond;
-    constexpr std::int64_t kLast = (DateTime::MaxTicks - kEpochTicks) / DateTime::TicksPerMillisecond;
+    constexpr std::int64_t kLast =
+        (DateTime::MaxTicks - kEpochTicks) / DateTime::TicksPerMillisecond;
     if (stamp < kFirst || stamp > kLast) {
         engine::Debug::LogError("DateUtil.ParseTimeStamp: " + std::to_string(stamp) +
                                 " is outside the calendar");
@@ -171,4 +174,6 @@ DateTime DateUtil::ParseDateTimeOrZero(std::string_view text) {
     return Parse(text).value_or(Epoch());
 }
 
-bool DateUtil::IsSameDay(DateTime date1, DateTime date2) { return date1.Date() == date2.Date(); }
+bool DateUtil::IsSameDay(DateTime date1, DateTime date2) {
+    return date1.Date() == date2.Date();
+}

@@ -36,7 +36,9 @@ Turn TurnOf(float degrees) {
     return {std::cos(static_cast<double>(radians)), std::sin(static_cast<double>(radians))};
 }
 
-float Narrow(double value) { return static_cast<float>(value); }
+float Narrow(double value) {
+    return static_cast<float>(value);
+}
 
 }  // namespace
 
@@ -123,19 +125,34 @@ void Ex::timeCost(const std::string& markName) {
     const auto found = list.find(markName);
     const float mark = found == list.end() ? 0.0f : found->second;
     const float elapsed = engine::Time::realtimeSinceStartup() - mark;
-    engine::Debug::Log(
-        engine::TextFormat::Format("{0} cost : {1:#0.00000000}", markName, elapsed));
+    engine::Debug::Log(engine::TextFormat::Format("{0} cost : {1:#0.00000000}", markName, elapsed));
 }
 
-int Ex::round(float val) { return Mathf::RoundToInt(val); }
-int Ex::ceil(float val) { return Mathf::CeilToInt(val); }
-int Ex::floor(float val) { return Mathf::FloorToInt(val); }
-float Ex::floorF(float val) { return Mathf::Floor(val); }
+int Ex::round(float val) {
+    return Mathf::RoundToInt(val);
+}
+int Ex::ceil(float val) {
+    return Mathf::CeilToInt(val);
+}
+int Ex::floor(float val) {
+    return Mathf::FloorToInt(val);
+}
+float Ex::floorF(float val) {
+    return Mathf::Floor(val);
+}
 
-float Ex::rand(float val) { return engine::Random::Range(-val, val); }
-float Ex::rand(float val, float valMax) { return engine::Random::Range(val, valMax); }
-int Ex::rand(int val) { return engine::Random::Range(-val, val); }
-int Ex::rand(int val, int valMax) { return engine::Random::Range(val, valMax); }
+float Ex::rand(float val) {
+    return engine::Random::Range(-val, val);
+}
+float Ex::rand(float val, float valMax) {
+    return engine::Random::Range(val, valMax);
+}
+int Ex::rand(int val) {
+    return engine::Random::Range(-val, val);
+}
+int Ex::rand(int val, int valMax) {
+    return engine::Random::Range(val, valMax);
+}
 
 int Ex::abs(int val) {
     // The negation of the lowest int would overflow; it has no positive counterpart anyway.
@@ -146,10 +163,16 @@ int Ex::abs(int val) {
     return val < 0 ? -val : val;
 }
 
-float Ex::frac(float val) { return val - std::trunc(val); }
-double Ex::frac(double val) { return val - std::trunc(val); }
+float Ex::frac(float val) {
+    return val - std::trunc(val);
+}
+double Ex::frac(double val) {
+    return val - std::trunc(val);
+}
 
-void Ex::loop(int loopTimes, const std::function<void(int)>& action) { loop(loopTimes, 0, action); }
+void Ex::loop(int loopTimes, const std::function<void(int)>& action) {
+    loop(loopTimes, 0, action);
+}
 
 void Ex::loop(int loopTimes, int startIndex, const std::function<void(int)>& action) {
     if (!action) {

@@ -29,7 +29,7 @@
 
 // Anything with a ToString() member (records, fields) can be logged as its text.
 template <typename T>
-concept HasToString = requires(const T& value) {
+concept ExHasToString = requires(const T& value) {
     { value.ToString() } -> std::convertible_to<std::string>;
 };
 
@@ -41,11 +41,11 @@ struct Ex {
                     std::string_view preMsg = {});
     static void logError(const engine::TextArg& msg, engine::Color color = {},
                          std::string_view preMsg = {});
-    template <HasToString T>
+    template <ExHasToString T>
     static void log(const T& msg, engine::Color color = {}, std::string_view preMsg = {}) {
         log(engine::TextArg(msg.ToString()), color, preMsg);
     }
-    template <HasToString T>
+    template <ExHasToString T>
     static void logError(const T& msg, engine::Color color = {}, std::string_view preMsg = {}) {
         logError(engine::TextArg(msg.ToString()), color, preMsg);
     }
@@ -96,9 +96,9 @@ struct Ex {
     static int max(int val, int checkVal) { return val > checkVal ? val : checkVal; }
     static float min(float val, float checkVal) { return val < checkVal ? val : checkVal; }
     static int min(int val, int checkVal) { return val < checkVal ? val : checkVal; }
-    static float rand(float val);               // in [-val, val], both ends possible
+    static float rand(float val);                // in [-val, val], both ends possible
     static float rand(float val, float valMax);  // in [val, valMax], both ends possible
-    static int rand(int val);                   // in [-val, val)
+    static int rand(int val);                    // in [-val, val)
     static int rand(int val, int valMax);        // in [val, valMax)
     static float abs(float val) { return val < 0.0f ? -val : val; }
     static int abs(int val);
@@ -128,7 +128,7 @@ struct Ex {
     // tryCast, the value converted to T when it is of a basic kind (ExConversion); defVal when
     // the dictionary is absent, the key missing or the conversion fails.
     template <typename T, typename Map>
-        requires std::is_same_v<typename Map::mapped_type, std::any>
+    requires std::is_same_v<typename Map::mapped_type, std::any>
     static T getVal(const Map* dict, const typename Map::key_type& key, const T& defVal,
                     bool tryCast) {
         if (!dict) return defVal;
@@ -139,7 +139,7 @@ struct Ex {
         return ExConversion::To<T>(value).value_or(defVal);
     }
     template <typename T, typename Map>
-        requires std::is_same_v<typename Map::mapped_type, std::any>
+    requires std::is_same_v<typename Map::mapped_type, std::any>
     static T getVal(const Map& dict, const typename Map::key_type& key, const T& defVal,
                     bool tryCast) {
         return getVal<T>(&dict, key, defVal, tryCast);
@@ -158,20 +158,18 @@ struct Ex {
     // The member of E named exactly `str`; otherwise logs "can't cast <str> to <E> <errorMsg>"
     // and returns E's zero value. E is an enumeration described with BOOST_DESCRIBE_ENUM.
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static E toEnum(std::string_view str, std::string_view errorMsg) {
         if (const std::optional<E> value = engine::Enums::Parse<E>(str)) return *value;
         engine::Debug::Log(engine::TextFormat::Format("can't cast {0} to {1} {2}", str,
-                                                     engine::TypeOf<E>().fullName(), errorMsg));
+                                                      engine::TypeOf<E>().fullName(), errorMsg));
         return E{};
     }
 
     // 1 << v for an enumeration value v below 32 (only its low five bits count), else 0.
     template <typename E>
-        requires std::is_enum_v<E>
-    static int toBit(E e) {
-        return BitOf(static_cast<std::int64_t>(e));
-    }
+    requires std::is_enum_v<E>
+    static int toBit(E e) { return BitOf(static_cast<std::int64_t>(e)); }
 
     // A view of `table` whose every operation holds one lock (see SyncView).
     template <typename Map>

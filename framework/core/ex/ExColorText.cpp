@@ -15,8 +15,12 @@ std::string HexByte(int value, const char* digits) {
 constexpr const char* kLower = "0123456789abcdef";
 constexpr const char* kUpper = "0123456789ABCDEF";
 
-int Truncated(float channel) { return engine::Mathf::TruncToInt(channel * 255.0f); }
-int Rounded(float channel) { return engine::Mathf::RoundToInt(channel * 255.0f); }
+int Truncated(float channel) {
+    return engine::Mathf::TruncToInt(channel * 255.0f);
+}
+int Rounded(float channel) {
+    return engine::Mathf::RoundToInt(channel * 255.0f);
+}
 
 }  // namespace
 

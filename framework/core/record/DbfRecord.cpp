@@ -71,7 +71,7 @@ bool DbfRecord::IsNullOrEmptyText(const std::any& value) {
     return text && text->empty();
 }
 
-int DbfRecord::GetId() {
+int DbfRecord::GetId() const {
     if (m_cachedId >= 0) return m_cachedId;
     const std::any* stored = Stored("ID");
     if (!stored) return 0;
@@ -88,6 +88,6 @@ int DbfRecord::GetId() {
     return *id;
 }
 
-std::string DbfRecord::ToString() {
+std::string DbfRecord::ToString() const {
     return engine::TextFormat::Format("id={0} fields={1}", GetId(), GetFieldCount());
 }

@@ -125,10 +125,10 @@ public:
 
     // The field "ID" as an int (numbers converted, number texts parsed, null 0), cached once it
     // is 0 or more; 0 without such a field. Clear and DeleteValue keep the cache.
-    int GetId();
+    int GetId() const;
 
     // "id=<GetId()> fields=<count>".
-    std::string ToString();
+    std::string ToString() const;
 
     static std::string UpperCase(std::string_view text);
 
@@ -143,5 +143,6 @@ private:
 
     std::vector<std::unique_ptr<DbfField>> m_fields;
     std::unordered_map<std::string, DbfField*> m_fieldMap;
-    int m_cachedId = -1;
+    // Reading the id caches it, which does not change what the record holds.
+    mutable int m_cachedId = -1;
 };

@@ -47,8 +47,8 @@ void Ex_GameObject::localpos(const Ref<Component>& obj, float x, float y, float 
 }
 
 void Ex_GameObject::safeDestory(const Ref<GameObject>& obj) {
-    if (!obj || obj->IsDestroyPending()) return;
-    engine::Object::Destroy(obj.get());
+    // Destroy itself ignores an object already on its way out.
+    if (obj) engine::Object::Destroy(obj.get());
 }
 
 void Ex_GameObject::AddListener(const Ref<Component>& obj,

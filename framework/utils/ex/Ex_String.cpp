@@ -54,7 +54,8 @@ bool Contains(const std::vector<std::string>& words, const std::string& word) {
 std::string Pad(std::string_view str, int totalByteCount, char16_t c, bool left,
                 const char* helper) {
     const std::u16string units = engine::Utf16::FromUtf8(str);
-    const auto wide = std::count_if(units.begin(), units.end(), [](char16_t u) { return u >= 128; });
+    const auto wide =
+        std::count_if(units.begin(), units.end(), [](char16_t u) { return u >= 128; });
     const long long length = static_cast<long long>(totalByteCount) - wide;
     if (totalByteCount < 0 || length < 0) {
         engine::Debug::LogError(std::string("Ex_String.") + helper + ": length " +
@@ -69,8 +70,8 @@ std::string ColourTags(std::string_view str, std::string_view colorDigits, int s
     if (size <= 0) {
         return engine::TextFormat::Format("<color=#{0}>{1}</color>", colorDigits, str);
     }
-    return engine::TextFormat::Format("<size={0}><color=#{1}>{2}</color></size>", size,
-                                      colorDigits, str);
+    return engine::TextFormat::Format("<size={0}><color=#{1}>{2}</color></size>", size, colorDigits,
+                                      str);
 }
 
 }  // namespace
@@ -103,8 +104,7 @@ std::string Ex_String::FormatArgs(std::string_view str, const std::vector<engine
     return {};
 }
 
-bool Ex_String::hasMatchWords(const std::string& str_0, const std::string& str_1,
-                              char splitChar) {
+bool Ex_String::hasMatchWords(const std::string& str_0, const std::string& str_1, char splitChar) {
     if (str_0 == "all" || str_1 == "all") return true;
     const Words words0 = WordsOf(str_0, splitChar);
     const Words words1 = WordsOf(str_1, splitChar);
@@ -112,8 +112,7 @@ bool Ex_String::hasMatchWords(const std::string& str_0, const std::string& str_1
                        [&](const std::string& word) { return Contains(*words1, word); });
 }
 
-bool Ex_String::containWords(const std::string& str_0, const std::string& str_1,
-                             char splitChar) {
+bool Ex_String::containWords(const std::string& str_0, const std::string& str_1, char splitChar) {
     const Words words0 = WordsOf(str_0, splitChar);
     const Words words1 = WordsOf(str_1, splitChar);
     return std::all_of(words1->begin(), words1->end(),
@@ -130,4 +129,6 @@ std::string Ex_String::getIpFromUrl(std::string_view url) {
     return std::string(part.substr(2));
 }
 
-std::size_t Ex_String::wordCacheSize() { return WordCache().size(); }
+std::size_t Ex_String::wordCacheSize() {
+    return WordCache().size();
+}

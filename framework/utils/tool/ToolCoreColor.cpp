@@ -23,7 +23,8 @@ std::uint8_t ByteAt(std::string_view digits, std::size_t at) {
 std::string HexDigits(std::uint32_t value, int count) {
     constexpr const char* kDigits = "0123456789ABCDEF";
     std::string text(static_cast<std::size_t>(count), '0');
-    for (int i = count - 1; i >= 0; --i, value >>= 4) text[static_cast<std::size_t>(i)] = kDigits[value & 15];
+    for (int i = count - 1; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = kDigits[value & 15];
     return text;
 }
 

@@ -1,9 +1,9 @@
+#include <typeinfo>
+
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/LayerMask.h"
 #include "framework/utils/ex/Ex_Transform.h"
 #include "framework/utils/tool/ToolCore.h"
-
-#include <typeinfo>
 
 using engine::GameObject;
 using engine::Ref;

@@ -9,7 +9,9 @@ namespace {
 // The single-precision value nearest to 0.001, widened: one step of the short units.
 constexpr double kThousandth = static_cast<double>(0.001f);
 
-std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(std::int64_t value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ std::string ToolCore::SetZeroNumberText(int _score, int _length) {
 
 int ToolCore::GetNumbyNum(int num, int wei) {
     const std::string text = std::to_string(num);
-    if (wei < 0 || (wei < static_cast<int>(text.size()) && text[static_cast<std::size_t>(wei)] == '-')) {
+    if (wei < 0 ||
+        (wei < static_cast<int>(text.size()) && text[static_cast<std::size_t>(wei)] == '-')) {
         engine::Debug::LogError("ToolCore.GetNumbyNum: position " + std::to_string(wei) + " of " +
                                 text + " is no digit");
         return -1;
@@ -68,7 +71,9 @@ int ToolCore::GetNumbyNum(int num, int wei) {
     return text[static_cast<std::size_t>(wei)] - '0';
 }
 
-std::int64_t ToolCore::GetCurrentTimeTick() { return DateTime::Now().ticks; }
+std::int64_t ToolCore::GetCurrentTimeTick() {
+    return DateTime::Now().ticks;
+}
 
 std::string ToolCore::ConverttoDataALL(int sec) {
     engine::Debug::LogError("ToolCore.ConverttoDataALL: year 0, month 0, day 0 plus " +

@@ -18,8 +18,8 @@ Point PathAt(const std::vector<Point>& points, float value) {
     const int n = static_cast<int>(points.size());
     if (n == 1) return points[0];
     const float seg = 1.0f / static_cast<float>(n - 1);
-    const int k =
-        engine::Mathf::Clamp(engine::Mathf::TruncToInt(engine::Mathf::Clamp01(value) / seg), 0, n - 1);
+    const int k = engine::Mathf::Clamp(
+        engine::Mathf::TruncToInt(engine::Mathf::Clamp01(value) / seg), 0, n - 1);
     const int first = k + 1 < n ? k : n - 2;
     // From the unclamped value, so values outside 0..1 carry on along the end segments.
     const float t = (value - seg * static_cast<float>(first)) / seg;

@@ -1,5 +1,3 @@
-#include "framework/core/date/DateUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/core/date/DateUtil.h"
 #include "tests/support/LogCapture.h"
 
 // Dates show as text in failure messages.
@@ -104,8 +103,9 @@ TEST(DateUtilParse, TimeAloneIsToday) {
 }
 
 TEST(DateUtilParse, BadTextsGiveNowOrTheEpoch) {
-    for (const char* text : {"", "   ", "not a date", "2024-02-30", "2024-13-01", "2024-03-05 25:00",
-                             "2024-03-05x", "24-3-5", "2024-03/05", "0000-01-01"}) {
+    for (const char* text :
+         {"", "   ", "not a date", "2024-02-30", "2024-13-01", "2024-03-05 25:00", "2024-03-05x",
+          "24-3-5", "2024-03/05", "0000-01-01"}) {
         const DateTime before = DateUtil::NowDateTime();
         DateTime out{};
         EXPECT_FALSE(DateUtil::TryParseDateTime(text, out)) << text;
@@ -133,7 +133,8 @@ TEST(DateUtilLocalClock, StampsCountTheLocalWallClock) {
     EXPECT_EQ(local, At(1970, 1, 1, 8));
     EXPECT_EQ(DateUtil::GetTimeStamp(local), 8 * 3600 * 1000);
     // 16:00 UTC is local midnight: a whole number of days.
-    const auto utc16 = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 19786 + 16);
+    const auto utc16 =
+        std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 19786 + 16);
     const DateTime midnight = DateTime::LocalAt(utc16);
     EXPECT_EQ(midnight, At(2024, 3, 5));
     EXPECT_EQ(DateUtil::GetTimeStamp(midnight) % 86400000, 0);

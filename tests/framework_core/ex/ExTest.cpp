@@ -1,14 +1,12 @@
-#include "framework/core/ex/Ex.h"
-
 #include <gtest/gtest.h>
 
 #include <boost/describe/enum.hpp>
-
 #include <climits>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
+#include "framework/core/ex/Ex.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedRandom.h"
@@ -111,9 +109,9 @@ protected:
 TEST_F(ExLockTest, LocksForTheCooldownAndStampsOnlyWhenFree) {
     SetRealDelta(0.25);
     EXPECT_FALSE(Ex::isLocked("lock-a", 1.0f, false));  // at start-up: stamps
-    Step(2);                                             // 0.5 s later
+    Step(2);                                            // 0.5 s later
     EXPECT_TRUE(Ex::isLocked("lock-a", 1.0f, false));   // stamp kept
-    Step(3);                                             // 1.25 s after the first call
+    Step(3);                                            // 1.25 s after the first call
     EXPECT_FALSE(Ex::isLocked("lock-a", 1.0f, false));  // stamps again
     Step(2);
     EXPECT_TRUE(Ex::isLocked("lock-a", 1.0f, false));
@@ -199,24 +197,27 @@ TEST(ExGetVal, TypedDictionaryAndArrayFallBackToTheDefault) {
     EXPECT_EQ(Ex::getVal(list, -1, 9), 9);
     EXPECT_EQ(Ex::getVal(list, 3, 9), 9);
     EXPECT_EQ(Ex::getVal(list, 0, 9), 5);
-    EXPECT_EQ(Ex::getVal(list, 1, 9), 12);           // a text is converted
-    EXPECT_EQ(Ex::getVal(list, 2, 9), 9);            // a missing value
-    EXPECT_EQ(Ex::getVal(list, 0, 1.5f), 5.0f);      // to the default's kind
+    EXPECT_EQ(Ex::getVal(list, 1, 9), 12);       // a text is converted
+    EXPECT_EQ(Ex::getVal(list, 2, 9), 9);        // a missing value
+    EXPECT_EQ(Ex::getVal(list, 0, 1.5f), 5.0f);  // to the default's kind
     EXPECT_EQ(Ex::getVal(list, 0, std::string()), "5");
 }
 
 TEST(ExGetVal, UntypedDictionaryConvertsOnlyWhenAsked) {
-    const std::unordered_map<std::string, std::any> dict{
-        {"int", 3}, {"text", std::string("2.5")}, {"word", std::string("abc")},
-        {"big", 3.0e10}, {"half", 2.5}, {"flag", true}};
+    const std::unordered_map<std::string, std::any> dict{{"int", 3},
+                                                         {"text", std::string("2.5")},
+                                                         {"word", std::string("abc")},
+                                                         {"big", 3.0e10},
+                                                         {"half", 2.5},
+                                                         {"flag", true}};
     EXPECT_EQ(Ex::getVal(dict, "int", 0, false), 3);
     EXPECT_EQ(Ex::getVal(dict, "int", 0.0, false), 0.0);  // not a double, no conversion
     EXPECT_EQ(Ex::getVal(dict, "int", 0.0, true), 3.0);
     EXPECT_EQ(Ex::getVal(dict, "text", 0.0f, true), 2.5f);
-    EXPECT_EQ(Ex::getVal(dict, "text", -1, true), -1);   // "2.5" is no integer text
+    EXPECT_EQ(Ex::getVal(dict, "text", -1, true), -1);  // "2.5" is no integer text
     EXPECT_EQ(Ex::getVal(dict, "word", -1, true), -1);
-    EXPECT_EQ(Ex::getVal(dict, "big", -1, true), -1);    // beyond int
-    EXPECT_EQ(Ex::getVal(dict, "half", -1, true), 2);    // rounded half to even
+    EXPECT_EQ(Ex::getVal(dict, "big", -1, true), -1);  // beyond int
+    EXPECT_EQ(Ex::getVal(dict, "half", -1, true), 2);  // rounded half to even
     EXPECT_EQ(Ex::getVal(dict, "flag", -1, true), 1);
     EXPECT_EQ(Ex::getVal(dict, "flag", std::string(), true), "True");
     EXPECT_EQ(Ex::getVal(dict, "missing", 4, true), 4);
@@ -255,9 +256,9 @@ TEST(ExTimeText, CountDownFromDays) {
 
 TEST(ExTimeText, SecondsToClockText) {
     const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {59, "00:59"},      {600, "10:00"},       {599, "09:59"},     {3600, "1:00:00"},
-        {3661, "1:01:01"},  {36000, "10:00:00"},  {0, "00:00"},       {-1, "00:00"},
-        {-3700, "00:00"},   {360000, "100:00:00"}};
+        {59, "00:59"},     {600, "10:00"},       {599, "09:59"}, {3600, "1:00:00"},
+        {3661, "1:01:01"}, {36000, "10:00:00"},  {0, "00:00"},   {-1, "00:00"},
+        {-3700, "00:00"},  {360000, "100:00:00"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(Ex::getTimeStrFromSeconds(seconds), text) << seconds;
     }

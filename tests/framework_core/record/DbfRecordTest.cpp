@@ -1,7 +1,6 @@
-#include "framework/core/record/DbfRecord.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/core/record/DbfRecord.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "framework/utils/ex/Ex_ArrayList.h"
-
 #include <gtest/gtest.h>
 
 #include <list>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/utils/ex/Ex_ArrayList.h"
 #include "framework/utils/tool/ToolCore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedRandom.h"

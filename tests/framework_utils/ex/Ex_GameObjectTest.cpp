@@ -1,7 +1,6 @@
-#include "framework/utils/ex/Ex_GameObject.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/utils/ex/Ex_GameObject.h"
 #include "tests/framework_utils/SceneFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -128,23 +127,28 @@ TEST_F(Ex_GameObjectTest, ComponentSearchFollowsTheWalkOrder) {
         {"first in walk", {Ex_GameObject::FindComponentInChild<Probe>(root)}, {"A"}},
         {"first below inactive", {Ex_GameObject::FindComponentInChild<Probe>(first)}, {"B"}},
         {"first named", {Ex_GameObject::FindComponentInChild<Probe>(root, "item")}, {"B"}},
-        {"first named, part only", {Ex_GameObject::FindComponentInChild<Probe>(root, "tem")},
+        {"first named, part only",
+         {Ex_GameObject::FindComponentInChild<Probe>(root, "tem")},
          {"null"}},
-        {"first named, none there", {Ex_GameObject::FindComponentInChild<Probe>(root, "plain")},
+        {"first named, none there",
+         {Ex_GameObject::FindComponentInChild<Probe>(root, "plain")},
          {"null"}},
         {"all", Ex_GameObject::FindComponentsInChild<Probe>(root), {"A", "B", "C", "D", "E"}},
-        {"all, empty name", Ex_GameObject::FindComponentsInChild<Probe>(root, ""),
+        {"all, empty name",
+         Ex_GameObject::FindComponentsInChild<Probe>(root, ""),
          {"A", "B", "C", "D", "E"}},
-        {"all containing", Ex_GameObject::FindComponentsInChild<Probe>(root, "tem"),
+        {"all containing",
+         Ex_GameObject::FindComponentsInChild<Probe>(root, "tem"),
          {"B", "C", "D", "E"}},
         {"own first", {Ex_GameObject::FindScriptSelf_Children<Probe>(root)}, {"A"}},
-        {"own first, none own", {Ex_GameObject::FindScriptSelf_Children<Probe>(plain)},
-         {"null"}},
-        {"own skipped by name", {Ex_GameObject::FindScriptSelf_Children<Probe>(root, "item_x")},
+        {"own first, none own", {Ex_GameObject::FindScriptSelf_Children<Probe>(plain)}, {"null"}},
+        {"own skipped by name",
+         {Ex_GameObject::FindScriptSelf_Children<Probe>(root, "item_x")},
          {"C"}},
         {"own by name", {Ex_GameObject::FindScriptSelf_Children<Probe>(second, "item")}, {"D"}},
         {"own twice", Ex_GameObject::FindScriptsInChildInSelf<Probe>(second), {"D", "E", "D", "E"}},
-        {"own twice from root", Ex_GameObject::FindScriptsInChildInSelf<Probe>(root),
+        {"own twice from root",
+         Ex_GameObject::FindScriptsInChildInSelf<Probe>(root),
          {"A", "B", "C", "D", "E", "A"}},
         {"inactive start", Ex_GameObject::FindScriptsInChildInSelf<Probe>(first), {"B", "C", "B"}},
     };

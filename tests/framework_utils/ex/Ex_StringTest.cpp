@@ -1,7 +1,6 @@
-#include "framework/utils/ex/Ex_String.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/utils/ex/Ex_String.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -13,8 +12,7 @@ TEST(Ex_StringRich, SizeTagEnclosesTheColourTag) {
     const engine::Color orange(1.0f, 0.5f, 0.0f, 1.0f);
     EXPECT_EQ(Ex_String::rich("伤害", 20), "<size=20>伤害</size>");
     EXPECT_EQ(Ex_String::rich("hit", orange, 0), "<color=#ff7f00ff>hit</color>");
-    EXPECT_EQ(Ex_String::rich("hit", orange, 20),
-              "<size=20><color=#ff7f00ff>hit</color></size>");
+    EXPECT_EQ(Ex_String::rich("hit", orange, 20), "<size=20><color=#ff7f00ff>hit</color></size>");
     EXPECT_EQ(Ex_String::rich("hit", "CCCCCC", -1), "<color=#CCCCCC>hit</color>");
     EXPECT_EQ(Ex_String::rich("hit", "CCCCCC", 12), "<size=12><color=#CCCCCC>hit</color></size>");
 }
@@ -24,7 +22,7 @@ TEST(Ex_StringPad, WideCharactersCountDouble) {
     EXPECT_EQ(Ex_String::PadRightEx("武器库", 10, u'.'), "武器库....");
     EXPECT_EQ(Ex_String::PadLeftEx("ab", 5, u'0'), "000ab");
     EXPECT_EQ(Ex_String::PadLeftEx("a武", 3, u'-'), "a武");  // already long enough
-    EXPECT_EQ(Ex_String::PadRightEx("é", 3, u'*'), "é*");  // code 233 counts double
+    EXPECT_EQ(Ex_String::PadRightEx("é", 3, u'*'), "é*");    // code 233 counts double
 
     LogCapture capture;
     EXPECT_EQ(Ex_String::PadLeftEx("ab", -1, u' '), "");
@@ -56,10 +54,10 @@ TEST(Ex_StringWords, MatchesWholeWords) {
         bool contain;
     };
     const Case cases[] = {
-        {"all", "x", ',', true, false},     {"x", "all", ',', true, false},
-        {"a,b", "c,b", ',', true, false},   {"a,b", "c,d", ',', false, false},
-        {"a,b,c", "b,c", ',', true, true},  {"a,b", "b,x", ',', true, false},
-        {"ab", "a", ',', false, false},     {"a,,b", "", ',', true, true},
+        {"all", "x", ',', true, false},    {"x", "all", ',', true, false},
+        {"a,b", "c,b", ',', true, false},  {"a,b", "c,d", ',', false, false},
+        {"a,b,c", "b,c", ',', true, true}, {"a,b", "b,x", ',', true, false},
+        {"ab", "a", ',', false, false},    {"a,,b", "", ',', true, true},
         {"火,冰", "冰", ',', true, true},
     };
     for (const Case& c : cases) {

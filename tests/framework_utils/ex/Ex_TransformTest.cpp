@@ -1,9 +1,7 @@
-#include "framework/utils/ex/Ex_Transform.h"
-
-#include "framework/utils/ex/Ex_GameObject.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/utils/ex/Ex_GameObject.h"
+#include "framework/utils/ex/Ex_Transform.h"
 #include "tests/framework_utils/SceneFixture.h"
 #include "tests/support/LogCapture.h"
 

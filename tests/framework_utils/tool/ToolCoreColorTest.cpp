@@ -49,7 +49,8 @@ TEST(ToolCoreHex, ColourToTextAndBack) {
     // Every byte survives the trip through the float colour.
     for (int v = 0; v < 256; ++v) {
         const auto b = static_cast<std::uint8_t>(v);
-        const Color32 colour(b, static_cast<std::uint8_t>(255 - v), b, static_cast<std::uint8_t>(v / 2));
+        const Color32 colour(b, static_cast<std::uint8_t>(255 - v), b,
+                             static_cast<std::uint8_t>(v / 2));
         EXPECT_EQ(ToolCore::HexToColor(ToolCore::ColorToHex(colour, ColorType::RRGGBBAA),
                                        ColorType::RRGGBBAA),
                   colour);

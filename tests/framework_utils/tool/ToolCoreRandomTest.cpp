@@ -36,7 +36,7 @@ TEST(ToolCoreSteps, AtAndBetweenSteps) {
     EXPECT_EQ(ToolCore::GetStepInArrayLess(std::vector<float>{}, 1.0f), -1);
 
     const std::vector<float> weights{1.0f, 2.0f, 3.0f};
-    const std::pair<float, int> accCases[] = {{0.0f, 0}, {1.0f, 0}, {1.5f, 1}, {3.0f, 1},
+    const std::pair<float, int> accCases[] = {{0.0f, 0},  {1.0f, 0}, {1.5f, 1}, {3.0f, 1},
                                               {3.01f, 2}, {6.0f, 2}, {7.0f, 2}, {-1.0f, 0}};
     for (const auto& [value, index] : accCases) {
         EXPECT_EQ(ToolCore::GetStepInArrayAcc(weights, value), index) << value;

@@ -139,8 +139,9 @@ TEST_F(ToolCoreSearchTest, LayersReachEveryDescendantByNumberOrName) {
     LogCapture capture;
     ToolCore::SetGameObjectLayer(root, "Nowhere");
     EXPECT_EQ(grand->layer(), 0);
-    EXPECT_EQ(capture.errors(), (std::vector<std::string>{
-                                    "ToolCore.SetGameObjectLayer: no layer is named \"Nowhere\""}));
+    EXPECT_EQ(
+        capture.errors(),
+        (std::vector<std::string>{"ToolCore.SetGameObjectLayer: no layer is named \"Nowhere\""}));
 }
 
 TEST(ToolCoreAssert, LogsOnlyForAnEmptyObject) {
