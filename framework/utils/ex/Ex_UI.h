@@ -1,0 +1,28 @@
+#pragma once
+// Lookups of the UI pieces of an object: its text or image, or a child's by name. An empty
+// child name means the object itself; any other name is a path of child names as
+// Ex_Transform::getChildComp takes it. A missing object is an error line and a null result.
+//
+// The button lookup joins these once the engine has buttons.
+
+#include <string_view>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+struct Ex_UI {
+    static engine::Text* uiText(const engine::Ref<engine::Component>& comp,
+                                std::string_view childName);
+    static engine::Text* uiText(const engine::Ref<engine::GameObject>& obj,
+                                std::string_view childName);
+    static engine::Image* uiImage(const engine::Ref<engine::Component>& comp,
+                                  std::string_view childName);
+    static engine::Image* uiImage(const engine::Ref<engine::GameObject>& obj,
+                                  std::string_view childName);
+
+private:
+    template <typename T>
+    static T* Lookup(engine::GameObject* object, std::string_view childName, const char* helper);
+};
