@@ -1,0 +1,162 @@
+#include "framework/core/event/EventBus.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "framework/core/reflect/ToolCoreReflect.h"
+
+namespace {
+
+// Keeps a delivery's position known to its event table while the delivery runs.
+class WalkerScope {
+public:
+    WalkerScope(std::vector<std::ptrdiff_t*>& walkers, std::ptrdiff_t* position)
+        : walkers_(walkers), position_(position) {
+        walkers_.push_back(position_);
+    }
+    ~WalkerScope() { std::erase(walkers_, position_); }
+    WalkerScope(const WalkerScope&) = delete;
+    WalkerScope& operator=(const WalkerScope&) = delete;
+
+private:
+    std::vector<std::ptrdiff_t*>& walkers_;
+    std::ptrdiff_t* position_;
+};
+
+}  // namespace
+
+void EventStruct::Add(IEventListener* root, const MethodStruct* method) {
+    // Inserting after the last entry of the same or a lower priority keeps the list sorted and
+    // stable, as appending and re-sorting would.
+    const auto at = std::upper_bound(
+        mRootList.begin(), mRootList.end(), method->mPriority,
+        [](int priority, const ObjectLinstenerMethodLink& entry) {
+            return priority < entry.mCall.priority;
+        });
+    const std::ptrdiff_t index = at - mRootList.begin();
+    mRootList.insert(at, {method, method->mMethodInfo, root});
+    for (std::ptrdiff_t* position : mWalkers) {
+        if (index <= *position) ++*position;
+    }
+}
+
+void EventStruct::Delete(IEventListener* root, const MethodStruct* method) {
+    const auto found =
+        std::find_if(mRootList.begin(), mRootList.end(), [&](const ObjectLinstenerMethodLink& e) {
+            return e.mRoot == root && e.mMethod == method;
+        });
+    if (found == mRootList.end()) return;
+    const std::ptrdiff_t index = found - mRootList.begin();
+    mRootList.erase(found);
+    for (std::ptrdiff_t* position : mWalkers) {
+        if (index <= *position) --*position;
+    }
+}
+
+void EventStruct::Broadcast(void* event) {
+    std::ptrdiff_t position = 0;
+    WalkerScope scope(mWalkers, &position);
+    for (; position < static_cast<std::ptrdiff_t>(mRootList.size()); ++position) {
+        const ObjectLinstenerMethodLink entry = mRootList[static_cast<std::size_t>(position)];
+        entry.mCall.invoke(*entry.mRoot, event);
+    }
+}
+
+const ListenerStruct* EventBus::CreateEventClassType(IEventListener& obj) {
+    const std::type_index listenerType(typeid(obj));
+    if (auto found = mDicListenerType.find(listenerType); found != mDicListenerType.end())
+        return found->second.get();
+    EventMethodList list;
+    obj.ListEventMethods(list);
+    if (list.methods().empty()) return nullptr;
+    auto listener = std::make_unique<ListenerStruct>(ListenerStruct{listenerType, {}});
+    for (const EventMethodInfo& info : list.methods()) {
+        EventStruct& eventStruct = FindOrCreateEventStruct(*info.eventType);
+        auto method = std::make_unique<MethodStruct>();
+        method->mKeyName = info.eventType->shortName();
+        method->mMethodInfo = info;
+        method->mEventStruct = &eventStruct;
+        method->mPriority = info.priority;
+        const bool linked = std::any_of(
+            eventStruct.mLinkList.begin(), eventStruct.mLinkList.end(),
+            [&](const EventLinstenerMethodLink& link) { return link.mListener == listener.get(); });
+        if (!linked) eventStruct.mLinkList.push_back({listener.get(), method.get()});
+        listener->mMethodList.push_back(std::move(method));
+    }
+    return mDicListenerType.emplace(listenerType, std::move(listener)).first->second.get();
+}
+
+EventStruct& EventBus::FindOrCreateEventStruct(const engine::TypeInfo& eventType) {
+    std::shared_ptr<EventStruct>& slot = mDicEventType[eventType.shortName()];
+    if (!slot) {
+        slot = std::make_shared<EventStruct>();
+        slot->mEventType = &eventType;
+        for (const engine::FieldInfo& field : eventType.fields()) {
+            if (field.isPublic() && !field.isStatic()) slot->mParamInfo.push_back(&field);
+        }
+    }
+    return *slot;
+}
+
+void EventBus::RegistListenerEvent(IEventListener* obj) {
+    if (!obj) return;
+    const ListenerStruct* listener = CreateEventClassType(*obj);
+    if (!listener) return;
+    for (const auto& method : listener->mMethodList) method->mEventStruct->Add(obj, method.get());
+}
+
+void EventBus::DeleteListenerEvent(IEventListener* obj) {
+    if (!obj) return;
+    auto found = mDicListenerType.find(std::type_index(typeid(*obj)));
+    if (found == mDicListenerType.end()) return;
+    for (const auto& method : found->second->mMethodList)
+        method->mEventStruct->Delete(obj, method.get());
+}
+
+void EventBus::BroadCastEvent(engine::ObjectView event) {
+    if (event.empty()) return;
+    auto found = mDicEventType.find(event.type->shortName());
+    if (found == mDicEventType.end()) return;
+    const std::shared_ptr<EventStruct> eventStruct = found->second;
+    eventStruct->Broadcast(event.address);
+}
+
+void EventBus::BroadCastEventParams(std::string_view key,
+                                    const std::vector<engine::Value>& parameters) {
+    auto found = mDicEventType.find(std::string(key));
+    if (found == mDicEventType.end()) return;
+    const std::shared_ptr<EventStruct> eventStruct = found->second;
+    const std::vector<const engine::FieldInfo*>& fields = eventStruct->mParamInfo;
+    if (parameters.size() != fields.size()) {
+        engine::Debug::LogError("The parmras,s Number is Not Match! Type:" +
+                                eventStruct->mEventType->fullName());
+    }
+    ReflectedInstance event = ToolCoreReflect::CreateObjectByTypeNoParams(*eventStruct->mEventType);
+    if (!event) return;
+    for (std::size_t i = 0; i < fields.size() && i < parameters.size(); ++i) {
+        if (parameters[i].type() == &fields[i]->type())
+            fields[i]->SetValue(event.view(), parameters[i]);
+    }
+    eventStruct->Broadcast(event.view().address);
+}
+
+void EventBus::BroadCastEvent(IEventListener* target, engine::ObjectView event) {
+    if (!target || event.empty()) return;
+    const ListenerStruct* listener = CreateEventClassType(*target);
+    if (!listener) return;
+    auto found = mDicEventType.find(event.type->shortName());
+    if (found == mDicEventType.end()) return;
+    const std::shared_ptr<EventStruct> eventStruct = found->second;
+    for (const EventLinstenerMethodLink& link : eventStruct->mLinkList) {
+        if (link.mListener != listener) continue;
+        link.mMethod->mMethodInfo.invoke(*target, event.address);
+        return;
+    }
+}
+
+void EventBus::BroadCastNetEvent(int /*netID*/, engine::ObjectView /*parameter*/) {}
+
+void EventBus::Clear() {
+    mDicEventType.clear();
+    mDicListenerType.clear();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Event listeners, listed per class. A class whose objects listen on an event bus derives from
+// IEventListener and lists its listener methods in ListEventMethods, first calling its base
+// class's list:
+//
+//     void ListEventMethods(EventMethodList& methods) override {
+//         ModuleHandlerBase::ListEventMethods(methods);
+//         methods.Add<&MHGame::OnSwitch>();          // priority 0
+//         methods.Add<&MHGame::OnFocus>(-1);         // served before priority 0
+//     }
+//
+// A listener method is a member function taking one event record by reference; the record is
+// a type described for reflection, keyed on the bus by its short class name.
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/reflect/TypeOf.h"
+
+class IEventListener;
+
+struct EventMethodInfo {
+    const engine::TypeInfo* eventType = nullptr;
+    int priority = 0;
+    void (*invoke)(IEventListener& listener, void* event) = nullptr;
+};
+
+class EventMethodList {
+public:
+    template <auto Method>
+    void Add(int priority = 0) {
+        using T = Traits<decltype(Method)>;
+        using Owner = typename T::Owner;
+        using Event = typename T::Event;
+        static_assert(std::is_base_of_v<IEventListener, Owner>,
+                      "A listener method belongs to an IEventListener.");
+        EventMethodInfo method;
+        method.eventType = &engine::TypeOf<Event>();
+        method.priority = priority;
+        method.invoke = [](IEventListener& listener, void* event) {
+            (static_cast<Owner&>(listener).*Method)(*static_cast<Event*>(event));
+        };
+        methods_.push_back(method);
+    }
+
+    const std::vector<EventMethodInfo>& methods() const { return methods_; }
+
+private:
+    template <typename M>
+    struct Traits;
+    template <typename C, typename E>
+    struct Traits<void (C::*)(E&)> {
+        using Owner = C;
+        using Event = E;
+    };
+
+    std::vector<EventMethodInfo> methods_;
+};
+
+class IEventListener {
+public:
+    virtual ~IEventListener() = default;
+    virtual void ListEventMethods(EventMethodList& /*methods*/) {}
+};

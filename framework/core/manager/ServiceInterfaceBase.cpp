@@ -1,0 +1,21 @@
+#include "framework/core/manager/ServiceInterfaceBase.h"
+
+#include "framework/core/request/Interface.h"
+#include "framework/core/stage/StageBase.h"
+
+std::string ServiceInterfaceBase::region() const {
+    return mStageRoot ? mStageRoot->stageType() : std::string();
+}
+
+void ServiceInterfaceBase::CollectInterface() { Interface::RegisterInterface(this); }
+
+void ServiceInterfaceBase::UnLoadLogicInterfaceAndEvent() { Interface::UnRegisterInterface(this); }
+
+void ServiceInterfaceBase::ResetInterfaceRes() { CollectInterface(); }
+
+void ServiceInterfaceBase::Initialize() { CollectInterface(); }
+
+void ServiceInterfaceBase::Destory() {
+    UnLoadLogicInterfaceAndEvent();
+    mStageRoot = nullptr;
+}

@@ -1,0 +1,73 @@
+#include "framework/core/request/Interface.h"
+
+namespace {
+
+std::vector<InterfaceMethod> MethodsOf(IInterfaceObject& obj) {
+    InterfaceMethodList list;
+    obj.ListInterfaceMethods(list);
+    return list.methods();
+}
+
+}  // namespace
+
+IInterfaceObject::~IInterfaceObject() { Interface::ForgetObject(this); }
+
+std::unordered_map<std::string, InterfaceCacheStruct>& Interface::Entries() {
+    // Never destroyed: objects that outlive the program's static data still unregister.
+    static auto* entries = new std::unordered_map<std::string, InterfaceCacheStruct>;
+    return *entries;
+}
+
+void Interface::RegisterInterface(IInterfaceObject* obj) {
+    if (!obj) return;
+    for (const InterfaceMethod& method : MethodsOf(*obj)) {
+        InterfaceCacheStruct& entry = Entries()[method.recordType->shortName()];
+        entry.mType = method.recordType;
+        entry.mMethodInfo = method;
+        entry.mObj = obj;
+    }
+}
+
+void Interface::UnRegisterInterface(IInterfaceObject* obj) {
+    if (!obj) return;
+    for (const InterfaceMethod& method : MethodsOf(*obj)) {
+        auto found = Entries().find(method.recordType->shortName());
+        if (found == Entries().end() || found->second.mObj != obj) continue;
+        found->second.mMethodInfo.reset();
+        found->second.mObj = nullptr;
+    }
+}
+
+void Interface::ForgetObject(const IInterfaceObject* obj) {
+    for (auto& [name, entry] : Entries()) {
+        if (entry.mObj != obj) continue;
+        entry.mMethodInfo.reset();
+        entry.mObj = nullptr;
+    }
+}
+
+void Interface::Clear() { Entries().clear(); }
+
+void Interface::CallByName(const engine::TypeInfo& recordType, void* record) {
+    auto found = Entries().find(recordType.shortName());
+    if (found == Entries().end()) return;
+    const InterfaceCacheStruct& entry = found->second;
+    if (!entry.mObj || !entry.mMethodInfo) {
+        engine::Debug::LogError("The Interface:" + recordType.shortName() + " has not Listener!");
+        return;
+    }
+    // The handler may register or unregister objects, which can move the entry: copy what the
+    // call needs first.
+    const InterfaceMethod method = *entry.mMethodInfo;
+    IInterfaceObject* obj = entry.mObj;
+    if (method.recordIsGeneric != method.methodIsGeneric) {
+        engine::Debug::LogError("The Class And Method Must Both is GenericType!!!");
+        return;
+    }
+    if (method.recordType != &recordType) {
+        engine::Debug::LogError("The Interface:" + recordType.fullName() +
+                                " is answered by a handler of " + method.recordType->fullName());
+        return;
+    }
+    method.invoke(*obj, record);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The request records of the stages and the stage manager. The module-handler lookups are
+// generic records: one record class (one registry entry) for every wanted class, which travels
+// in the record; the stage answers with its handler of exactly that class.
+
+#include <boost/describe/class.hpp>
+#include <string>
+
+#include "engine/reflect/TypeOf.h"
+#include "framework/core/stage/StageTypes.h"
+
+class ModuleHandlerBase;
+class NormalStageBase;
+
+struct IT_Stage_GetState {
+    eStageState rState = eStageState::None;
+};
+BOOST_DESCRIBE_STRUCT(IT_Stage_GetState, (), ())
+
+struct IT_Stage_GetMoudleHandler {
+    static constexpr bool kGenericRecord = true;
+    const engine::TypeInfo* mWantedType = nullptr;
+    ModuleHandlerBase* mInterface = nullptr;
+};
+BOOST_DESCRIBE_STRUCT(IT_Stage_GetMoudleHandler, (), ())
+
+struct ITS_Stage_GetStaticMoudleHandler {
+    static constexpr bool kGenericRecord = true;
+    const engine::TypeInfo* mWantedType = nullptr;
+    ModuleHandlerBase* mInterface = nullptr;
+};
+BOOST_DESCRIBE_STRUCT(ITS_Stage_GetStaticMoudleHandler, (), ())
+
+struct ITS_Stage_SwitchStage {
+    eStageChangeOp mOP = eStageChangeOp::None;
+    std::string mName;
+};
+BOOST_DESCRIBE_STRUCT(ITS_Stage_SwitchStage, (), ())
+
+struct ITS_Stage_GetCurrentStage {
+    NormalStageBase* mCurrentStage = nullptr;
+};
+BOOST_DESCRIBE_STRUCT(ITS_Stage_GetCurrentStage, (), ())

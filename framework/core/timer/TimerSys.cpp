@@ -1,0 +1,35 @@
+#include "framework/core/timer/TimerSys.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+TimerSys::TimerSys() : mTimedletaList{TimeDleta{0}, TimeDleta{1}} {}
+
+void TimerSys::SpealInit() {
+    mLastTime = engine::Time::unscaledTime();
+    mDelatTime = 0.033f;
+}
+
+void TimerSys::Update() {
+    const float now = engine::Time::unscaledTime();
+    mDelatTime = now - mLastTime;
+    mLastTime = now;
+}
+
+bool TimerSys::ValidIndex(int index) const {
+    if (index >= 0 && index < static_cast<int>(mTimedletaList.size())) return true;
+    engine::Debug::LogError("Error! Timer Index is Error!");
+    return false;
+}
+
+void TimerSys::SetTimePause(int index, bool pause) {
+    if (ValidIndex(index)) mTimedletaList[static_cast<std::size_t>(index)].mPause = pause ? 0.0f : 1.0f;
+}
+
+void TimerSys::SetTimeScale(int index, float scale) {
+    if (ValidIndex(index)) mTimedletaList[static_cast<std::size_t>(index)].mTimeScale = scale;
+}
+
+float TimerSys::GetTimevalue(int index) const {
+    return ValidIndex(index) ? mTimedletaList[static_cast<std::size_t>(index)].value() : 0.0f;
+}
