@@ -1,0 +1,211 @@
+#include "framework/core/event/EventBus.h"
+
+#include <boost/describe/class.hpp>
+
+#include "engine/reflect/Reflect.h"
+#include "framework/core/event/FrameworkEvents.h"
+#include "tests/framework_core/support/FrameworkTest.h"
+
+namespace framework_test {
+
+struct Event_Test_Hit {
+    std::string mWho;
+    int mDamage = 0;
+    bool mCritical = false;
+};
+BOOST_DESCRIBE_STRUCT(Event_Test_Hit, (), (mWho, mDamage, mCritical))
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using engine::Value;
+
+// Writes "<name>" per delivery; an optional action runs inside the delivery.
+class Listener : public IEventListener {
+public:
+    explicit Listener(std::string name, int priority = 0)
+        : mName(std::move(name)), mPriority(priority) {}
+    void OnHit(Event_Test_Hit& e) {
+        Trace().push_back(mName + (e.mWho.empty() ? "" : ":" + e.mWho));
+        if (action) action();
+    }
+    void ListEventMethods(EventMethodList& methods) override {
+        methods.Add<&Listener::OnHit>(mPriority);
+    }
+    std::function<void()> action;
+
+private:
+    std::string mName;
+    int mPriority;
+};
+
+class LowPriorityListener final : public Listener {
+public:
+    using Listener::Listener;
+    void ListEventMethods(EventMethodList& methods) override {
+        methods.Add<&LowPriorityListener::OnHit>(-1);
+    }
+};
+
+// Two listener methods for one event class, and one for another.
+class TwoMethods final : public IEventListener {
+public:
+    void First(Event_Test_Hit&) { Trace().push_back("first"); }
+    void Second(Event_Test_Hit&) { Trace().push_back("second"); }
+    void OnSwitch(Event_Stage_Switch&) { Trace().push_back("switch"); }
+    void ListEventMethods(EventMethodList& methods) override {
+        methods.Add<&TwoMethods::First>();
+        methods.Add<&TwoMethods::Second>();
+        methods.Add<&TwoMethods::OnSwitch>();
+    }
+};
+
+class NoMethods final : public IEventListener {};
+
+class SwitchRecorder final : public IEventListener {
+public:
+    void OnSwitch(Event_Stage_Switch& e) { seen.push_back(e); }
+    void ListEventMethods(EventMethodList& methods) override {
+        methods.Add<&SwitchRecorder::OnSwitch>();
+    }
+    std::vector<Event_Stage_Switch> seen;
+};
+
+class EventBusTest : public FrameworkTest {
+protected:
+    Lines Deliver() {
+        Trace().clear();
+        Event_Test_Hit hit;
+        bus.BroadCastEvent(hit);
+        return Trace();
+    }
+    EventBus bus;
+};
+
+TEST_F(EventBusTest, ListenersAreServedByPriorityThenRegistrationOrder) {
+    Listener a("A"), b("B"), c("C");
+    LowPriorityListener early("early");
+    bus.RegistListenerEvent(&a);
+    bus.RegistListenerEvent(&b);
+    bus.RegistListenerEvent(&c);
+    bus.RegistListenerEvent(&early);
+    EXPECT_EQ(Deliver(), (Lines{"early", "A", "B", "C"}));
+}
+
+TEST_F(EventBusTest, AnObjectRegisteredTwiceIsServedTwiceAndOneRemovalLeavesOne) {
+    Listener a("A");
+    bus.RegistListenerEvent(&a);
+    bus.RegistListenerEvent(&a);
+    EXPECT_EQ(Deliver(), (Lines{"A", "A"}));
+    bus.DeleteListenerEvent(&a);
+    EXPECT_EQ(Deliver(), (Lines{"A"}));
+    bus.DeleteListenerEvent(&a);
+    bus.DeleteListenerEvent(&a);  // not registered: nothing
+    EXPECT_TRUE(Deliver().empty());
+}
+
+TEST_F(EventBusTest, EveryListenerMethodIsCalledOnceAndTheTargetFormCallsTheFirst) {
+    TwoMethods both;
+    bus.RegistListenerEvent(&both);
+    EXPECT_EQ(Deliver(), (Lines{"first", "second"}));
+
+    Trace().clear();
+    Event_Test_Hit hit;
+    bus.BroadCastEvent(&both, engine::ObjectView::Of(hit));
+    EXPECT_EQ(Trace(), (Lines{"first"}));
+
+    Trace().clear();
+    NoMethods none;
+    Listener unregistered("U");
+    bus.BroadCastEvent(&none, engine::ObjectView::Of(hit));
+    bus.BroadCastEvent(&unregistered, engine::ObjectView::Of(hit));  // need not be registered
+    EXPECT_EQ(Trace(), (Lines{"U"}));
+    Event_TaskPipe_End other;
+    bus.BroadCastEvent(&both, engine::ObjectView::Of(other));  // no method for that event
+    EXPECT_EQ(Trace(), (Lines{"U"}));
+}
+
+TEST_F(EventBusTest, NoListenerIsSkippedWhenOthersLeaveDuringADelivery) {
+    Listener a("A"), b("B"), c("C"), d("D");
+    for (Listener* l : {&a, &b, &c, &d}) bus.RegistListenerEvent(l);
+    // B removes itself and A (both at or before its position); C is still reached.
+    b.action = [&] {
+        bus.DeleteListenerEvent(&b);
+        bus.DeleteListenerEvent(&a);
+    };
+    EXPECT_EQ(Deliver(), (Lines{"A", "B", "C", "D"}));
+    EXPECT_EQ(Deliver(), (Lines{"C", "D"}));
+
+    // C removes D, after its position: D is not reached.
+    c.action = [&] { bus.DeleteListenerEvent(&d); };
+    EXPECT_EQ(Deliver(), (Lines{"C"}));
+}
+
+TEST_F(EventBusTest, ListenersAddedDuringADeliveryAreReachedWhenTheySortAfterThePosition) {
+    Listener a("A"), late("late");
+    LowPriorityListener early("early");
+    bus.RegistListenerEvent(&a);
+    bool added = false;
+    a.action = [&] {
+        if (std::exchange(added, true)) return;
+        bus.RegistListenerEvent(&late);
+        bus.RegistListenerEvent(&early);
+    };
+    EXPECT_EQ(Deliver(), (Lines{"A", "late"}));
+    EXPECT_EQ(Deliver(), (Lines{"early", "A", "late"}));
+}
+
+TEST_F(EventBusTest, AllListenersShareOneRecordAndNestedDeliveriesKeepTheirPlace) {
+    Listener a("A"), b("B");
+    bus.RegistListenerEvent(&a);
+    bus.RegistListenerEvent(&b);
+    int depth = 0;
+    a.action = [&] {
+        if (depth++ > 0) return;
+        Event_Test_Hit inner{"inner"};
+        bus.BroadCastEvent(inner);
+        bus.DeleteListenerEvent(&a);
+    };
+    EXPECT_EQ(Deliver(), (Lines{"A", "A:inner", "B:inner", "B"}));
+}
+
+TEST_F(EventBusTest, TheParameterFormFillsFieldsByPositionOnAnExactTypeMatch) {
+    Listener a("A");
+    bus.RegistListenerEvent(&a);
+    Trace().clear();
+    bus.BroadCastEventParams("Event_Test_Hit",
+                             {Value::Of(std::string("orc")), Value::Of(5), Value::Of(true)});
+    bus.BroadCastEventParams("Event_Test_Hit",  // a float for the int field: left at 0
+                             {Value::Of(std::string("elf")), Value::Of(5.0f), Value::Of(true)});
+    bus.BroadCastEventParams("Event_Unknown", {});  // no table: nothing
+    EXPECT_EQ(Trace(), (Lines{"A:orc", "A:elf"}));
+    EXPECT_TRUE(log.errors().empty());
+
+    SwitchRecorder recorder;
+    bus.RegistListenerEvent(&recorder);
+    bus.BroadCastEventParams("Event_Stage_Switch",
+                             {Value::Of(std::string("Game")), Value::Of(std::string("Other"))});
+    bus.BroadCastEventParams("Event_Stage_Switch", {Value::Of(std::string("Game"))});
+    EXPECT_EQ(log.errors(), (Lines{"The parmras,s Number is Not Match! Type:Event_Stage_Switch"}));
+    ASSERT_EQ(recorder.seen.size(), 2u);
+    EXPECT_EQ(recorder.seen[0].mNextStage, "Other");
+    EXPECT_EQ(recorder.seen[1].mLastStage, "Game");
+    EXPECT_EQ(recorder.seen[1].mNextStage, "");
+}
+
+TEST_F(EventBusTest, ClearForgetsEveryListenerAndAClassWithoutMethodsIsIgnored) {
+    Listener a("A");
+    NoMethods none;
+    bus.RegistListenerEvent(&none);
+    bus.RegistListenerEvent(&a);
+    a.action = [&] { bus.Clear(); };
+    Listener b("B");
+    bus.RegistListenerEvent(&b);
+    EXPECT_EQ(Deliver(), (Lines{"A", "B"}));  // the running delivery completes
+    EXPECT_TRUE(Deliver().empty());
+}
+
+}  // namespace
+}  // namespace framework_test
+
+CF_REFLECT(framework_test::Event_Test_Hit);
