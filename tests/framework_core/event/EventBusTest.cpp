@@ -3,7 +3,9 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/reflect/Reflect.h"
+#include "framework/core/event/EventSingle.h"
 #include "framework/core/event/FrameworkEvents.h"
+#include "framework/core/event/ServiceEventBus.h"
 #include "tests/framework_core/support/FrameworkTest.h"
 
 namespace framework_test {
@@ -203,6 +205,23 @@ TEST_F(EventBusTest, ClearForgetsEveryListenerAndAClassWithoutMethodsIsIgnored) 
     bus.RegistListenerEvent(&b);
     EXPECT_EQ(Deliver(), (Lines{"A", "B"}));  // the running delivery completes
     EXPECT_TRUE(Deliver().empty());
+}
+
+TEST_F(EventBusTest, AnEventSingleReachesEachOfItsListenersOnceThroughTheGlobalBus) {
+    ServiceEventBus service;  // answers the global bus's requests
+    Listener a("A"), b("B");
+    TwoMethods both;
+    EventSingle single;
+    single.AddEventListener(&a);
+    single.AddEventListener(&both);
+    single.AddEventListener(&a);  // once only
+    single.AddEventListener(&b);
+    single.RemoveEventListener(&b);
+    Trace().clear();
+    Event_Test_Hit hit{"pipe"};
+    single.BroadCastEvent(hit);
+    EXPECT_EQ(Trace(), (Lines{"A:pipe", "first"}));
+    EXPECT_TRUE(log.errors().empty());
 }
 
 }  // namespace
