@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/core/reflect/ToolCoreReflect.h"
 
 namespace {
@@ -128,7 +128,7 @@ void EventBus::BroadCastEventParams(std::string_view key,
     const std::shared_ptr<EventStruct> eventStruct = found->second;
     const std::vector<const engine::FieldInfo*>& fields = eventStruct->mParamInfo;
     if (parameters.size() != fields.size()) {
-        engine::Debug::LogError("The parmras,s Number is Not Match! Type:" +
+        Ex::logError("The parmras,s Number is Not Match! Type:" +
                                 eventStruct->mEventType->fullName());
     }
     ReflectedInstance event = ToolCoreReflect::CreateObjectByTypeNoParams(*eventStruct->mEventType);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "framework/core/ex/Ex.h"
 #include "engine/reflect/Enums.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/resource/ServiceLocalResource.h"
@@ -29,7 +29,7 @@ void ServiceManager::AddService(eServiceTable service) {
     const bool present = std::any_of(mServiceList.begin(), mServiceList.end(),
                                      [&](const auto& added) { return added->type() == service; });
     if (present) {
-        engine::Debug::LogError("The Service Must Uniqueness! : " +
+        Ex::logError("The Service Must Uniqueness! : " +
                                 std::string(engine::Enums::NameOf(service).value_or("")));
         return;
     }

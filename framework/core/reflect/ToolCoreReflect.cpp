@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/core/ex/Ex.h"
+
 namespace {
 
 using engine::FieldInfo;
@@ -31,7 +33,7 @@ void CopyPublicFields(const TypeInfo& type, ObjectView source, ObjectView target
 // The deep member copy of one value, written into `target` (of the same type).
 void CopyMemberValue(const TypeInfo& type, const void* source, void* target) {
     if (IsEmptyValue(type, source)) {
-        engine::Debug::Log("copy obj is null");
+        Ex::log("copy obj is null");
         type.ResetToDefault(target);
         return;
     }
@@ -113,11 +115,11 @@ bool IsEmptyOrBlankText(const TypeInfo& type, const Value& value) {
 }  // namespace
 
 void ToolCoreReflect::LogNoConstructor(const TypeInfo& type) {
-    engine::Debug::LogError("Reflection :Can,t Find Constructor In " + type.fullName());
+    Ex::logError("Reflection :Can,t Find Constructor In " + type.fullName());
 }
 
 void ToolCoreReflect::LogNotEnumMember(const TypeInfo& type, std::string_view name) {
-    engine::Debug::LogError("StringToEnum: \"" + std::string(name) + "\" is not a member of " +
+    Ex::logError("StringToEnum: \"" + std::string(name) + "\" is not a member of " +
                             type.fullName());
 }
 
@@ -131,7 +133,7 @@ ReflectedInstance ToolCoreReflect::CreateObjectByTypeNoParams(const TypeInfo& ty
 
 Value ToolCoreReflect::CopyObject(const Value& obj) {
     if (!obj || IsEmptyValue(*obj.type(), obj.data())) {
-        engine::Debug::Log("copy obj is null");
+        Ex::log("copy obj is null");
         return obj;
     }
     const TypeInfo& type = *obj.type();
@@ -145,7 +147,7 @@ Value ToolCoreReflect::CopyObject(const Value& obj) {
 void ToolCoreReflect::CopyObject(ObjectView source, ObjectView target) {
     if (source.empty() || target.empty() || engine::IsValueKind(target.type->kind())) return;
     if (!target.type->IsAssignableTo(*source.type)) {
-        engine::Debug::LogError("CopyObject: can't copy a " + source.type->fullName() +
+        Ex::logError("CopyObject: can't copy a " + source.type->fullName() +
                                 " into a " + target.type->fullName());
         return;
     }

@@ -15,11 +15,12 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/core/Debug.h"
+#include <any>
 #include "engine/reflect/Enums.h"
 #include "engine/reflect/ObjectView.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Value.h"
+#include "framework/core/ex/ExConversion.h"
 #include "framework/core/reflect/ReflectedInstance.h"
 
 struct ToolCoreReflect {
@@ -65,6 +66,17 @@ struct ToolCoreReflect {
     static engine::Value rawGetProp(engine::ObjectView obj, std::string_view propName);
     static void rawSetProp(engine::ObjectView obj, std::string_view propName,
                            const engine::Value& val);
+
+    // rawVal as a T: defVal when rawVal is empty; a value of a basic kind (a boolean, a number,
+    // a text) converted to T (ExConversion), defVal when that fails; any other value as it is
+    // when it is a T, else defVal.
+    template <typename T>
+    static T cast(const std::any& rawVal, const T& defVal) {
+        if (!rawVal.has_value()) return defVal;
+        if (ExConversion::Read(rawVal)) return ExConversion::To<T>(rawVal).value_or(defVal);
+        if (const T* value = std::any_cast<T>(&rawVal)) return *value;
+        return defVal;
+    }
 
     // The member of E named `_name`, ASCII letter case ignored; nothing, with an error line,
     // for a name that is not a member. A type that is not an enumeration gives its empty value.

@@ -1,5 +1,7 @@
 #include "framework/core/request/Interface.h"
 
+#include "framework/core/ex/Ex.h"
+
 namespace {
 
 std::vector<InterfaceMethod> MethodsOf(IInterfaceObject& obj) {
@@ -53,7 +55,7 @@ void Interface::CallByName(const engine::TypeInfo& recordType, void* record) {
     if (found == Entries().end()) return;
     const InterfaceCacheStruct& entry = found->second;
     if (!entry.mObj || !entry.mMethodInfo) {
-        engine::Debug::LogError("The Interface:" + recordType.shortName() + " has not Listener!");
+        Ex::logError("The Interface:" + recordType.shortName() + " has not Listener!");
         return;
     }
     // The handler may register or unregister objects, which can move the entry: copy what the
@@ -61,11 +63,11 @@ void Interface::CallByName(const engine::TypeInfo& recordType, void* record) {
     const InterfaceMethod method = *entry.mMethodInfo;
     IInterfaceObject* obj = entry.mObj;
     if (method.recordIsGeneric != method.methodIsGeneric) {
-        engine::Debug::LogError("The Class And Method Must Both is GenericType!!!");
+        Ex::logError("The Class And Method Must Both is GenericType!!!");
         return;
     }
     if (method.recordType != &recordType) {
-        engine::Debug::LogError("The Interface:" + recordType.fullName() +
+        Ex::logError("The Interface:" + recordType.fullName() +
                                 " is answered by a handler of " + method.recordType->fullName());
         return;
     }

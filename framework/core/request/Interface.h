@@ -11,7 +11,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/Debug.h"
 #include "engine/reflect/TypeOf.h"
 #include "framework/core/request/InterfaceMethods.h"
 

@@ -1,11 +1,11 @@
 #include "framework/core/request/InterfaceMgr.h"
 
-#include "engine/core/Debug.h"
+#include "framework/core/ex/Ex.h"
 
 void InterfaceMgr::AddOneInterface(std::string_view name, void* obj, const std::type_info& type) {
     auto [at, added] = mDicInterfaceStruct.try_emplace(std::string(name));
     if (!added) {
-        engine::Debug::LogError("Error! The Interface have exist!");
+        Ex::logError("Error! The Interface have exist!");
         return;
     }
     at->second = {obj, &type};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/event/FrameworkEvents.h"
 #include "framework/core/manager/ServiceManager.h"
@@ -15,12 +15,12 @@ StatgeManager::~StatgeManager() = default;
 
 void StatgeManager::RegisterStage(const std::string& name, const engine::TypeInfo& stageClass) {
     if (!mStageMapping.try_emplace(name, &stageClass).second)
-        engine::Debug::LogError("The Stage Have Exist!Can,t Register!");
+        Ex::logError("The Stage Have Exist!Can,t Register!");
 }
 
 void StatgeManager::AddStaticStage(std::unique_ptr<StaticStageBase> stage) {
     if (mStaticStage) {
-        engine::Debug::LogError("The StaticStage Must Uniqueness!");
+        Ex::logError("The StaticStage Must Uniqueness!");
         return;
     }
     if (stage) stage->Constructed();
@@ -75,7 +75,7 @@ void StatgeManager::HandleStageExecute(NormalStageBase& stage) {
 
 void StatgeManager::SwitchStage(ITS_Stage_SwitchStage& r) {
     if (mChangeOp != eStageChangeOp::None || mNextStageName != "") {
-        engine::Debug::LogError("Error! The SwitchStage already has Mission!");
+        Ex::logError("Error! The SwitchStage already has Mission!");
         return;
     }
     if (!mExecuteStage) {
@@ -196,7 +196,7 @@ std::unique_ptr<NormalStageBase> StatgeManager::GetBackStage(const std::string& 
 std::unique_ptr<NormalStageBase> StatgeManager::GetOneStageInstance(const std::string& name) {
     auto found = mStageMapping.find(name);
     if (found == mStageMapping.end()) {
-        engine::Debug::LogError("The Stage is Not Exist!!");
+        Ex::logError("The Stage is Not Exist!!");
         return nullptr;
     }
     std::unique_ptr<NormalStageBase> stage =
@@ -208,7 +208,7 @@ std::unique_ptr<NormalStageBase> StatgeManager::GetOneStageInstance(const std::s
 bool StatgeManager::ChangeValidity() const {
     if (mChangeOp != eStageChangeOp::None && mNextStageName && !mNextStageName->empty())
         return true;
-    engine::Debug::LogError("Error! The Next Stage is None!");
+    Ex::logError("Error! The Next Stage is None!");
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "framework/core/timer/TimerSys.h"
 
-#include "engine/core/Debug.h"
+#include "framework/core/ex/Ex.h"
 #include "engine/core/Time.h"
 
 TimerSys::TimerSys() : mTimedletaList{TimeDleta{0}, TimeDleta{1}} {}
@@ -18,7 +18,7 @@ void TimerSys::Update() {
 
 bool TimerSys::ValidIndex(int index) const {
     if (index >= 0 && index < static_cast<int>(mTimedletaList.size())) return true;
-    engine::Debug::LogError("Error! Timer Index is Error!");
+    Ex::logError("Error! Timer Index is Error!");
     return false;
 }
 

@@ -4,9 +4,8 @@
 // identifiers, number and time texts, hex colours and a null check.
 //
 // Several searches are twins of Ex_GameObject's under other names, with the same rules; they
-// forward to it. The reflection copies and value conversions join ToolCore from the core layer:
-// they will come as a base class (struct ToolCore : ToolCoreReflect), so that core code can use
-// them while ToolCore itself stays here.
+// forward to it. The reflection copies and value conversions come from the core layer as the
+// base class ToolCoreReflect, so that core code can use them while ToolCore itself stays here.
 
 #include <array>
 #include <cstdint>
@@ -22,12 +21,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/reflect/ToolCoreReflect.h"
 #include "framework/utils/ex/Ex_ArrayList.h"
 #include "framework/utils/ex/Ex_GameObject.h"
 #include "framework/utils/tool/ColorType.h"
 #include "framework/utils/tool/eTransfromlayer.h"
 
-struct ToolCore {
+struct ToolCore : ToolCoreReflect {
     // ---- Null check ---------------------------------------------------------------------------
     // Logs _value as an error when _obj is empty (a null pointer, an empty Ref, ...).
     template <typename T>

@@ -190,6 +190,18 @@ TEST_F(ToolCoreReflectTest, RawAccessReachesPrivateFieldsOfBaseTypes) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(ToolCoreReflectTest, CastConvertsBasicValuesAndFallsBackToTheDefault) {
+    EXPECT_EQ(ToolCoreReflect::cast(std::any(std::string("12")), 5), 12);
+    EXPECT_EQ(ToolCoreReflect::cast(std::any(std::string("abc")), 5), 5);
+    EXPECT_EQ(ToolCoreReflect::cast(std::any(), 5), 5);
+    EXPECT_EQ(ToolCoreReflect::cast(std::any(2.5f), std::string()), "2.5");
+    EXPECT_EQ(ToolCoreReflect::cast(std::any(true), 0), 1);
+    Inner inner;
+    inner.mValue = 4;
+    EXPECT_EQ(ToolCoreReflect::cast(std::any(inner), Inner()).mValue, 4);
+    EXPECT_EQ(ToolCoreReflect::cast(std::any(inner), 7), 7);  // not an int, not basic
+}
+
 TEST_F(ToolCoreReflectTest, StringToEnumIgnoresAsciiCase) {
     EXPECT_EQ(ToolCoreReflect::StringToEnum<Element>("ice"), Element::Ice);
     EXPECT_EQ(ToolCoreReflect::StringToEnum<Element>("LIGHTBURST"), Element::LightBurst);
