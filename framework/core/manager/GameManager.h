@@ -24,7 +24,9 @@ public:
     GameManager& operator=(const GameManager&) = delete;
 
     void Initialize() override;
-    void InitTools() {}
+    // Sets up the display-metrics helper. That helper lives with the presentation helpers,
+    // above this layer, so the game's manager does it here; the framework has nothing to set up.
+    virtual void InitTools() {}
     void Awake() override;
     void Start() override {}
     void Update() override;

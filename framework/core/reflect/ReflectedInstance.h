@@ -25,8 +25,6 @@ public:
 
     explicit operator bool() const { return !view_.empty(); }
     engine::ObjectView view() const { return view_; }
-    // Hands the object over; the caller deletes it through its type.
-    void* Release() { return std::exchange(view_, {}).address; }
 
 private:
     void Reset() {

@@ -64,6 +64,15 @@ TEST_F(GameManagerTimeline, FocusAndPauseReachTheGlobalBusBeforeTheStageBus) {
     EXPECT_TRUE(log.errors().empty());
 }
 
+TEST_F(GameManagerTimeline, TheTimerServiceListensOnTheGlobalBusFromItsConstruction) {
+    Step(3);
+    TakeTrace();
+    // A stage's destruction event, even when it comes over the global bus, ends its timer set.
+    EventInterface::BroadCastEventGlobal<Event_Stage_Destory>(std::string("Game"));
+    Step();
+    EXPECT_EQ(TakeTrace(), (Lines{"global:Destory:Game", "global.tick", "Game.Update"}));
+}
+
 TEST_F(GameManagerTimeline, SolidTimeIsTheRealTimeBetweenTimerUpdatesIgnoringTimeScale) {
     EXPECT_FLOAT_EQ(TimeInterface::delatSolidTime(), 0.033f);
     engine::Time::SetTimeScale(0.0f);
