@@ -58,8 +58,12 @@ private:
     std::vector<EventMethodInfo> methods_;
 };
 
+// Listeners are known to the buses by identity, so they are never copied.
 class IEventListener {
 public:
+    IEventListener() = default;
+    IEventListener(const IEventListener&) = delete;
+    IEventListener& operator=(const IEventListener&) = delete;
     virtual ~IEventListener() = default;
     virtual void ListEventMethods(EventMethodList& /*methods*/) {}
 };
