@@ -1,8 +1,18 @@
+#include "engine/reflect/Reflect.h"
 #include "framework/core/request/ToolInterface.h"
 #include "framework/core/timer/TimeInterface.h"
 #include "tests/framework_core/support/GameTimelineTest.h"
 
 namespace framework_test {
+
+// A stage that waits for one load of its own, finished by the test.
+class LoadingStage final : public TraceStage {
+public:
+    LoadingStage() : TraceStage("Loading") {}
+    void StartLoadRes() override { UpResTotalCount(); }
+    BOOST_DESCRIBE_CLASS(LoadingStage, (TraceStage), (), (), ())
+};
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -190,6 +200,20 @@ TEST_F(StageSwitch, ModuleHandlersAreFoundByExactClass) {
     EXPECT_EQ(ToolInterface::GetGlobleMoudleHandler<ModuleB>(), nullptr);
 }
 
+TEST_F(StageSwitch, AStageWithLoadsWaitsUntilTheyAreDoneAndStartsOnTheNextStep) {
+    stages().RegisterStage<LoadingStage>("Loading");
+    ToolInterface::SwitchStageGlobal(eStageChangeOp::Replace, "Loading");
+    Step(3);  // exit, destroy and make, set up
+    ASSERT_EQ(CurrentName(), "Loading");
+    Step(3);
+    EXPECT_EQ(stages().currentStage()->state(), eStageState::Wait);
+    TakeTrace();
+    stages().currentStage()->UpResLoadDone();
+    Step();
+    EXPECT_EQ(TakeTrace(), (Lines{"global.tick", "Loading.Start", "Loading.A.Start",
+                                  "Loading.B.Start", "Loading.Update"}));
+}
+
 // Registration with the stage manager, outside the frame loop.
 class StageRegistration : public FrameworkTest {};
 
@@ -226,3 +250,5 @@ TEST_F(StageRegistration, DuplicatesAndStagesThatCannotBeMadeAreRefused) {
 
 }  // namespace
 }  // namespace framework_test
+
+CF_REFLECT(framework_test::LoadingStage);
