@@ -1,0 +1,19 @@
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+void MeshFilter::SetSharedMesh(Mesh* mesh) {
+    if (own_ && own_.get() == mesh) return;
+    own_.reset();
+    shared_ = mesh;
+}
+
+Mesh* MeshFilter::mesh() {
+    if (own_) return own_.get();
+    if (!shared_) return nullptr;
+    own_ = Mesh::CreateCopy(*shared_, true);
+    own_->SetRelease([this] { own_.reset(); });
+    return own_.get();
+}
+
+}  // namespace engine
