@@ -62,6 +62,8 @@ struct DrawText {
     float lineSpacing = 1.0f;
     Color color;
     Matrix4x4 localToWorld = Matrix4x4::identity;
+    // The renderer's estimate of the text's box in local units (a placeholder draws it).
+    Vector2 boxSize;
 };
 
 struct DrawItem {

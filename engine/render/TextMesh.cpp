@@ -88,6 +88,7 @@ void TextMesh::AppendDrawItems(const CameraView& view, std::vector<DrawItem>& ou
     item.text.lineSpacing = lineSpacing_;
     item.text.color = tint;
     item.text.localToWorld = transform()->localToWorldMatrix();
+    item.text.boxSize = EstimatedSize();
     out.push_back(std::move(item));
 }
 
