@@ -25,6 +25,13 @@ float ParticleSystem::Draw() {
     return static_cast<float>(generator_() >> 8) * (1.0f / 16777216.0f);
 }
 
+float ParticleSystem::LerpFor(const MinMaxCurve& value) {
+    const ParticleSystemCurveMode mode = value.mode();
+    const bool random = mode == ParticleSystemCurveMode::TwoConstants ||
+                        mode == ParticleSystemCurveMode::TwoCurves;
+    return random ? Draw() : 1.0f;
+}
+
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) const {
     if (!withChildren) return {const_cast<ParticleSystem*>(this)};
     // This system first, then the others below it in walk order, inactive ones included.
@@ -42,7 +49,7 @@ void ParticleSystem::StartCycle() {
     }
     elapsed_ = 0.0f;
     emissionCarry_ = 0.0f;
-    delay_ = Mathf::Max(0.0f, main_.startDelay.Evaluate(0.0f, Draw()));
+    delay_ = Mathf::Max(0.0f, main_.startDelay.Evaluate(0.0f, LerpFor(main_.startDelay)));
     emitting_ = true;
 }
 
@@ -183,7 +190,8 @@ void ParticleSystem::EmitBetween(float from, float to, float stepEnd) {
 void ParticleSystem::EmitWithinCycle(float from, float to, float stepEnd) {
     if (!emission_.enabled) return;
     const float duration = main_.duration;
-    const float rate = emission_.rateOverTime.Evaluate(from / duration, Draw());
+    const float rate =
+        emission_.rateOverTime.Evaluate(from / duration, LerpFor(emission_.rateOverTime));
     if (rate > 0.0f) {
         emissionCarry_ += rate * (to - from);
         const int count = Mathf::FloorToInt(emissionCarry_);
@@ -200,8 +208,9 @@ void ParticleSystem::EmitWithinCycle(float from, float to, float stepEnd) {
             const float at = burst.time + static_cast<float>(k) * burst.repeatInterval;
             if (at >= to || (k > 0 && burst.repeatInterval <= 0.0f)) break;
             if (at < from) continue;
-            if (Draw() > burst.probability) continue;
-            const int count = Mathf::RoundToInt(burst.count.Evaluate(at / duration, Draw()));
+            if (burst.probability < 1.0f && Draw() > burst.probability) continue;
+            const int count =
+                Mathf::RoundToInt(burst.count.Evaluate(at / duration, LerpFor(burst.count)));
             for (int i = 0; i < count; ++i) Spawn(at / duration, stepEnd - at);
         }
     }

@@ -182,6 +182,9 @@ private:
     // One particle born at cycle position `cycleTime`, `age` seconds ago.
     void Spawn(float cycleTime, float age);
     float Draw();
+    // A draw for values that pick between two constants or curves; 1, drawing nothing, else.
+    // Every particle draws the same number of values, so a seed's particles stay the same.
+    float LerpFor(const MinMaxCurve& value);
 
     ParticleSystemMainModule main_;
     ParticleSystemEmissionModule emission_;
