@@ -1,14 +1,13 @@
 #pragma once
-// An image in memory: width × height RGBA pixels, rows from the bottom up (pixel (0, 0) is the
-// bottom-left corner, as texture coordinates count). Renderers draw it; backends upload it once
-// and again after each Apply.
+// An image in memory: width × height RGBA pixels, rows from the top of the image down, each
+// from the left (the order of PNG files and of SDL_PIXELFORMAT_RGBA32 surfaces). The pixels do
+// not change once made, so a backend uploads a texture once.
 
-#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/render/OwnedAsset.h"
 
@@ -16,29 +15,21 @@ namespace engine {
 
 class Texture2D final : public OwnedAsset {
 public:
-    // Sizes below 1 are refused with an error line (null).
-    static std::unique_ptr<Texture2D> Create(int width, int height, std::string name = {});
+    // Null with an error line when the size is below 1 or the pixels do not fill it.
+    static std::unique_ptr<Texture2D> Create(std::string name, int width, int height,
+                                             std::vector<Color32> pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<Color32>& GetPixels32() const { return pixels_; }
-    // A list of another length is refused with an error line.
-    void SetPixels32(std::vector<Color32> pixels);
-    // Outside the image: clear, with an error line.
-    Color32 GetPixel32(int x, int y) const;
-    void SetPixel(int x, int y, Color color);
-    // Marks the pixels changed, so drawing uploads them again.
-    void Apply() { ++version_; }
-    std::uint64_t version() const { return version_; }
+    std::span<const Color32> pixels() const { return pixels_; }
 
 private:
-    Texture2D(int width, int height, std::string name);
-    bool Contains(int x, int y) const;
+    Texture2D(std::string name, int width, int height, std::vector<Color32> pixels)
+        : OwnedAsset(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {}
 
     int width_;
     int height_;
     std::vector<Color32> pixels_;
-    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

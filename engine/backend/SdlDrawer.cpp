@@ -138,17 +138,10 @@ SDL_Texture* SdlDrawer::TextureFor(const DrawItem& item) {
     if (item.texture) {
         const int id = item.texture->GetInstanceID();
         auto found = textures_.find(id);
-        if (found != textures_.end() && found->second.version == item.texture->version()) {
-            return found->second.handle;
-        }
-        if (found != textures_.end()) {
-            SDL_DestroyTexture(found->second.handle);
-            textures_.erase(found);
-        }
+        if (found != textures_.end()) return found->second.handle;
         SDL_Texture* handle = Upload(*item.texture);
         if (handle) {
-            textures_[id] = {Ref<Texture2D>(const_cast<Texture2D*>(item.texture)),
-                             item.texture->version(), handle};
+            textures_[id] = {Ref<Texture2D>(const_cast<Texture2D*>(item.texture)), handle};
         }
         return handle;
     }
@@ -165,14 +158,7 @@ SDL_Texture* SdlDrawer::Upload(const Texture2D& texture) {
         Debug::LogError("Cannot upload texture " + texture.name() + ": " + SDL_GetError());
         return nullptr;
     }
-    // Our rows run bottom-up, SDL's top-down.
-    const std::vector<Color32>& pixels = texture.GetPixels32();
-    std::vector<Color32> flipped(pixels.size());
-    for (int row = 0; row < height; ++row) {
-        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
-                    flipped.begin() + static_cast<std::ptrdiff_t>(height - 1 - row) * width);
-    }
-    SDL_UpdateTexture(handle, nullptr, flipped.data(), width * 4);
+    SDL_UpdateTexture(handle, nullptr, texture.pixels().data(), width * 4);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     return handle;
 }

@@ -2,8 +2,8 @@
 // Draws a frame's draw list (DrawList.h) with an SDL renderer: each pass clears its viewport as
 // its camera asks, then fills its items' triangles with SDL_RenderGeometry, projected through
 // the pass's viewProjection. Triangles with a corner behind the camera are skipped (there is no
-// clipping against the near plane). Textures are uploaded once per texture and again after the
-// texture's Apply; entries of freed textures are dropped at the next frame.
+// clipping against the near plane). Textures are uploaded once per texture (their pixels never
+// change); the uploads of freed textures are dropped at the next frame.
 //
 // Texts are drawn as placeholders (a faint box of the text's estimated size) until the font
 // module lays out glyphs.
@@ -31,8 +31,7 @@ public:
 
 private:
     struct CachedTexture {
-        Ref<Texture2D> texture;
-        std::uint64_t version = 0;
+        Ref<Texture2D> texture;  // empty once the texture is freed
         SDL_Texture* handle = nullptr;
     };
 
