@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -133,4 +134,19 @@ Camera* Camera::FindWithTag(std::string_view tag) {
 
 Camera* Camera::main() { return FindWithTag("MainCamera"); }
 
+
+void Camera::DescribeMoreFields(FieldListBuilder<Camera>& fields) {
+    fields.Add<&Camera::orthographic_>("orthographic");
+    fields.Add<&Camera::fieldOfView_>("fieldOfView");
+    fields.Add<&Camera::orthographicSize_>("orthographicSize");
+    fields.Add<&Camera::nearClipPlane_>("nearClipPlane");
+    fields.Add<&Camera::farClipPlane_>("farClipPlane");
+    fields.Add<&Camera::clearFlags_>("clearFlags");
+    fields.Add<&Camera::backgroundColor_>("backgroundColor");
+    fields.Add<&Camera::depth_>("depth");
+    fields.Add<&Camera::cullingMask_>("cullingMask");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::Camera);

@@ -24,11 +24,13 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Reflected.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
+BOOST_DESCRIBE_ENUM(CameraClearFlags, SolidColor, Depth, Nothing)
 
 class Camera final : public Behaviour {
 public:
@@ -92,6 +94,14 @@ private:
     friend class GameObject;
     Camera() = default;
 
+    friend class ReflectAccess;
+
+    BOOST_DESCRIBE_CLASS(Camera, (Behaviour), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<Camera>& fields);
+
+private:
     bool orthographic_ = false;
     float fieldOfView_ = 60.0f;
     float orthographicSize_ = 5.0f;

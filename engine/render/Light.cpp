@@ -1,6 +1,7 @@
 #include "engine/render/Light.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -33,4 +34,17 @@ Color Light::Illuminate(Vector3 point, Vector3 normal) const {
     return {color_.r * strength, color_.g * strength, color_.b * strength, 0.0f};
 }
 
+
+void Light::DescribeMoreFields(FieldListBuilder<Light>& fields) {
+    fields.Add<&Light::type_>("type");
+    fields.Add<&Light::color_>("color");
+    fields.Add<&Light::intensity_>("intensity");
+    fields.Add<&Light::range_>("range");
+    fields.Add<&Light::spotAngle_>("spotAngle");
+    fields.Add<&Light::shadows_>("shadows");
+    fields.Add<&Light::cullingMask_>("cullingMask");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::Light);

@@ -7,13 +7,16 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Reflected.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 enum class LightType { Spot, Directional, Point };
+BOOST_DESCRIBE_ENUM(LightType, Spot, Directional, Point)
 
 enum class LightShadows { None, Hard, Soft };
+BOOST_DESCRIBE_ENUM(LightShadows, None, Hard, Soft)
 
 class Light final : public Behaviour {
 public:
@@ -42,6 +45,14 @@ private:
     friend class GameObject;
     Light() = default;
 
+    friend class ReflectAccess;
+
+    BOOST_DESCRIBE_CLASS(Light, (Behaviour), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<Light>& fields);
+
+private:
     LightType type_ = LightType::Point;
     Color color_ = Color::white;
     float intensity_ = 1.0f;

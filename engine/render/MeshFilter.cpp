@@ -1,5 +1,7 @@
 #include "engine/render/MeshFilter.h"
 
+#include "engine/reflect/Reflect.h"
+
 namespace engine {
 
 void MeshFilter::SetSharedMesh(Mesh* mesh) {
@@ -17,3 +19,5 @@ Mesh* MeshFilter::mesh() {
 }
 
 }  // namespace engine
+
+CF_REFLECT(engine::MeshFilter);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Reflected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -21,6 +22,9 @@ public:
 private:
     friend class GameObject;
     MeshFilter() = default;
+    friend class ReflectAccess;
+
+    BOOST_DESCRIBE_CLASS(MeshFilter, (Component), (), (), ())
 
     Ref<Mesh> shared_;
     std::unique_ptr<Mesh> own_;

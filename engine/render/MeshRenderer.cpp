@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
@@ -94,3 +95,5 @@ void MeshRenderer::AppendDrawItems(const CameraView& view, std::vector<DrawItem>
 }
 
 }  // namespace engine
+
+CF_REFLECT(engine::MeshRenderer);

@@ -17,6 +17,9 @@ public:
 private:
     friend class GameObject;
     MeshRenderer() = default;
+    friend class ReflectAccess;
+
+    BOOST_DESCRIBE_CLASS(MeshRenderer, (Renderer), (), (), ())
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/MinMaxValues.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -28,6 +29,21 @@ Color MinMaxGradient::Evaluate(float time, float lerpFactor) const {
         case ParticleSystemGradientMode::RandomColor: return gradientMax_.Evaluate(lerpFactor);
     }
     return Color::white;
+}
+
+
+void MinMaxCurve::DescribeMoreFields(FieldListBuilder<MinMaxCurve>& fields) {
+    fields.Add<&MinMaxCurve::mode_>("mode");
+    fields.Add<&MinMaxCurve::constantMin_>("constantMin");
+    fields.Add<&MinMaxCurve::constantMax_>("constantMax");
+    fields.Add<&MinMaxCurve::curveMultiplier_>("curveMultiplier");
+}
+
+
+void MinMaxGradient::DescribeMoreFields(FieldListBuilder<MinMaxGradient>& fields) {
+    fields.Add<&MinMaxGradient::mode_>("mode");
+    fields.Add<&MinMaxGradient::colorMin_>("colorMin");
+    fields.Add<&MinMaxGradient::colorMax_>("colorMax");
 }
 
 }  // namespace engine

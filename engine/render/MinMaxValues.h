@@ -3,6 +3,8 @@
 // given as a constant, a random pick between two constants, a curve over the system's cycle (or
 // a particle's life), or a random pick between two curves.
 //
+// Templates hold the modes and constants; curves and gradients are not yet part of their form.
+//
 // Evaluate(time, lerpFactor): `time` is the normalized position (0..1) on the curves; the lerp
 // factor (0..1, normally a random draw) picks between the two constants or curves. Curves are
 // scaled by curveMultiplier.
@@ -10,10 +12,12 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/render/Gradient.h"
+#include "engine/render/Reflected.h"
 
 namespace engine {
 
 enum class ParticleSystemCurveMode { Constant, Curve, TwoCurves, TwoConstants };
+BOOST_DESCRIBE_ENUM(ParticleSystemCurveMode, Constant, Curve, TwoCurves, TwoConstants)
 
 class MinMaxCurve {
 public:
@@ -58,9 +62,13 @@ private:
     float curveMultiplier_ = 1.0f;
     AnimationCurve curveMin_;
     AnimationCurve curveMax_;
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<MinMaxCurve>& fields);
 };
 
 enum class ParticleSystemGradientMode { Color, Gradient, TwoColors, TwoGradients, RandomColor };
+BOOST_DESCRIBE_ENUM(ParticleSystemGradientMode, Color, Gradient, TwoColors, TwoGradients, RandomColor)
 
 class MinMaxGradient {
 public:
@@ -93,6 +101,9 @@ private:
     Color colorMax_ = Color::white;
     Gradient gradientMin_;
     Gradient gradientMax_;
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<MinMaxGradient>& fields);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -285,4 +286,17 @@ void ParticleSystem::LateUpdate() {
     Advance(delta * main_.simulationSpeed);
 }
 
+
+void ParticleSystem::DescribeMoreFields(FieldListBuilder<ParticleSystem>& fields) {
+    fields.Add<&ParticleSystem::main_>("main");
+    fields.Add<&ParticleSystem::emission_>("emission");
+    fields.Add<&ParticleSystem::shape_>("shape");
+    fields.Add<&ParticleSystem::colorOverLifetime_>("colorOverLifetime");
+    fields.Add<&ParticleSystem::sizeOverLifetime_>("sizeOverLifetime");
+    fields.Add<&ParticleSystem::useAutoRandomSeed_>("useAutoRandomSeed");
+    fields.Add<&ParticleSystem::randomSeed_>("randomSeed");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::ParticleSystem);

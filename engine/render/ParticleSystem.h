@@ -37,8 +37,10 @@
 namespace engine {
 
 enum class ParticleSystemSimulationSpace { Local, World };
+BOOST_DESCRIBE_ENUM(ParticleSystemSimulationSpace, Local, World)
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 enum class ParticleSystemShapeType { Sphere, Hemisphere, Cone, Circle };
+BOOST_DESCRIBE_ENUM(ParticleSystemShapeType, Sphere, Hemisphere, Cone, Circle)
 
 struct ParticleSystemMainModule {
     float duration = 5.0f;
@@ -55,6 +57,10 @@ struct ParticleSystemMainModule {
     bool useUnscaledTime = false;
     int maxParticles = 1000;
 };
+BOOST_DESCRIBE_STRUCT(ParticleSystemMainModule, (),
+                      (duration, loop, playOnAwake, startDelay, startLifetime, startSpeed,
+                       startSize, startColor, gravityModifier, simulationSpace, simulationSpeed,
+                       useUnscaledTime, maxParticles))
 
 struct ParticleSystemBurst {
     float time = 0.0f;  // seconds into the cycle
@@ -63,12 +69,15 @@ struct ParticleSystemBurst {
     float repeatInterval = 0.01f;
     float probability = 1.0f;
 };
+BOOST_DESCRIBE_STRUCT(ParticleSystemBurst, (),
+                      (time, count, cycleCount, repeatInterval, probability))
 
 struct ParticleSystemEmissionModule {
     bool enabled = true;
     MinMaxCurve rateOverTime = 10.0f;  // curves over the cycle
     std::vector<ParticleSystemBurst> bursts;
 };
+BOOST_DESCRIBE_STRUCT(ParticleSystemEmissionModule, (), (enabled, rateOverTime, bursts))
 
 // Where particles are born and which way they fly (disabled: at the origin, along +z).
 //   Sphere      inside the radius, outward       Hemisphere  the same, on the +z side
@@ -80,16 +89,19 @@ struct ParticleSystemShapeModule {
     float angle = 25.0f;
     float radius = 1.0f;
 };
+BOOST_DESCRIBE_STRUCT(ParticleSystemShapeModule, (), (enabled, shapeType, angle, radius))
 
 struct ParticleSystemColorOverLifetimeModule {
     bool enabled = false;
     MinMaxGradient color;  // multiplies the start colour, over the particle's life
 };
+BOOST_DESCRIBE_STRUCT(ParticleSystemColorOverLifetimeModule, (), (enabled, color))
 
 struct ParticleSystemSizeOverLifetimeModule {
     bool enabled = false;
     MinMaxCurve size = 1.0f;  // multiplies the start size, over the particle's life
 };
+BOOST_DESCRIBE_STRUCT(ParticleSystemSizeOverLifetimeModule, (), (enabled, size))
 
 struct Particle {
     Vector3 position;  // in the simulation space
@@ -168,6 +180,14 @@ protected:
 private:
     friend class GameObject;
     ParticleSystem() = default;
+    friend class ReflectAccess;
+
+    BOOST_DESCRIBE_CLASS(ParticleSystem, (MonoBehaviour), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<ParticleSystem>& fields);
+
+private:
 
     enum class State { Stopped, Playing, Paused };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -80,3 +81,5 @@ void ParticleSystemRenderer::AppendDrawItems(const CameraView& view,
 }
 
 }  // namespace engine
+
+CF_REFLECT(engine::ParticleSystemRenderer);

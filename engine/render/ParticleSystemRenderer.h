@@ -17,6 +17,9 @@ public:
 private:
     friend class GameObject;
     ParticleSystemRenderer() = default;
+    friend class ReflectAccess;
+
+    BOOST_DESCRIBE_CLASS(ParticleSystemRenderer, (Renderer), (), (), ())
 };
 
 }  // namespace engine

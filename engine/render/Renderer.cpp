@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Debug.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/GameObject.h"
@@ -88,4 +89,14 @@ Bounds TransformBounds(const Matrix4x4& matrix, const Bounds& local) {
     return world;
 }
 
+
+void Renderer::DescribeMoreFields(FieldListBuilder<Renderer>& fields) {
+    fields.Add<&Renderer::sortingOrder_>("sortingOrder");
+    fields.Add<&Renderer::sortingLayerID_>("sortingLayerID");
+    fields.Add<&Renderer::shadowCastingMode_>("shadowCastingMode");
+    fields.Add<&Renderer::receiveShadows_>("receiveShadows");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::Renderer);

@@ -19,12 +19,14 @@
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/Reflected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+BOOST_DESCRIBE_ENUM(ShadowCastingMode, Off, On, TwoSided, ShadowsOnly)
 
 class Renderer : public Behaviour {
 public:
@@ -82,6 +84,12 @@ private:
     std::vector<Slot> slots_;
     ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
     bool receiveShadows_ = true;
+
+    BOOST_DESCRIBE_CLASS(Renderer, (Behaviour), (), (), ())
+
+public:
+    // Materials are not listed: they are not yet assets a template can name.
+    static void DescribeMoreFields(FieldListBuilder<Renderer>& fields);
 };
 
 // The box around `local` after the transform `matrix` (its eight corners transformed).

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/QuadGeometry.h"
 #include "engine/scene/GameObject.h"
@@ -71,4 +72,16 @@ void SpriteRenderer::AppendDrawItems(const CameraView& view, std::vector<DrawIte
     out.push_back(std::move(item));
 }
 
+
+void SpriteRenderer::DescribeMoreFields(FieldListBuilder<SpriteRenderer>& fields) {
+    fields.Add<&SpriteRenderer::sprite_>("sprite");
+    fields.Add<&SpriteRenderer::color_>("color");
+    fields.Add<&SpriteRenderer::flipX_>("flipX");
+    fields.Add<&SpriteRenderer::flipY_>("flipY");
+    fields.Add<&SpriteRenderer::drawMode_>("drawMode");
+    fields.Add<&SpriteRenderer::size_>("size");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::SpriteRenderer);

@@ -14,6 +14,7 @@
 namespace engine {
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
+BOOST_DESCRIBE_ENUM(SpriteDrawMode, Simple, Sliced, Tiled)
 
 class SpriteRenderer final : public Renderer {
 public:
@@ -39,6 +40,14 @@ private:
     friend class GameObject;
     SpriteRenderer() = default;
 
+    friend class ReflectAccess;
+
+    BOOST_DESCRIBE_CLASS(SpriteRenderer, (Renderer), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<SpriteRenderer>& fields);
+
+private:
     // The drawn area in local units (the pivot at the origin).
     Rect LocalArea() const;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 
@@ -92,4 +93,18 @@ void TextMesh::AppendDrawItems(const CameraView& view, std::vector<DrawItem>& ou
     out.push_back(std::move(item));
 }
 
+
+void TextMesh::DescribeMoreFields(FieldListBuilder<TextMesh>& fields) {
+    fields.Add<&TextMesh::text_>("text");
+    fields.Add<&TextMesh::richText_>("richText");
+    fields.Add<&TextMesh::fontSize_>("fontSize");
+    fields.Add<&TextMesh::characterSize_>("characterSize");
+    fields.Add<&TextMesh::lineSpacing_>("lineSpacing");
+    fields.Add<&TextMesh::color_>("color");
+    fields.Add<&TextMesh::anchor_>("anchor");
+    fields.Add<&TextMesh::alignment_>("alignment");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::TextMesh);

@@ -21,8 +21,11 @@ enum class TextAnchor {
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,
 };
+BOOST_DESCRIBE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
+                    MiddleRight, LowerLeft, LowerCenter, LowerRight)
 
 enum class TextAlignment { Left, Center, Right };
+BOOST_DESCRIBE_ENUM(TextAlignment, Left, Center, Right)
 
 class TextMesh final : public Renderer {
 public:
@@ -54,6 +57,14 @@ private:
     friend class GameObject;
     TextMesh() = default;
 
+    friend class ReflectAccess;
+
+    BOOST_DESCRIBE_CLASS(TextMesh, (Renderer), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<TextMesh>& fields);
+
+private:
     int effectiveFontSize() const { return fontSize_ == 0 ? kDefaultFontSize : fontSize_; }
     // Width and height of the text's box in local units.
     Vector2 EstimatedSize() const;
