@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Debug.h"
@@ -20,6 +21,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace sample {
 
@@ -34,6 +40,7 @@ public:
     std::vector<std::unique_ptr<engine::Sprite>> sprites;
     std::vector<std::unique_ptr<engine::Material>> materials;
     std::vector<std::unique_ptr<engine::Mesh>> meshes;
+    std::shared_ptr<engine::AnimatorController> controller;
 };
 
 namespace {
@@ -114,6 +121,64 @@ GameObject* Place(const char* name, Vector3 position) {
     return object;
 }
 
+// A gem that bobs up and down and glows brighter at the top, driven by an animator clip.
+void AddAnimatedGem(SampleAssets& assets) {
+    engine::Texture2D* gem = MakeTexture(assets, "gem", 64, [](float x, float y) {
+        const float reach = Mathf::Abs(x - 0.5f) + Mathf::Abs(y - 0.5f);
+        return Color(0.4f + 0.6f * y, 0.9f, 1.0f, reach < 0.5f ? 1.0f : 0.0f);
+    });
+    GameObject* object = Place("Gem", {-1.8f, -2.4f, 0});
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(MakeSprite(assets, gem, 0.7f));
+    auto bob = std::make_shared<engine::AnimationClip>("bob");
+    bob->SetLength(1.0f);
+    bob->SetWrapMode(engine::WrapMode::PingPong);
+    bob->SetCurve("", engine::AnimatedProperty::LocalPositionY,
+                  engine::AnimationCurve::EaseInOut(0.0f, -2.6f, 1.0f, -1.6f));
+    bob->SetCurve("", engine::AnimatedProperty::ColorR,
+                  engine::AnimationCurve::Linear(0.0f, 0.5f, 1.0f, 1.0f));
+    assets.controller = std::make_shared<engine::AnimatorController>("Gem");
+    assets.controller->AddClip(bob);
+    object->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(assets.controller);
+}
+
+// A screen-space canvas under a portrait scaler with a sliced panel and a rich text on it.
+void AddCanvas(SampleAssets& assets) {
+    GameObject* root = GameObject::Create("Canvas");
+    auto* canvasRect = root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(5);
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+
+    engine::Texture2D* panelPixels = MakeTexture(assets, "panel", 48, [](float x, float y) {
+        const bool rim = x < 0.08f || x > 0.92f || y < 0.08f || y > 0.92f;
+        return rim ? Color(0.55f, 0.65f, 0.95f, 1.0f) : Color(0.15f, 0.2f, 0.35f, 1.0f);
+    });
+    GameObject* panel = GameObject::Create("Panel");
+    auto* panelRect = panel->AddComponent<engine::RectTransform>();
+    panelRect->SetParent(canvasRect, false);
+    panelRect->SetAnchorMin({0.5f, 0.0f});
+    panelRect->SetAnchorMax({0.5f, 0.0f});
+    panelRect->SetPivot({0.5f, 0.0f});
+    panelRect->SetAnchoredPosition({0, 60});
+    panelRect->SetSizeDelta({900, 220});
+    auto* image = panel->AddComponent<engine::Image>();
+    image->SetSprite(engine::SpriteFrame{panelPixels, {48, 48}, {0, 0, 1, 1}, {8, 8, 8, 8}, 100});
+    image->SetType(engine::ImageType::Sliced);
+
+    GameObject* label = GameObject::Create("Label");
+    auto* labelRect = label->AddComponent<engine::RectTransform>();
+    labelRect->SetParent(panelRect, false);
+    labelRect->SetAnchorMin({0, 0});
+    labelRect->SetAnchorMax({1, 1});
+    labelRect->SetSizeDelta({-60, -40});
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetText("<color=#ffcc00>金币</color> <size=64>1,234</size>\n<color=#88ddff>画布上的富文本</color>");
+    text->SetFontSize(44);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+}
+
 void BuildSample(SampleAssets& assets) {
     GameObject* cameraObject = Place("Main Camera", {0, 0, -10});
     cameraObject->SetTag("MainCamera");
@@ -183,6 +248,9 @@ void BuildSample(SampleAssets& assets) {
     title->SetFontSize(40);
     title->SetCharacterSize(0.1f);
     title->SetSortingOrder(10);
+
+    AddAnimatedGem(assets);
+    AddCanvas(assets);
 }
 
 }  // namespace

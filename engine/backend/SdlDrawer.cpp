@@ -7,13 +7,12 @@
 #include "engine/core/Debug.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/FontLibrary.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSoftDotSize = 64;
-// Placeholder texts show as a box this opaque.
-constexpr float kPlaceholderAlpha = 0.35f;
 // Corners closer than this to the camera plane (in clip w) count as behind it.
 constexpr float kMinimumW = 1e-5f;
 
@@ -49,6 +48,7 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.handle);
+    for (auto& [id, run] : runs_) SDL_DestroyTexture(run.handle);
     if (softDot_) SDL_DestroyTexture(softDot_);
 }
 
@@ -67,19 +67,22 @@ void SdlDrawer::Draw(const DrawList& list, int height, SDL_Color background) {
         }
         DrawPassItems(pass, height);
     }
+    DropUndrawnRuns();
+    FontLibrary::Shared().EndFrame();
 }
 
 void SdlDrawer::DrawPassItems(const DrawPass& pass, int height) {
     for (const DrawItem& item : pass.items) {
         if (item.kind == DrawKind::Text) {
-            DrawTextPlaceholder(pass, item, height);
+            DrawRun(pass, item, height);
         } else {
-            DrawTriangles(pass, item, height);
+            DrawTriangles(pass, item, TextureFor(item), height);
         }
     }
 }
 
-void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, int height) {
+void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Texture* texture,
+                              int height) {
     if (item.indices.empty()) return;
     std::vector<SDL_Vertex> vertices;
     std::vector<bool> inFront;
@@ -106,7 +109,6 @@ void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, int he
 
     const SDL_BlendMode blend =
         item.blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture = TextureFor(item);
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend);
     } else {
@@ -116,22 +118,57 @@ void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, int he
                        indices.data(), static_cast<int>(indices.size()));
 }
 
-void SdlDrawer::DrawTextPlaceholder(const DrawPass& pass, const DrawItem& item, int height) {
-    const DrawText& text = item.text;
-    const float left = -text.anchor.x * text.boxSize.x;
-    const float bottom = -text.anchor.y * text.boxSize.y;
-    const Vector3 corners[4] = {{left, bottom, 0.0f},
-                                {left, bottom + text.boxSize.y, 0.0f},
-                                {left + text.boxSize.x, bottom + text.boxSize.y, 0.0f},
-                                {left + text.boxSize.x, bottom, 0.0f}};
-    Color color = text.color;
-    color.a *= kPlaceholderAlpha;
-    DrawItem box;
-    for (const Vector3& corner : corners) {
-        box.vertices.push_back({text.localToWorld.MultiplyPoint3x4(corner), color, {}});
+void SdlDrawer::DrawRun(const DrawPass& pass, const DrawItem& item, int height) {
+    const DrawTextRun& run = item.text;
+    const TextBitmap* bitmap =
+        FontLibrary::Shared().Render(run.text, run.style.size, run.style.bold, run.style.italic);
+    if (!bitmap) return;
+    SDL_Texture* texture = RunTextureFor(*bitmap);
+    if (!texture) return;
+    const float left = run.origin.x;
+    const float top = run.origin.y;
+    const float right = left + static_cast<float>(bitmap->width);
+    const float bottom = top - static_cast<float>(bitmap->height);
+    const auto corner = [&](float x, float y, float u, float v) {
+        return DrawVertex{run.localToWorld.MultiplyPoint3x4({x, y, run.origin.z}), run.style.color,
+                          {u, v}};
+    };
+    DrawItem quad;
+    quad.vertices = {corner(left, bottom, 0.0f, 0.0f), corner(left, top, 0.0f, 1.0f),
+                     corner(right, top, 1.0f, 1.0f), corner(right, bottom, 1.0f, 0.0f)};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(pass, quad, texture, height);
+}
+
+SDL_Texture* SdlDrawer::RunTextureFor(const TextBitmap& bitmap) {
+    auto found = runs_.find(bitmap.id);
+    if (found != runs_.end()) {
+        found->second.drawn = true;
+        return found->second.handle;
     }
-    box.indices = {0, 1, 2, 0, 2, 3};
-    DrawTriangles(pass, box, height);
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    if (!handle) return nullptr;
+    // White glyphs whose coverage is the alpha; the vertex colour tints them.
+    std::vector<Color32> pixels;
+    pixels.reserve(bitmap.alpha.size());
+    for (std::uint8_t coverage : bitmap.alpha) pixels.emplace_back(255, 255, 255, coverage);
+    SDL_UpdateTexture(handle, nullptr, pixels.data(), bitmap.width * 4);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    runs_[bitmap.id] = {handle, true};
+    return handle;
+}
+
+void SdlDrawer::DropUndrawnRuns() {
+    for (auto at = runs_.begin(); at != runs_.end();) {
+        if (at->second.drawn) {
+            at->second.drawn = false;
+            ++at;
+        } else {
+            SDL_DestroyTexture(at->second.handle);
+            at = runs_.erase(at);
+        }
+    }
 }
 
 SDL_Texture* SdlDrawer::TextureFor(const DrawItem& item) {

@@ -1,10 +1,12 @@
 #pragma once
-// The hook where the UI module adds its canvases to the frame's draw list: BuildDrawList calls
-// it once, after the camera passes, and it appends one pass per canvas in drawing order (by the
-// canvases' sorting order). A screen-space canvas draws over the whole picture (a pass without a
-// camera, its viewProjection mapping canvas units to clip space); a canvas with a camera uses
-// that camera's viewProjection and viewport. Canvas items are DrawKind::Canvas (or Text) items
-// built like the world's (QuadGeometry.h), with clearFlags Nothing.
+// The canvases' part of the frame's draw list, after the camera passes: one pass per enabled
+// root canvas on an active object, by sorting order (CanvasDrawItems.h), its items in the
+// canvas's drawing order.
+//
+// Screen-space canvases (overlay, and with a camera: the canvas is not moved in front of its
+// camera) cover the whole screen: their pass maps canvas space to the screen's pixels and has no
+// camera. A world-space canvas is seen through its world camera (Camera.main without one) and
+// is left out when there is no camera. Canvas passes never clear.
 
 namespace engine {
 

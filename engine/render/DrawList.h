@@ -11,7 +11,7 @@
 //      first; ties keep walk order. Perspective cameras measure from the camera's position,
 //      orthographic ones along the view direction. After them, the soft glow of each point and
 //      spot light the camera sees, in walk order.
-//   3. Canvas passes, by the canvases' sorting order (AppendCanvasPasses, CanvasPasses.h).
+//   3. One pass per root canvas, by the canvases' sorting order (CanvasPasses.h).
 //
 // Items carry finished geometry: world-space triangles with their final vertex colours (tint,
 // material colour, lighting and fog already applied) and texture coordinates (u right, v up).
@@ -28,6 +28,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
@@ -47,23 +48,14 @@ struct DrawVertex {
     Vector2 uv;
 };
 
-// Text the backend lays out with the font module; until that exists it draws a placeholder.
-struct DrawText {
+// One run of text in one style, already laid out (TextLayout.h): the backend renders it with
+// FontLibrary::Render and puts the bitmap's top-left corner at `origin`, one bitmap pixel per
+// local unit of `localToWorld`, tinted by the style's colour.
+struct DrawTextRun {
     std::string text;
-    bool richText = true;
-    int fontSize = 0;
-    // World units per font pixel.
-    float unitsPerPixel = 0.1f;
-    // Where the origin lies in the text's box, as fractions of its width and height from the
-    // box's bottom-left corner (upper-left anchor: (0, 1)).
-    Vector2 anchor;
-    // -1 left, 0 centre, 1 right.
-    int alignment = -1;
-    float lineSpacing = 1.0f;
-    Color color;
+    TextStyle style;
+    Vector3 origin;
     Matrix4x4 localToWorld = Matrix4x4::identity;
-    // The renderer's estimate of the text's box in local units (a placeholder draws it).
-    Vector2 boxSize;
 };
 
 struct DrawItem {
@@ -81,7 +73,7 @@ struct DrawItem {
     // world-space normals then run beside the vertices.
     bool litAndFogged = false;
     std::vector<Vector3> normals;
-    DrawText text;  // for DrawKind::Text
+    DrawTextRun text;  // for DrawKind::Text
 };
 
 struct DrawPass {

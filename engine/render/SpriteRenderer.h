@@ -7,6 +7,7 @@
 // mirrors the picture about the pivot. The colour tints the sprite (times the material's
 // "_Color"). With the "sprite-cutoff" shader only the lower 1 - "_Cutoff" of the picture shows.
 
+#include "engine/anim/AnimatedColorTarget.h"
 #include "engine/assets/Sprite.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Renderer.h"
@@ -16,12 +17,15 @@ namespace engine {
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 BOOST_DESCRIBE_ENUM(SpriteDrawMode, Simple, Sliced, Tiled)
 
-class SpriteRenderer final : public Renderer {
+class SpriteRenderer final : public Renderer, public AnimatedColorTarget {
 public:
     Sprite* sprite() const { return sprite_.get(); }
     void SetSprite(Sprite* sprite) { sprite_ = sprite; }
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+    // Animation clips' "color.*" curves tint the sprite.
+    Color animatedColor() const override { return color_; }
+    void SetAnimatedColor(Color color) override { color_ = color; }
     bool flipX() const { return flipX_; }
     void SetFlipX(bool flip) { flipX_ = flip; }
     bool flipY() const { return flipY_; }

@@ -5,25 +5,18 @@
 // Sizes: fontSize is in font pixels (0 means the default, 13); characterSize scales the whole
 // text, one font pixel being characterSize / 10 world units. The anchor places the text's box
 // against the object's origin; the alignment lines up the lines within the box. Rich text
-// (<color=#rrggbb>, <size=N>, <b>, <i>) is read when richText is on.
-//
-// The glyphs are laid out by the font module when the backend draws (DrawText); the bounds
-// here are an estimate from the character count (0.6 em per Latin character, 1 em otherwise).
+// (RichText.h) is read when richText is on. Lines break only at "\n". Layout and bounds use the
+// font module's metrics (FontLibrary.h), so they are exact wherever the font is installed.
 
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
-BOOST_DESCRIBE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
-                    MiddleRight, LowerLeft, LowerCenter, LowerRight)
-
+// How lines shorter than the box line up.
 enum class TextAlignment { Left, Center, Right };
 BOOST_DESCRIBE_ENUM(TextAlignment, Left, Center, Right)
 
@@ -48,8 +41,9 @@ public:
     TextAlignment alignment() const { return alignment_; }
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
-    // The text without rich-text tags when richText is on.
+    // The text without the rich-text tags that apply, when richText is on.
     std::string visibleText() const;
+    TextLayoutResult Layout() const;
     Bounds bounds() const override;
     void AppendDrawItems(const CameraView& view, std::vector<DrawItem>& out) const override;
 
@@ -66,9 +60,9 @@ public:
 
 private:
     int effectiveFontSize() const { return fontSize_ == 0 ? kDefaultFontSize : fontSize_; }
-    // Width and height of the text's box in local units.
-    Vector2 EstimatedSize() const;
-    Vector2 AnchorFraction() const;
+    float unitsPerPixel() const { return characterSize_ * 0.1f; }
+    // The box's bottom-left corner and size, in font pixels from the object's origin.
+    Rect Box(const TextLayoutResult& layout) const;
 
     std::string text_;
     bool richText_ = true;

@@ -103,6 +103,7 @@ TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
     expectNear(at(-1.2f, 2.6f), {255, 178, 51}, "the badge sprite's centre");
     expectNear(at(1.4f, 2.0f), {76, 217, 115}, "the bottom of the fill bar");
     expectNear(at(1.4f, 3.35f), {20, 26, 46}, "the fill bar's top, cut off");
+    expectNear(at(-2.08f, -4.53f), {38, 51, 89}, "the canvas panel, over the world");
     SDL_FreeSurface(picture);
 }
 

@@ -12,7 +12,11 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace {
@@ -111,6 +115,34 @@ TEST_F(DrawListTest, CamerasByDepthAndRenderersByLayerOrderAndDistance) {
     EXPECT_EQ(SourceNames(list.passes[1]), std::vector<std::string>{"ui sprite"});
 }
 
+TEST_F(DrawListTest, CanvasesDrawOverTheWorldBySortingOrder) {
+    OrthographicCamera("camera");
+    AddSprite("world", "Default", 1000);
+    const auto addCanvas = [](const char* name, int order) {
+        GameObject* root = GameObject::Create(name);
+        root->AddComponent<engine::RectTransform>();
+        root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+        GameObject* panel = GameObject::Create(std::string(name) + " image");
+        panel->AddComponent<engine::RectTransform>()->SetParent(root->transform(), false);
+        panel->AddComponent<engine::Image>();
+    };
+    addCanvas("top", 3);
+    addCanvas("bottom", -2);
+
+    const engine::DrawList list = engine::BuildDrawList();
+    ASSERT_EQ(list.passes.size(), 3u);
+    EXPECT_EQ(SourceNames(list.passes[0]), std::vector<std::string>{"world"});
+    EXPECT_EQ(list.passes[1].camera, nullptr);
+    EXPECT_EQ(list.passes[1].clearFlags, engine::CameraClearFlags::Nothing);
+    EXPECT_EQ(SourceNames(list.passes[1]), std::vector<std::string>{"bottom image"});
+    EXPECT_EQ(list.passes[1].items[0].kind, DrawKind::Canvas);
+    EXPECT_EQ(SourceNames(list.passes[2]), std::vector<std::string>{"top image"});
+    // The canvas's centre lands in the middle of the screen.
+    const engine::Vector4 center = list.passes[1].viewProjection * engine::Vector4(0, 0, 0, 1);
+    EXPECT_NEAR(center.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(center.y, 0.0f, 1e-5f);
+}
+
 TEST_F(DrawListTest, PerspectiveCamerasSortByDistanceFromTheirPosition) {
     GameObject* object = GameObject::Create("camera");
     object->transform()->SetPosition({0, 0, -10});
@@ -175,6 +207,46 @@ TEST_F(DrawListTest, LitMeshesTakeLightAndFogAndHideTheirBackFaces) {
     const Color fogged = list.passes[0].items[0].vertices[0].color;
     EXPECT_NEAR(fogged.g, 0.425f, 1e-5f);
     EXPECT_EQ(fogged.a, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class TextMeshTest : public render_testing::RenderTest {};
+
+TEST_F(TextMeshTest, WorldTextsLayOutRunsAroundTheirAnchor) {
+    OrthographicCamera("camera");
+    GameObject* object = GameObject::Create("damage");
+    object->transform()->SetPosition({2, 1, 0});
+    auto* text = object->AddComponent<engine::TextMesh>();
+    text->SetText("<color=#ff0000>-12</color> 暴击");
+    text->SetFontSize(20);
+    text->SetSortingOrder(7);
+    EXPECT_EQ(text->visibleText(), "-12 暴击");
+
+    // Upper-left: the box hangs right of and below the origin, 1/10 unit per font pixel.
+    const engine::Bounds upperLeft = text->bounds();
+    const engine::TextLayoutResult layout = text->Layout();
+    EXPECT_NEAR(upperLeft.min().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(upperLeft.max().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(upperLeft.size().x, layout.width * 0.1f, 1e-5f);
+    text->SetAnchor(engine::TextAnchor::MiddleCenter);
+    render_testing::ExpectNear(text->bounds().center, {2, 1, 0}, 1e-5f);
+
+    const engine::DrawList list = engine::BuildDrawList();
+    ASSERT_EQ(list.passes[0].items.size(), 2u);  // the red run and the plain one
+    const DrawItem& first = list.passes[0].items[0];
+    EXPECT_EQ(first.kind, DrawKind::Text);
+    EXPECT_EQ(first.sortingOrder, 7);
+    EXPECT_EQ(first.text.text, "-12");
+    EXPECT_EQ(first.text.style.color, Color::red);
+    EXPECT_EQ(first.text.style.size, 20);
+    EXPECT_EQ(list.passes[0].items[1].text.text, " 暴击");
+    // The first run starts at the box's top-left corner.
+    render_testing::ExpectNear(first.text.localToWorld.MultiplyPoint3x4(first.text.origin),
+                               {2.0f - layout.width * 0.05f, 1.0f + layout.height * 0.05f, 0},
+                               1e-5f);
 }
 
 }  // namespace
