@@ -44,6 +44,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--screenshot", options.screenshot,
                    "Draw offscreen and save the last frame as this PNG file");
+    app.add_option("--scene", options.scene, "Show a built-in scene instead of the game")
+        ->check(CLI::IsMember({"Sample"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

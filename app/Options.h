@@ -14,6 +14,7 @@ struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> scene;  // a built-in scene to show instead of the game
 };
 
 // Parses the command line. Returns the options, or an exit code: 0 after --help, 2 after a bad

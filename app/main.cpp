@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "app/SampleScene.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
     const bool headless = dynamic_cast<engine::HeadlessBackend*>(backend.get()) != nullptr;
     engine::Application::SetHeadless(headless);
     engine::PlayerLoop::SetHooks({[&] { backend->PollEvents(); }, [&] { backend->Render(); }});
+
+    std::shared_ptr<sample::SampleAssets> sceneAssets;
+    if (options.scene) sceneAssets = sample::LoadScene(*options.scene);
 
     auto manualClock = std::make_shared<engine::ManualClock>();
     const double frameSeconds = 1.0 / kTargetFrameRate;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/Screen.h"
+
 namespace engine {
 
 class Backend {
@@ -27,10 +29,6 @@ public:
     int width() const override { return 0; }
     int height() const override { return 0; }
 };
-
-// The portrait size the game is designed for; the window is scaled to fit the display.
-inline constexpr int kDesignWidth = 540;
-inline constexpr int kDesignHeight = 960;
 
 // A window when a display can be opened, else null (the caller falls back to headless).
 std::unique_ptr<Backend> CreateWindowBackend(const char* title);

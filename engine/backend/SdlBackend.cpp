@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/SdlDrawer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -16,8 +19,9 @@ bool Backend::SaveScreenshot(const std::filesystem::path& file) {
 
 namespace {
 
-// The background every frame starts from.
+// The background every frame starts from, under the cameras' own clears.
 constexpr SDL_Color kClearColor{24, 28, 38, 255};
+constexpr float kDefaultDpi = 96.0f;
 
 void TranslateWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -29,10 +33,13 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+// The window draws at the design size; SDL scales that picture to fit the window (keeping its
+// shape, with bars beside it) and to the display's pixels on high-density displays. Geometry is
+// scaled as geometry, so it stays sharp.
 class SdlWindowBackend final : public Backend {
 public:
     SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer)
-        : window_(window), renderer_(renderer) {}
+        : window_(window), renderer_(renderer), drawer_(renderer) {}
     ~SdlWindowBackend() override {
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
@@ -48,9 +55,7 @@ public:
     }
 
     void Render() override {
-        SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b,
-                               kClearColor.a);
-        SDL_RenderClear(renderer_);
+        drawer_.Draw(BuildDrawList(), kDesignHeight, kClearColor);
         SDL_RenderPresent(renderer_);
     }
 
@@ -60,12 +65,13 @@ public:
 private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    SdlDrawer drawer_;
 };
 
 class OffscreenBackend final : public Backend {
 public:
     OffscreenBackend(SDL_Surface* surface, SDL_Renderer* renderer)
-        : surface_(surface), renderer_(renderer) {}
+        : surface_(surface), renderer_(renderer), drawer_(renderer) {}
     ~OffscreenBackend() override {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
@@ -74,9 +80,7 @@ public:
     void PollEvents() override {}
 
     void Render() override {
-        SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b,
-                               kClearColor.a);
-        SDL_RenderClear(renderer_);
+        drawer_.Draw(BuildDrawList(), surface_->h, kClearColor);
         SDL_RenderPresent(renderer_);
     }
 
@@ -94,7 +98,16 @@ public:
 private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
+    SdlDrawer drawer_;
 };
+
+float DisplayDpi(int display) {
+    float diagonal = 0.0f;
+    if (SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 || diagonal <= 0.0f) {
+        return kDefaultDpi;
+    }
+    return diagonal;
+}
 
 }  // namespace
 
@@ -102,15 +115,17 @@ std::unique_ptr<Backend> CreateWindowBackend(const char* title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     // Scale the portrait design size down until it fits the usable area of the display.
     int width = kDesignWidth, height = kDesignHeight;
+    float scale = 1.0f;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
-        const float scale = std::min({1.0f, 0.9f * static_cast<float>(usable.h) / height,
-                                      0.9f * static_cast<float>(usable.w) / width});
+        scale = std::min({1.0f, 0.9f * static_cast<float>(usable.h) / height,
+                          0.9f * static_cast<float>(usable.w) / width});
         width = static_cast<int>(static_cast<float>(width) * scale);
         height = static_cast<int>(static_cast<float>(height) * scale);
     }
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -123,6 +138,8 @@ std::unique_ptr<Backend> CreateWindowBackend(const char* title) {
         return nullptr;
     }
     SDL_RenderSetLogicalSize(renderer, kDesignWidth, kDesignHeight);
+    // One design pixel covers 1 / scale window points on the display.
+    Screen::SetSize(kDesignWidth, kDesignHeight, DisplayDpi(0) * scale);
     return std::make_unique<SdlWindowBackend>(window, renderer);
 }
 
@@ -139,6 +156,7 @@ std::unique_ptr<Backend> CreateOffscreenBackend() {
         SDL_FreeSurface(surface);
         return nullptr;
     }
+    Screen::SetSize(surface->w, surface->h, kDefaultDpi);
     return std::make_unique<OffscreenBackend>(surface, renderer);
 }
 

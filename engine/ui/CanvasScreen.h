@@ -1,8 +1,6 @@
 #pragma once
-// The size in pixels of the picture that screen-space canvases fill.
-//
-// Stands in for the render model's Screen until that is part of the engine; then this reads
-// Screen::width() and Screen::height(), and tests set the screen there instead.
+// The size in pixels of the picture that screen-space canvases fill: the Screen's (Screen.h).
+// SetSize and Reset change the Screen, for tests written against this interface.
 
 #include "engine/math/Vector2.h"
 

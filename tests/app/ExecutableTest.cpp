@@ -1,5 +1,7 @@
 // Runs the game executable as a player would and checks what it says and how it ends.
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -43,7 +45,7 @@ TEST(Executable, SecondsOfGameTimeBoundTheRun) {
 
 TEST(Executable, BadOptionsEndWithCodeTwoAndAMessage) {
     for (const char* arguments : {"--bogus", "--frames abc", "--frames -3", "--seed x",
-                                  "--assets /nonexistent-folder"}) {
+                                  "--assets /nonexistent-folder", "--scene Nowhere"}) {
         const RunResult result = RunGame(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments << "\n" << result.output;
         EXPECT_NE(result.output.find("Run with --help"), std::string::npos) << arguments;
@@ -54,7 +56,7 @@ TEST(Executable, HelpListsTheOptions) {
     const RunResult result = RunGame("--help");
     EXPECT_EQ(result.exitCode, 0);
     for (const char* option : {"--headless", "--frames", "--seconds", "--fast", "--seed",
-                               "--data-dir", "--assets", "--screenshot"}) {
+                               "--data-dir", "--assets", "--screenshot", "--scene"}) {
         EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
 }
@@ -65,6 +67,44 @@ TEST(Executable, ScreenshotIsWrittenAsPng) {
     const RunResult result = RunGame("--fast --frames 3 --screenshot '" + file.string() + "'");
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The sample scene's camera shows 10 units over 960 pixels with the origin at pixel (270, 480).
+TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
+    const auto file = std::filesystem::path(CF_BINARY_DIR) / "app-test-sample.png";
+    std::filesystem::remove(file);
+    const RunResult result =
+        RunGame("--scene Sample --fast --seed 3 --frames 20 --screenshot '" + file.string() + "'");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->w, 540);
+    ASSERT_EQ(picture->h, 960);
+    const auto at = [picture](float x, float y) {
+        const int column = static_cast<int>(270.0f + x * 96.0f);
+        const int row = static_cast<int>(480.0f - y * 96.0f);
+        const auto* bytes =
+            static_cast<const unsigned char*>(picture->pixels) + row * picture->pitch + column * 4;
+        return Rgb{bytes[0], bytes[1], bytes[2]};
+    };
+    const auto expectNear = [](Rgb actual, Rgb expected, const char* what) {
+        EXPECT_NEAR(actual.r, expected.r, 3) << what;
+        EXPECT_NEAR(actual.g, expected.g, 3) << what;
+        EXPECT_NEAR(actual.b, expected.b, 3) << what;
+    };
+    expectNear(at(-2.6f, -4.8f), {20, 26, 46}, "the camera's background");
+    expectNear(at(-1.2f, 2.6f), {255, 178, 51}, "the badge sprite's centre");
+    expectNear(at(1.4f, 2.0f), {76, 217, 115}, "the bottom of the fill bar");
+    expectNear(at(1.4f, 3.35f), {20, 26, 46}, "the fill bar's top, cut off");
+    expectNear(at(-2.08f, -4.53f), {38, 51, 89}, "the canvas panel, over the world");
+    SDL_FreeSurface(picture);
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/CanvasPasses.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// What "lit-fog" surfaces get from no light at all.
+constexpr Color kAmbient{0.35f, 0.35f, 0.35f, 0.0f};
+// A glow is a soft dot this fraction of the light's range across, this bright per intensity.
+constexpr float kGlowSizePerRange = 0.5f;
+constexpr float kGlowAlphaPerIntensity = 0.5f;
+
+struct SceneContent {
+    std::vector<Camera*> cameras;
+    std::vector<Renderer*> renderers;
+    std::vector<Light*> lights;
+};
+
+// Everything drawable in the loaded scenes, in walk order.
+SceneContent CollectContent() {
+    SceneContent content;
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        for (const auto& root : scene->roots()) {
+            root->Walk(
+                [&](GameObject* object) {
+                    for (const auto& component : object->components()) {
+                        if (!component->enabled()) continue;
+                        Component* part = component.get();
+                        if (auto* camera = dynamic_cast<Camera*>(part)) {
+                            content.cameras.push_back(camera);
+                        } else if (auto* renderer = dynamic_cast<Renderer*>(part)) {
+                            content.renderers.push_back(renderer);
+                        } else if (auto* light = dynamic_cast<Light*>(part)) {
+                            content.lights.push_back(light);
+                        }
+                    }
+                    return true;
+                },
+                false);
+        }
+    }
+    return content;
+}
+
+void LightAndFog(DrawItem& item, const CameraView& view, const Camera& camera,
+                 const std::vector<Light*>& lights, int layer) {
+    const float density = Shader::GetGlobalFloat("_gFogDensity");
+    const Vector4 range = Shader::GetGlobalVector("_gFogRange");
+    const Color fogColor = Shader::HasGlobalColor("_gCamClear")
+                               ? Shader::GetGlobalColor("_gCamClear")
+                               : camera.backgroundColor();
+    for (std::size_t i = 0; i < item.vertices.size(); ++i) {
+        DrawVertex& vertex = item.vertices[i];
+        const Vector3 normal = i < item.normals.size() ? item.normals[i] : Vector3::zero;
+        Color light = kAmbient;
+        for (const Light* source : lights) {
+            if (!(static_cast<std::uint32_t>(source->cullingMask()) >> layer & 1u)) continue;
+            light = light + source->Illuminate(vertex.position, normal);
+        }
+        Color lit{vertex.color.r * Mathf::Min(light.r, 1.0f), vertex.color.g * Mathf::Min(light.g, 1.0f),
+                  vertex.color.b * Mathf::Min(light.b, 1.0f), vertex.color.a};
+        if (density > 0.0f && range.w > 0.0f) {
+            const float depth = view.DistanceTo(vertex.position);
+            const float fog = Mathf::Clamp01(density * Mathf::Clamp01((depth - range.z) / range.w));
+            const float alpha = lit.a;
+            lit = Color::Lerp(lit, fogColor, fog);
+            lit.a = alpha;
+        }
+        vertex.color = lit;
+    }
+}
+
+void AppendGlow(const Light& light, const CameraView& view, std::vector<DrawItem>& out) {
+    if (light.type() == LightType::Directional || light.range() <= 0.0f) return;
+    const float alpha = Mathf::Clamp01(light.intensity() * kGlowAlphaPerIntensity);
+    if (alpha <= 0.0f) return;
+    DrawItem item;
+    item.kind = DrawKind::LightGlow;
+    item.source = &light;
+    item.blend = DrawBlend::Additive;
+    item.builtinTexture = BuiltinTexture::SoftDot;
+    const Vector3 center = light.transform()->position();
+    item.distance = view.DistanceTo(center);
+    const float half = light.range() * kGlowSizePerRange * 0.5f;
+    const Vector3 right = view.right * half;
+    const Vector3 up = view.up * half;
+    const Color color = light.color() * alpha;
+    item.vertices = {{center - right - up, color, {0.0f, 0.0f}},
+                     {center - right + up, color, {0.0f, 1.0f}},
+                     {center + right + up, color, {1.0f, 1.0f}},
+                     {center + right - up, color, {1.0f, 0.0f}}};
+    item.indices = {0, 1, 2, 0, 2, 3};
+    out.push_back(std::move(item));
+}
+
+DrawPass BuildCameraPass(const Camera& camera, const SceneContent& content) {
+    DrawPass pass;
+    pass.camera = &camera;
+    pass.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    pass.viewport = {0.0f, 0.0f, static_cast<float>(camera.pixelWidth()),
+                     static_cast<float>(camera.pixelHeight())};
+    pass.clearFlags = camera.clearFlags();
+    pass.clearColor = camera.backgroundColor();
+    const CameraView view = CameraView::Of(camera);
+
+    for (const Renderer* renderer : content.renderers) {
+        const int layer = renderer->gameObject()->layer();
+        if (!camera.Draws(layer)) continue;
+        const std::size_t first = pass.items.size();
+        renderer->AppendDrawItems(view, pass.items);
+        for (std::size_t i = first; i < pass.items.size(); ++i) {
+            if (pass.items[i].litAndFogged) {
+                LightAndFog(pass.items[i], view, camera, content.lights, layer);
+            }
+        }
+    }
+    std::stable_sort(pass.items.begin(), pass.items.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         if (a.sortingLayerValue != b.sortingLayerValue) {
+                             return a.sortingLayerValue < b.sortingLayerValue;
+                         }
+                         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+                         return a.distance > b.distance;
+                     });
+    for (const Light* light : content.lights) {
+        if (camera.Draws(light->gameObject()->layer())) AppendGlow(*light, view, pass.items);
+    }
+    return pass;
+}
+
+}  // namespace
+
+CameraView CameraView::Of(const Camera& camera) {
+    const Transform* placement = camera.transform();
+    return {placement->position(), placement->forward(), placement->right(), placement->up(),
+            camera.orthographic()};
+}
+
+float CameraView::DistanceTo(Vector3 point) const {
+    if (orthographic) return Vector3::Dot(point - position, forward);
+    return Vector3::Distance(point, position);
+}
+
+DrawList BuildDrawList() {
+    SceneContent content = CollectContent();
+    std::stable_sort(content.cameras.begin(), content.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    DrawList list;
+    for (const Camera* camera : content.cameras) {
+        list.passes.push_back(BuildCameraPass(*camera, content));
+    }
+    AppendCanvasPasses(list);
+    return list;
+}
+
+}  // namespace engine

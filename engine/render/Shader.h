@@ -1,0 +1,62 @@
+#pragma once
+// The shaders this engine knows, and the global values every shader can read.
+//
+// A shader here is a name and the properties it declares, with their defaults; the SDL backend
+// honours what a 2D draw can (see DrawList.h) and keeps the rest as data:
+//   "sprite"         _MainTex, _Color                 alpha-blended, render queue 3000
+//   "sprite-cutoff"  _MainTex, _Color, _Cutoff (0)    the lower 1 - _Cutoff of the picture shows,
+//                                                     render queue 2450
+//   "unlit"          _MainTex, _Color                 render queue 2000
+//   "lit-fog"        _MainTex, _Color                 lit by the scene's lights, tinted by the
+//                                                     global fog values, render queue 2000
+//   "ui"             _MainTex, _Color                 render queue 3000
+//
+// Global values are kept by name; reading a name never set gives zero (clear, no texture).
+// They live until ResetGlobals (tests call it between cases).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Texture2D;
+
+enum class ShaderPropertyType { Color, Float, Vector, Texture };
+
+struct ShaderProperty {
+    std::string name;
+    ShaderPropertyType type;
+    Vector4 defaultValue;  // a colour as (r, g, b, a); textures have no default
+};
+
+struct ShaderInfo {
+    std::string name;
+    int renderQueue;
+    std::vector<ShaderProperty> properties;
+};
+
+struct Shader {
+    // Null for a name the engine does not know.
+    static const ShaderInfo* Find(std::string_view name);
+    static const std::vector<ShaderInfo>& all();
+
+    static void SetGlobalFloat(std::string_view name, float value);
+    static void SetGlobalVector(std::string_view name, Vector4 value);
+    static void SetGlobalColor(std::string_view name, Color value);
+    static void SetGlobalTexture(std::string_view name, Texture2D* texture);
+    static float GetGlobalFloat(std::string_view name);
+    static Vector4 GetGlobalVector(std::string_view name);
+    static Color GetGlobalColor(std::string_view name);
+    static Texture2D* GetGlobalTexture(std::string_view name);
+    // Whether a global colour (or vector) of that name was set.
+    static bool HasGlobalColor(std::string_view name);
+    static void ResetGlobals();
+};
+
+}  // namespace engine
