@@ -1,0 +1,45 @@
+#pragma once
+// What Resources needs to know about one kind of asset: the file extensions it is read from, in
+// lookup order, and how to make the asset from the file. Every asset class names its kind
+// through AssetTraits<T>; by default a class's static Kind().
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+// The file an asset is read from.
+struct AssetFile {
+    std::string resourcePath;     // "Sprites/hero", as asked for
+    std::filesystem::path file;   // the file found for it, with links followed
+    std::string name() const;       // "hero": the last name of the path, the asset's name
+    std::string shownName() const;  // "Sprites/hero.png": the resource path and the extension
+
+    // The file's bytes, or its JSON; nullopt after one error line naming the file.
+    std::optional<std::string> ReadBytes() const;
+    std::optional<nlohmann::ordered_json> ReadJson() const;
+};
+
+struct AssetKind {
+    std::string_view typeName;  // for messages: "Texture2D"
+    std::vector<std::string_view> extensions;
+    // The asset, or null after one error line naming the file.
+    std::unique_ptr<Object> (*load)(const AssetFile& file);
+    // Kept until shutdown even when nothing refers to it (object templates, whose identity and
+    // run-time changes every later load must see).
+    bool staysLoaded = false;
+};
+
+template <typename T>
+struct AssetTraits {
+    static const AssetKind& Kind() { return T::Kind(); }
+};
+
+}  // namespace engine
