@@ -1,6 +1,5 @@
 #include "engine/assets/TextAsset.h"
 
-
 namespace engine {
 
 const AssetKind& TextAsset::Kind() {
