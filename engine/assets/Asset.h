@@ -12,6 +12,9 @@ namespace engine {
 
 class Asset : public Object {
 public:
+    // A Ref to an asset is an asset reference: its JSON form is the asset's path.
+    static constexpr bool kIsAsset = true;
+
     // The resource path it was loaded from; empty for an asset made at run time.
     const std::string& resourcePath() const { return resourcePath_; }
 

@@ -1,9 +1,9 @@
 #pragma once
 // What Resources needs to know about one kind of asset: the file extensions it is read from, in
-// lookup order, and how to make the asset from the file. Every asset class names its kind
-// through AssetTraits<T>; by default a class's static Kind().
+// lookup order, and how to make the asset from the file.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,18 +28,13 @@ struct AssetFile {
 };
 
 struct AssetKind {
-    std::string_view typeName;  // for messages: "Texture2D"
+    std::string typeName;  // for messages: "Texture2D"
     std::vector<std::string_view> extensions;
     // The asset, or null after one error line naming the file.
-    std::unique_ptr<Object> (*load)(const AssetFile& file);
-    // Kept until shutdown even when nothing refers to it (object templates, whose identity and
-    // run-time changes every later load must see).
+    std::function<std::unique_ptr<Object>(const AssetFile& file)> load;
+    // Kept until shutdown even when nothing refers to it (object templates and definition
+    // objects, whose identity and run-time changes every later load must see).
     bool staysLoaded = false;
-};
-
-template <typename T>
-struct AssetTraits {
-    static const AssetKind& Kind() { return T::Kind(); }
 };
 
 }  // namespace engine

@@ -5,10 +5,16 @@
 #include <string>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetPath.h"
+#include "engine/assets/CurveAsset.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Debug.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -18,6 +24,10 @@ using AssetsByPath = std::unordered_map<std::string, std::unique_ptr<Object>>;
 struct Store {
     std::unordered_map<const AssetKind*, AssetsByPath> loaded;
     std::vector<std::unique_ptr<Object>> madeAtRunTime;
+    // The loads under way, innermost last: a file that refers to itself is caught here.
+    std::vector<std::pair<const AssetKind*, std::string>> loading;
+    // One kind per definition type, made on first use.
+    std::unordered_map<const TypeInfo*, std::unique_ptr<AssetKind>> definitionKinds;
 };
 
 // Never destroyed by static destruction: freeing templates then would reach engine state that
@@ -58,50 +68,92 @@ bool IsUnreferenced(const Object& object) { return object.cell().use_count() == 
 
 }  // namespace
 
-Object* Resources::LoadAs(std::string_view path, const AssetKind& kind) {
+std::optional<AssetFile> Resources::Locate(std::string_view path, const AssetKind& kind) {
     if (auto refusal = AssetPath::Refusal(path)) {
         LogRefused(*refusal);
-        return nullptr;
-    }
-    const std::string key(path);
-    {
-        AssetsByPath& cached = TheStore().loaded[&kind];
-        if (auto found = cached.find(key); found != cached.end()) return found->second.get();
+        return std::nullopt;
     }
     const auto root = AssetPath::Root();
-    if (!root) return nullptr;
-
-    AssetFile asset{key, {}};
+    if (!root) return std::nullopt;
+    const std::string relative(path);
     for (std::string_view extension : kind.extensions) {
-        const ResolvedFile file = AssetPath::Resolve(*root, *root / (key + std::string(extension)));
+        const ResolvedFile file =
+            AssetPath::Resolve(*root, *root / (relative + std::string(extension)));
         if (file.status == ResolvedFile::Status::Outside) {
             LogOutsideRoot(path);
-            return nullptr;
+            return std::nullopt;
         }
         std::error_code error;
         if (file.status == ResolvedFile::Status::Found &&
             std::filesystem::is_regular_file(file.path, error)) {
-            asset.file = file.path;
-            break;
+            return AssetFile{relative, file.path};
         }
     }
-    if (asset.file.empty()) {
-        if (AnyFileNamed(*root, key)) {
-            Debug::LogError("Resources: " + Quoted(path) + " is not a " + std::string(kind.typeName));
-        } else {
-            Debug::LogError("Resources: nothing at " + Quoted(path));
+    if (AnyFileNamed(*root, relative)) {
+        Debug::LogError("Resources: " + Quoted(path) + " is not a " + kind.typeName);
+    } else {
+        Debug::LogError("Resources: nothing at " + Quoted(path));
+    }
+    return std::nullopt;
+}
+
+Object* Resources::LoadAs(std::string_view path, const AssetKind& kind) {
+    Store& store = TheStore();
+    const std::string key(path);
+    if (const auto kindAssets = store.loaded.find(&kind); kindAssets != store.loaded.end()) {
+        if (auto found = kindAssets->second.find(key); found != kindAssets->second.end()) {
+            return found->second.get();
         }
+    }
+    const auto file = Locate(path, kind);
+    if (!file) return nullptr;
+    const auto underWay = std::pair{&kind, key};
+    if (std::find(store.loading.begin(), store.loading.end(), underWay) != store.loading.end()) {
+        Debug::LogError("Resources: " + Quoted(file->shownName()) + " refers to itself while it loads");
         return nullptr;
     }
 
-    // The loader may load other assets (a sprite its texture), so the cache is looked up again
-    // rather than held across the call.
-    std::unique_ptr<Object> object = kind.load(asset);
+    // The loader may load other assets (a sprite its texture, a template the templates it
+    // refers to), so nothing of the store is held across the call.
+    store.loading.push_back(underWay);
+    std::unique_ptr<Object> object = kind.load(*file);
+    store.loading.pop_back();
     if (!object) return nullptr;
     if (auto* loadedAsset = dynamic_cast<Asset*>(object.get())) loadedAsset->resourcePath_ = key;
     Object* result = object.get();
-    TheStore().loaded[&kind][key] = std::move(object);
+    store.loaded[&kind][key] = std::move(object);
     return result;
+}
+
+const AssetKind& Resources::DefinitionKind(const TypeInfo& type) {
+    auto& kinds = TheStore().definitionKinds;
+    auto& kind = kinds[&type];
+    if (!kind) {
+        kind = std::make_unique<AssetKind>(AssetKind{
+            type.fullName(), {".json"},
+            [&type](const AssetFile& file) { return ScriptableObject::LoadFrom(type, file); },
+            true});
+    }
+    return *kind;
+}
+
+const AssetKind* Resources::KindFor(const std::type_info& type) {
+    struct KnownKind {
+        const std::type_info& type;
+        const AssetKind& (*kind)();
+    };
+    static const KnownKind known[] = {{typeid(TextAsset), &TextAsset::Kind},
+                                      {typeid(Texture2D), &Texture2D::Kind},
+                                      {typeid(Sprite), &Sprite::Kind},
+                                      {typeid(CurveAsset), &CurveAsset::Kind}};
+    for (const KnownKind& entry : known) {
+        if (type == entry.type) return &entry.kind();
+    }
+    const TypeInfo* described = TypeRegistry::FindByCppType(type);
+    if (described && described->IsAssignableTo(TypeOf<ScriptableObject>())) {
+        return &DefinitionKind(*described);
+    }
+    return nullptr;
 }
 
 std::vector<Object*> Resources::LoadAllAs(std::string_view folder, const AssetKind& kind) {

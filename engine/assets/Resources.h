@@ -4,25 +4,35 @@
 //   Sprite* icon = Resources::Load<Sprite>("Sprites/Icons/sword");
 //
 // Load<T>(path) reads the first file named path + one of T's extensions, in this order:
-//   TextAsset    .json, .txt, .bytes   the file's text and bytes
-//   Texture2D    .png                  the pixels
-//   Sprite       .png                  the whole texture, or what "<name>.sprite.json" says (Sprite.h)
-//   CurveAsset   .json                 an AnimationCurve in its JSON form
+//   GameObject        .json                 an object template, kept outside every scene
+//                                           (TemplateFile.h; the form is in assets/README.md)
+//   ScriptableObject  .json                 a definition object of the described type T
+//   (derived types)                         (ScriptableObject.h)
+//   TextAsset         .json, .txt, .bytes   the file's text and bytes
+//   Texture2D         .png                  the pixels
+//   Sprite            .png                  the whole texture, or what "<name>.sprite.json" says
+//   CurveAsset        .json                 an AnimationCurve in its JSON form
 // The same path and type always give the same object. One file may be loaded as several types
 // (a .png as Texture2D and as Sprite, whose texture is then that same Texture2D; a .json as
-// TextAsset and as CurveAsset), each its own asset. None, with one error line, for: a refused
+// TextAsset and as a template), each its own asset. None, with one error line, for: a refused
 // path (AssetPath.h); no file of that name ("Resources: nothing at \"x\""); files of that name
 // that are not a T ("Resources: \"x\" is not a Texture2D"); a file that cannot be read as a T
-// (the reader's line, naming the file). Failures are not remembered: the next Load tries again.
+// (the reader's line, naming the file; a file that refers to itself while it loads is one).
+// Failures are not remembered: the next Load tries again.
 //
 // Raw pointers to assets are valid until UnloadUnusedAssets; keep a Ref<T> across frames.
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/ResourceRequest.h"
+#include "engine/assets/ScriptableObject.h"
+#include "engine/assets/TemplateFile.h"
 
 namespace engine {
 
@@ -33,7 +43,7 @@ class Resources {
 public:
     template <typename T>
     static T* Load(std::string_view path) {
-        return static_cast<T*>(LoadAs(path, AssetTraits<T>::Kind()));
+        return static_cast<T*>(LoadAs(path, KindOf<T>()));
     }
 
     // Every T directly in `folder` (not in its subfolders), sorted by name in byte order. ""
@@ -43,7 +53,7 @@ public:
     template <typename T>
     static std::vector<T*> LoadAll(std::string_view folder) {
         std::vector<T*> assets;
-        for (Object* asset : LoadAllAs(folder, AssetTraits<T>::Kind())) {
+        for (Object* asset : LoadAllAs(folder, KindOf<T>())) {
             assets.push_back(static_cast<T*>(asset));
         }
         return assets;
@@ -53,7 +63,7 @@ public:
     // the asset, or none after the error line a Load would write.
     template <typename T>
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
-        return ResourceRequest::Start(path, AssetTraits<T>::Kind());
+        return ResourceRequest::Start(path, KindOf<T>());
     }
 
     // Frees every loaded or run-time asset that no Ref refers to. A Ref held anywhere (a
@@ -73,6 +83,25 @@ public:
     // The untyped forms of Load and LoadAll.
     static Object* LoadAs(std::string_view path, const AssetKind& kind);
     static std::vector<Object*> LoadAllAs(std::string_view folder, const AssetKind& kind);
+
+    template <typename T>
+    static const AssetKind& KindOf() {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return TemplateFile::Kind();
+        } else if constexpr (std::is_base_of_v<ScriptableObject, T>) {
+            return DefinitionKind(TypeOf<T>());
+        } else {
+            return T::Kind();
+        }
+    }
+    // The kind of the definition type `type` (a described class derived from ScriptableObject).
+    static const AssetKind& DefinitionKind(const TypeInfo& type);
+    // The kind that an asset reference to the C++ type `type` loads, or null when it is no asset
+    // class Load can read.
+    static const AssetKind* KindFor(const std::type_info& type);
+
+    // The file Load would read for `path` as `kind`; nullopt after the error line Load writes.
+    static std::optional<AssetFile> Locate(std::string_view path, const AssetKind& kind);
 
 private:
     friend class Asset;

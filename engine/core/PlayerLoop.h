@@ -1,8 +1,9 @@
 #pragma once
 // The frame. One thread runs all game code; each frame, in this order:
-//   0. Pending asynchronous operations advance (AsyncOperation.h): resource loads and byte
-//      requests made during the previous frame, or between frames, are done from here on, so
-//      that Update, the routines and everything later in the frame see them done.
+//   0. Pending asynchronous operations advance (AsyncOperation.h): resource loads, byte
+//      requests and scene switches asked for during the previous frame, or between frames, are
+//      done from here on, so that Update, the routines and everything later in the frame see
+//      them done (and the new scene's behaviours start in this frame).
 //   1. Platform events (the pollEvents hook): window, keyboard, pointer; focus and pause changes
 //      become the application callbacks; pointer events go to the UI event system.
 //   2. Time: unscaledDeltaTime = real time since the last frame (the first frame: 1 / target

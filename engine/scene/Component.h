@@ -4,7 +4,12 @@
 //
 // Life-cycle notifications (the object's activation, the behaviour's enabled flag, destruction)
 // reach a component through the Notify* hooks; MonoBehaviour turns them into the script hooks.
+//
+// Component, Behaviour and MonoBehaviour are described for the type registry (with no fields of
+// their own), so that a reflected component class can list its base and be created by name.
+// A component of an object outside every scene (a loaded template) cannot be destroyed.
 
+#include <boost/describe/class.hpp>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -58,6 +63,8 @@ private:
 
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
+
+    BOOST_DESCRIBE_CLASS(Component, (), (), (), ())
 };
 
 // A component that can be switched on and off.
@@ -71,6 +78,8 @@ protected:
 
 private:
     bool enabled_ = true;
+
+    BOOST_DESCRIBE_CLASS(Behaviour, (Component), (), (), ())
 };
 
 }  // namespace engine

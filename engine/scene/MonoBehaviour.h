@@ -63,6 +63,8 @@ private:
     bool started_ = false;
     std::size_t loopSlot_ = 0;
     std::vector<Coroutine> routines_;
+
+    BOOST_DESCRIBE_CLASS(MonoBehaviour, (Behaviour), (), (), ())
 };
 
 }  // namespace engine
