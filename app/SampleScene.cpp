@@ -36,8 +36,8 @@ using engine::Vector3;
 
 class SampleAssets {
 public:
-    std::vector<std::unique_ptr<engine::Texture2D>> textures;
-    std::vector<std::unique_ptr<engine::Sprite>> sprites;
+    std::vector<engine::Ref<engine::Texture2D>> textures;  // owned by Resources
+    std::vector<engine::Ref<engine::Sprite>> sprites;
     std::vector<std::unique_ptr<engine::Material>> materials;
     std::vector<std::unique_ptr<engine::Mesh>> meshes;
     std::shared_ptr<engine::AnimatorController> controller;

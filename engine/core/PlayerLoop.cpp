@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TimeState.h"
@@ -125,6 +127,7 @@ void PlayerLoop::StartNewBehaviours() {
 
 void PlayerLoop::RunFrame() {
     LoopState& loop = Loop();
+    AsyncOperation::AdvancePending();
     if (loop.hooks.pollEvents) loop.hooks.pollEvents();
     AdvanceTime();
     RunFixedSteps();
@@ -154,6 +157,8 @@ void PlayerLoop::Reset() {
     SceneManager::Reset();
     RoutineScheduler::Reset();
     DestroyQueue::Clear();
+    AsyncOperation::ClearPending();
+    Resources::UnloadAll();
     Compact();
     LoopState& loop = Loop();
     loop.clock = std::make_shared<SteadyClock>();

@@ -1,5 +1,9 @@
 #pragma once
 // The frame. One thread runs all game code; each frame, in this order:
+//   0. Pending asynchronous operations advance (AsyncOperation.h): resource loads, byte
+//      requests and scene switches asked for during the previous frame, or between frames, are
+//      done from here on, so that Update, the routines and everything later in the frame see
+//      them done (and the new scene's behaviours start in this frame).
 //   1. Platform events (the pollEvents hook): window, keyboard, pointer; focus and pause changes
 //      become the application callbacks; pointer events go to the UI event system.
 //   2. Time: unscaledDeltaTime = real time since the last frame (the first frame: 1 / target
@@ -40,8 +44,9 @@ public:
     static void SendApplicationPause(bool paused);
     static void SendApplicationQuit();
 
-    // Frees every scene object, routine and pending destroy, and restarts time at zero with the
-    // steady clock and no hooks. Used between tests and at shutdown.
+    // Frees every scene object, routine, pending destroy, pending asynchronous operation and
+    // loaded asset, and restarts time at zero with the steady clock and no hooks. Used between
+    // tests and at shutdown.
     static void Reset();
 
 private:

@@ -45,10 +45,15 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds;
 };
+// These two have constructors on purpose: g++ 12 destroys a brace-initialised aggregate
+// temporary inside a co_await expression twice, which frees a predicate that owns heap state
+// (a lambda capturing a shared_ptr) a second time.
 struct WaitUntil {
+    WaitUntil(std::function<bool()> predicate) : predicate(std::move(predicate)) {}
     std::function<bool()> predicate;
 };
 struct WaitWhile {
+    WaitWhile(std::function<bool()> predicate) : predicate(std::move(predicate)) {}
     std::function<bool()> predicate;
 };
 

@@ -16,6 +16,11 @@ bool Component::isActiveAndEnabled() const {
 }
 
 bool Component::DestroyNow() {
+    if (!gameObject_->scene()) {
+        Debug::LogError("Cannot destroy a component of " + gameObject_->name() +
+                        ": it lies outside every scene.");
+        return false;
+    }
     if (const char* refusal = RemovalRefusal()) {
         Debug::LogError(std::string("Cannot destroy a component of ") + gameObject_->name() +
                         ": " + refusal + ".");

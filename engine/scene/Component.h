@@ -7,6 +7,7 @@
 //
 // Component, Behaviour and MonoBehaviour are described for the type registry (with no fields of
 // their own), so that a reflected component class can list its base and be created by name.
+// A component of an object outside every scene (a loaded template) cannot be destroyed.
 
 #include <boost/describe/class.hpp>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/Debug.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -28,6 +29,18 @@ GameObject* GameObject::Create(std::string name) {
 
 std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
     return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.IsAssignableTo(TypeOf<Component>()) || !type.CanCreate()) {
+        Debug::LogError("Cannot add a " + type.fullName() + " to " + name() +
+                        ": it is not a component that can be created by type");
+        return nullptr;
+    }
+    std::unique_ptr<Component> component = CreateInstance<Component>(type);
+    Component* added = component.get();
+    Attach(std::move(component));
+    return added;
 }
 
 void GameObject::SetLayer(int layer) {
@@ -145,8 +158,7 @@ void GameObject::SendDestroyNotifications() {
 
 bool GameObject::DestroyNow() {
     if (beingDestroyed_) return true;
-    Transform* parent = transform_->parent();
-    if (!parent && !scene_) {
+    if (!scene()) {
         Debug::LogError("Cannot destroy " + name() + ": it lies outside every scene.");
         return false;
     }

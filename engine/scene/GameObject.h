@@ -7,6 +7,9 @@
 // are never active). When an object becomes active in the hierarchy, each of its components gets
 // Awake (once in its life) and then OnEnable if enabled, object by object in walk order; when it
 // stops being active, its enabled components get OnDisable and its behaviours' routines stop.
+//
+// An object outside every scene (a loaded template, a copy being built), its children and their
+// components cannot be destroyed: Destroy refuses them with an error line.
 
 #include <memory>
 #include <string>
@@ -19,6 +22,7 @@ namespace engine {
 
 class Scene;
 class Transform;
+class TypeInfo;
 
 class GameObject final : public Object {
 public:
@@ -51,6 +55,10 @@ public:
     // A second Transform of any kind is refused with an error line (null).
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args);
+    // A new component of a registered component type known at run time (a template names its
+    // components by type name). Null, with an error line, for a type that is not a component or
+    // cannot be created without arguments (the Transform among them: every object has one).
+    Component* AddComponent(const TypeInfo& type);
 
     // Is-a searches. Component lists are in the object's order.
     template <typename T>

@@ -8,13 +8,42 @@
 // Destroy is deferred: the object stays usable and findable until the destroy sweep at the end of
 // the frame (after `delay` seconds of scaled time when one is given). DestroyImmediate frees at
 // once.
+//
+// Instantiate copies a scene object (a loaded template or a live object) with its whole tree, or
+// a component's object with its tree (giving the copy's counterpart of the component), or a
+// definition object (ScriptableObject.h):
+//   - each component is made anew by its registered type, then every described field gets the
+//     source's current value (so a template changed at run time is copied as it is now), and
+//     every reference into the copied tree (in fields, lists, maps, nested records) is turned to
+//     the copy's counterpart; references outside the tree stay as they are;
+//   - names, tags, layers, active flags, enabled flags and local placements are copied; the
+//     copy's root is named "<name>(Clone)";
+//   - without a parent the copy goes to the root of the active scene at the source's world
+//     position and rotation; under a parent it keeps the source's local placement, or its world
+//     placement with instantiateInWorldSpace; with a position and rotation it is placed there in
+//     world space (under the parent when one is given);
+//   - Awake and OnEnable run once it is fully placed, if it lands in an active hierarchy.
+// Null, with one error line, for a null original or a component type the registry does not know.
 
 #include <memory>
 #include <string>
 
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
 namespace engine {
 
 class Object;
+class Transform;
+
+// Where Instantiate puts its copy.
+struct InstancePlacement {
+    Transform* parent = nullptr;
+    bool inWorldSpace = false;
+    bool hasPose = false;
+    Vector3 position = Vector3::zero;
+    Quaternion rotation = Quaternion::identity;
+};
 
 // The cell every Ref to one object shares; the object clears it when it is freed.
 struct ObjectCell {
@@ -41,6 +70,26 @@ public:
     // Moves a root scene object (or the root of a component's object) into the set of objects
     // that survive scene loads.
     static void DontDestroyOnLoad(Object* object);
+
+    template <typename T>
+    static T* Instantiate(const T* original) {
+        return static_cast<T*>(InstantiateObject(original, {}));
+    }
+    template <typename T>
+    static T* Instantiate(const T* original, Transform* parent, bool instantiateInWorldSpace = false) {
+        return static_cast<T*>(InstantiateObject(
+            original, {.parent = parent, .inWorldSpace = instantiateInWorldSpace}));
+    }
+    template <typename T>
+    static T* Instantiate(const T* original, Vector3 position, Quaternion rotation,
+                          Transform* parent = nullptr) {
+        return static_cast<T*>(InstantiateObject(original, {.parent = parent,
+                                                            .inWorldSpace = true,
+                                                            .hasPose = true,
+                                                            .position = position,
+                                                            .rotation = rotation}));
+    }
+    static Object* InstantiateObject(const Object* original, const InstancePlacement& placement);
 
     const std::shared_ptr<ObjectCell>& cell() const { return cell_; }
 

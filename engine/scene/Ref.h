@@ -9,20 +9,23 @@
 
 namespace engine {
 
+// T may be incomplete where the Ref is declared, so that a class can hold a Ref to its own type;
+// it must be an engine object wherever the Ref is used.
 template <typename T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T> || std::is_same_v<T, Object>);
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : cell_(object ? object->cell() : nullptr) {}
+    Ref(T* object) : cell_(object ? CellOf(object) : nullptr) {}
 
     template <typename U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : cell_(other.cell_) {}
 
-    T* get() const { return cell_ ? static_cast<T*>(static_cast<Object*>(cell_->object)) : nullptr; }
+    T* get() const {
+        static_assert(std::is_base_of_v<Object, T>, "A Ref names an engine object.");
+        return cell_ ? static_cast<T*>(cell_->object) : nullptr;
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -45,6 +48,11 @@ public:
 private:
     template <typename U>
     friend class Ref;
+
+    static const std::shared_ptr<ObjectCell>& CellOf(T* object) {
+        static_assert(std::is_base_of_v<Object, T>, "A Ref names an engine object.");
+        return static_cast<Object*>(object)->cell();
+    }
 
     std::shared_ptr<ObjectCell> cell_;
 };

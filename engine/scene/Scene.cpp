@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/SceneFile.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -77,6 +78,8 @@ Scene& SceneManager::ReplaceActiveScene(std::string name) {
     Loaded().active = std::make_unique<Scene>(std::move(name));
     return *Loaded().active;
 }
+
+void SceneManager::LoadScene(std::string_view name) { SceneFile::Load(name); }
 
 void SceneManager::Reset() {
     Loaded().active->Clear();

@@ -189,6 +189,13 @@ void Transform::DetachChildren() {
     while (!children_.empty()) children_.back()->transform()->SetParent(nullptr, true);
 }
 
+GameObject* Transform::AdoptChild(std::unique_ptr<GameObject> child) {
+    GameObject* adopted = child.get();
+    InsertChild(std::move(child), childCount());
+    adopted->RefreshActiveState();
+    return adopted;
+}
+
 Transform* Transform::Find(std::string_view path) const {
     const Transform* at = this;
     while (!path.empty()) {

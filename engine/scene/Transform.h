@@ -83,6 +83,9 @@ public:
     void SetAsLastSibling();
     // Moves every child to the root of the scene, keeping its world placement.
     void DetachChildren();
+    // Takes a detached object (GameObject::CreateDetached, a copy being built) as the last child,
+    // keeping its local placement, and activates it when it lands in an active hierarchy.
+    GameObject* AdoptChild(std::unique_ptr<GameObject> child);
     // "a/b/c": one level per name, each the first child with that exact name, inactive included.
     Transform* Find(std::string_view path) const;
     Transform* root() const;

@@ -207,4 +207,24 @@ TEST_F(Routines, WaitUntilAndWaitingOnAnotherRoutine) {
     EXPECT_TRUE(done);
 }
 
+// A predicate that owns heap state (here a shared_ptr) must be freed once, not once per copy the
+// compiler makes of the wait.
+TEST_F(Routines, PredicatesOwningStateAreFreedOnce) {
+    auto flag = std::make_shared<bool>(false);
+    auto waiter = [](std::shared_ptr<bool> flag, int* out) -> Routine {
+        std::function<bool()> until = [flag] { return *flag; };
+        co_await engine::WaitUntil{std::move(until)};
+        std::function<bool()> whileUnset = [flag] { return !*flag; };
+        co_await engine::WaitWhile{std::move(whileUnset)};
+        *out = Time::frameCount();
+    };
+    int resumedOn = 0;
+    host->StartCoroutine(waiter(flag, &resumedOn));
+    Step();
+    *flag = true;
+    Step(2);
+    EXPECT_EQ(resumedOn, 3);
+    EXPECT_EQ(flag.use_count(), 1);
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ engine::Texture2D* RenderTest::SolidTexture(int width, int height, engine::Color
         std::vector<engine::Color32>(
             static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
             engine::Color32(color)));
-    textures_.push_back(std::move(texture));
+    textures_.push_back(texture);
     return textures_.back().get();
 }
 

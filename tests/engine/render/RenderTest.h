@@ -27,8 +27,8 @@ protected:
     engine::Camera* OrthographicCamera(const std::string& name, float size = 5.0f);
 
 private:
-    std::vector<std::unique_ptr<engine::Texture2D>> textures_;
-    std::vector<std::unique_ptr<engine::Sprite>> sprites_;
+    std::vector<engine::Ref<engine::Texture2D>> textures_;  // owned by Resources
+    std::vector<engine::Ref<engine::Sprite>> sprites_;
 };
 
 void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-3f);

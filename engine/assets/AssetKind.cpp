@@ -1,0 +1,29 @@
+#include "engine/assets/AssetKind.h"
+
+#include "engine/assets/FileBytes.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+std::string AssetFile::name() const {
+    const auto slash = resourcePath.rfind('/');
+    return slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
+}
+
+std::string AssetFile::shownName() const { return resourcePath + file.extension().string(); }
+
+std::optional<std::string> AssetFile::ReadBytes() const {
+    std::string failure;
+    auto bytes = FileBytes::Read(file, failure);
+    if (!bytes) Debug::LogError("Resources: cannot read \"" + shownName() + "\": " + failure);
+    return bytes;
+}
+
+std::optional<nlohmann::ordered_json> AssetFile::ReadJson() const {
+    auto bytes = ReadBytes();
+    if (!bytes) return std::nullopt;
+    return JsonFile::Parse(*bytes, shownName());
+}
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/CurveAsset.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Debug.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+using AssetsByPath = std::unordered_map<std::string, std::unique_ptr<Object>>;
+
+struct Store {
+    std::unordered_map<const AssetKind*, AssetsByPath> loaded;
+    std::vector<std::unique_ptr<Object>> madeAtRunTime;
+    // The loads under way, innermost last: a file that refers to itself is caught here.
+    std::vector<std::pair<const AssetKind*, std::string>> loading;
+    // One kind per definition type, made on first use.
+    std::unordered_map<const TypeInfo*, std::unique_ptr<AssetKind>> definitionKinds;
+};
+
+// Never destroyed by static destruction: freeing templates then would reach engine state that
+// may already be gone. UnloadAll frees everything at shutdown.
+Store& TheStore() {
+    static auto* store = new Store();
+    return *store;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+void LogRefused(const std::string& reason) { Debug::LogError("Resources: refused " + reason); }
+
+void LogOutsideRoot(std::string_view path) {
+    LogRefused(Quoted(path) + ": it leads outside the resource root");
+}
+
+bool HasExtension(const AssetKind& kind, const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    return std::find(kind.extensions.begin(), kind.extensions.end(), extension) !=
+           kind.extensions.end();
+}
+
+// Whether some file has the path's last name, whatever its extension.
+bool AnyFileNamed(const std::filesystem::path& root, const std::filesystem::path& pathBelowRoot) {
+    const ResolvedFile folder = AssetPath::Resolve(root, root / pathBelowRoot.parent_path());
+    if (folder.status != ResolvedFile::Status::Found) return false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path, error)) {
+        if (entry.path().stem() == pathBelowRoot.filename() && entry.is_regular_file(error)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsUnreferenced(const Object& object) { return object.cell().use_count() == 1; }
+
+}  // namespace
+
+std::optional<AssetFile> Resources::Locate(std::string_view path, const AssetKind& kind) {
+    if (auto refusal = AssetPath::Refusal(path)) {
+        LogRefused(*refusal);
+        return std::nullopt;
+    }
+    const auto root = AssetPath::Root();
+    if (!root) return std::nullopt;
+    const std::string relative(path);
+    for (std::string_view extension : kind.extensions) {
+        const ResolvedFile file =
+            AssetPath::Resolve(*root, *root / (relative + std::string(extension)));
+        if (file.status == ResolvedFile::Status::Outside) {
+            LogOutsideRoot(path);
+            return std::nullopt;
+        }
+        std::error_code error;
+        if (file.status == ResolvedFile::Status::Found &&
+            std::filesystem::is_regular_file(file.path, error)) {
+            return AssetFile{relative, file.path};
+        }
+    }
+    if (AnyFileNamed(*root, relative)) {
+        Debug::LogError("Resources: " + Quoted(path) + " is not a " + kind.typeName);
+    } else {
+        Debug::LogError("Resources: nothing at " + Quoted(path));
+    }
+    return std::nullopt;
+}
+
+Object* Resources::LoadAs(std::string_view path, const AssetKind& kind) {
+    Store& store = TheStore();
+    const std::string key(path);
+    if (const auto kindAssets = store.loaded.find(&kind); kindAssets != store.loaded.end()) {
+        if (auto found = kindAssets->second.find(key); found != kindAssets->second.end()) {
+            return found->second.get();
+        }
+    }
+    const auto file = Locate(path, kind);
+    if (!file) return nullptr;
+    const auto underWay = std::pair{&kind, key};
+    if (std::find(store.loading.begin(), store.loading.end(), underWay) != store.loading.end()) {
+        Debug::LogError("Resources: " + Quoted(file->shownName()) + " refers to itself while it loads");
+        return nullptr;
+    }
+
+    // The loader may load other assets (a sprite its texture, a template the templates it
+    // refers to), so nothing of the store is held across the call.
+    store.loading.push_back(underWay);
+    std::unique_ptr<Object> object = kind.load(*file);
+    store.loading.pop_back();
+    if (!object) return nullptr;
+    if (auto* loadedAsset = dynamic_cast<Asset*>(object.get())) loadedAsset->resourcePath_ = key;
+    Object* result = object.get();
+    store.loaded[&kind][key] = std::move(object);
+    return result;
+}
+
+const AssetKind& Resources::DefinitionKind(const TypeInfo& type) {
+    auto& kinds = TheStore().definitionKinds;
+    auto& kind = kinds[&type];
+    if (!kind) {
+        kind = std::make_unique<AssetKind>(AssetKind{
+            type.fullName(), {".json"},
+            [&type](const AssetFile& file) { return ScriptableObject::LoadFrom(type, file); },
+            true});
+    }
+    return *kind;
+}
+
+const AssetKind* Resources::KindFor(const std::type_info& type) {
+    struct KnownKind {
+        const std::type_info& type;
+        const AssetKind& (*kind)();
+    };
+    static const KnownKind known[] = {{typeid(TextAsset), &TextAsset::Kind},
+                                      {typeid(Texture2D), &Texture2D::Kind},
+                                      {typeid(Sprite), &Sprite::Kind},
+                                      {typeid(CurveAsset), &CurveAsset::Kind}};
+    for (const KnownKind& entry : known) {
+        if (type == entry.type) return &entry.kind();
+    }
+    const TypeInfo* described = TypeRegistry::FindByCppType(type);
+    if (described && described->IsAssignableTo(TypeOf<ScriptableObject>())) {
+        return &DefinitionKind(*described);
+    }
+    return nullptr;
+}
+
+std::vector<Object*> Resources::LoadAllAs(std::string_view folder, const AssetKind& kind) {
+    if (auto refusal = AssetPath::Refusal(folder, true)) {
+        LogRefused(*refusal);
+        return {};
+    }
+    const auto root = AssetPath::Root();
+    if (!root) return {};
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    const ResolvedFile dir = AssetPath::Resolve(*root, *root / prefix);
+    if (dir.status == ResolvedFile::Status::Outside) {
+        LogOutsideRoot(folder);
+        return {};
+    }
+    std::error_code error;
+    if (dir.status != ResolvedFile::Status::Found ||
+        !std::filesystem::is_directory(dir.path, error)) {
+        Debug::LogError("Resources: no folder " + Quoted(folder));
+        return {};
+    }
+
+    std::set<std::string> names;  // sorted, and a name with two matching files counts once
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path, error)) {
+        if (entry.is_regular_file(error) && HasExtension(kind, entry.path())) {
+            names.insert(entry.path().stem().string());
+        }
+    }
+    std::vector<Object*> assets;
+    for (const std::string& name : names) {
+        if (Object* asset = LoadAs(prefix + name, kind)) assets.push_back(asset);
+    }
+    return assets;
+}
+
+void Resources::UnloadUnusedAssets() {
+    Store& store = TheStore();
+    bool freedAny = true;
+    while (freedAny) {
+        freedAny = false;
+        for (auto& [kind, assets] : store.loaded) {
+            if (kind->staysLoaded) continue;
+            freedAny |= std::erase_if(assets, [](const auto& entry) {
+                            return IsUnreferenced(*entry.second);
+                        }) > 0;
+        }
+        freedAny |= std::erase_if(store.madeAtRunTime, [](const auto& asset) {
+                        return IsUnreferenced(*asset);
+                    }) > 0;
+    }
+}
+
+Asset* Resources::AddRuntimeAsset(std::unique_ptr<Asset> asset) {
+    Asset* added = asset.get();
+    TheStore().madeAtRunTime.push_back(std::move(asset));
+    return added;
+}
+
+void Resources::FreeRuntimeAsset(Asset* asset) {
+    std::erase_if(TheStore().madeAtRunTime,
+                  [asset](const auto& owned) { return owned.get() == asset; });
+}
+
+void Resources::UnloadAll() {
+    Store& store = TheStore();
+    // Moved out first: freeing an asset must not meet a half-cleared store.
+    auto loaded = std::move(store.loaded);
+    auto madeAtRunTime = std::move(store.madeAtRunTime);
+    store.loaded.clear();
+    store.madeAtRunTime.clear();
+}
+
+}  // namespace engine

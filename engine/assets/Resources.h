@@ -1,0 +1,111 @@
+#pragma once
+// Assets loaded by resource path from the resource root (AssetPath.h), and owned here.
+//
+//   Sprite* icon = Resources::Load<Sprite>("Sprites/Icons/sword");
+//
+// Load<T>(path) reads the first file named path + one of T's extensions, in this order:
+//   GameObject        .json                 an object template, kept outside every scene
+//                                           (TemplateFile.h; the form is in assets/README.md)
+//   ScriptableObject  .json                 a definition object of the described type T
+//   (derived types)                         (ScriptableObject.h)
+//   TextAsset         .json, .txt, .bytes   the file's text and bytes
+//   Texture2D         .png                  the pixels
+//   Sprite            .png                  the whole texture, or what "<name>.sprite.json" says
+//   CurveAsset        .json                 an AnimationCurve in its JSON form
+// The same path and type always give the same object. One file may be loaded as several types
+// (a .png as Texture2D and as Sprite, whose texture is then that same Texture2D; a .json as
+// TextAsset and as a template), each its own asset. None, with one error line, for: a refused
+// path (AssetPath.h); no file of that name ("Resources: nothing at \"x\""); files of that name
+// that are not a T ("Resources: \"x\" is not a Texture2D"); a file that cannot be read as a T
+// (the reader's line, naming the file; a file that refers to itself while it loads is one).
+// Failures are not remembered: the next Load tries again.
+//
+// Raw pointers to assets are valid until UnloadUnusedAssets; keep a Ref<T> across frames.
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/assets/AssetKind.h"
+#include "engine/assets/ResourceRequest.h"
+#include "engine/assets/ScriptableObject.h"
+#include "engine/assets/TemplateFile.h"
+
+namespace engine {
+
+class Asset;
+class Object;
+
+class Resources {
+public:
+    template <typename T>
+    static T* Load(std::string_view path) {
+        return static_cast<T*>(LoadAs(path, KindOf<T>()));
+    }
+
+    // Every T directly in `folder` (not in its subfolders), sorted by name in byte order. ""
+    // is the resource root. Files with one of T's extensions that cannot be read as a T are left
+    // out, each with its error line. A missing or refused folder gives an empty list and one
+    // error line.
+    template <typename T>
+    static std::vector<T*> LoadAll(std::string_view folder) {
+        std::vector<T*> assets;
+        for (Object* asset : LoadAllAs(folder, KindOf<T>())) {
+            assets.push_back(static_cast<T*>(asset));
+        }
+        return assets;
+    }
+
+    // The load happens at the start of a later frame (AsyncOperation.h); the request then holds
+    // the asset, or none after the error line a Load would write.
+    template <typename T>
+    static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
+        return ResourceRequest::Start(path, KindOf<T>());
+    }
+
+    // Frees every loaded or run-time asset that no Ref refers to. A Ref held anywhere (a
+    // component's field, a routine, a sprite's texture, a finished ResourceRequest) keeps its
+    // asset loaded; raw pointers do not count. Object templates stay loaded whatever refers to
+    // them, because later loads must give the same object with its run-time changes. Repeats
+    // until nothing more is freed, so a texture that only a freed sprite used goes too.
+    static void UnloadUnusedAssets();
+
+    // Takes an asset made at run time (Sprite::Create); it is freed by Destroy or, once nothing
+    // refers to it, by UnloadUnusedAssets.
+    static Asset* AddRuntimeAsset(std::unique_ptr<Asset> asset);
+
+    // Frees every asset (between tests, at shutdown).
+    static void UnloadAll();
+
+    // The untyped forms of Load and LoadAll.
+    static Object* LoadAs(std::string_view path, const AssetKind& kind);
+    static std::vector<Object*> LoadAllAs(std::string_view folder, const AssetKind& kind);
+
+    template <typename T>
+    static const AssetKind& KindOf() {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return TemplateFile::Kind();
+        } else if constexpr (std::is_base_of_v<ScriptableObject, T>) {
+            return DefinitionKind(TypeOf<T>());
+        } else {
+            return T::Kind();
+        }
+    }
+    // The kind of the definition type `type` (a described class derived from ScriptableObject).
+    static const AssetKind& DefinitionKind(const TypeInfo& type);
+    // The kind that an asset reference to the C++ type `type` loads, or null when it is no asset
+    // class Load can read.
+    static const AssetKind* KindFor(const std::type_info& type);
+
+    // The file Load would read for `path` as `kind`; nullopt after the error line Load writes.
+    static std::optional<AssetFile> Locate(std::string_view path, const AssetKind& kind);
+
+private:
+    friend class Asset;
+    static void FreeRuntimeAsset(Asset* asset);
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/assets/SceneFile.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const AssetKind& SceneKind() {
+    static const AssetKind kind{"Scene", {".json"}, nullptr};
+    return kind;
+}
+
+// The scene switch, made at the start of the frame after LoadScene.
+class SceneSwitch final : public AsyncOperation {
+public:
+    static void Start(std::string name, std::vector<std::unique_ptr<GameObject>> roots) {
+        Track(std::shared_ptr<SceneSwitch>(new SceneSwitch(std::move(name), std::move(roots))));
+    }
+
+private:
+    SceneSwitch(std::string name, std::vector<std::unique_ptr<GameObject>> roots)
+        : name_(std::move(name)), roots_(std::move(roots)) {}
+
+    void Advance() override {
+        Finish();
+        Scene& scene = SceneManager::ReplaceActiveScene(name_);
+        for (auto& root : roots_) scene.AddRoot(std::move(root));
+        roots_.clear();
+    }
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+}  // namespace
+
+bool SceneFile::Load(std::string_view name) {
+    const auto file = Resources::Locate("Scenes/" + std::string(name), SceneKind());
+    if (!file) return false;
+    const auto json = file->ReadJson();
+    if (!json) return false;
+    const auto roots = json->find("roots");
+    if (!json->is_object() || json->size() != 1 || roots == json->end() || !roots->is_array()) {
+        Debug::LogError("Resources: \"" + file->shownName() +
+                        "\": a scene is a JSON object with only a \"roots\" array");
+        return false;
+    }
+    std::vector<const Json*> rootForms;
+    for (const Json& root : *roots) rootForms.push_back(&root);
+    auto trees = TemplateFile::BuildTrees(rootForms, *file, "GameObject");
+    if (!trees) return false;
+    SceneSwitch::Start(std::string(name), std::move(*trees));
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Scene files: "Scenes/<name>.json" below the resource root, holding the scene's root objects in
+// the template form (assets/README.md), sharing one space of local ids:
+//   {"roots": [{"name": "Main Camera", ...}, {"name": "Canvas", ...}]}
+
+#include <string_view>
+
+namespace engine {
+
+struct SceneFile {
+    // Reads and builds the scene's objects now; at the start of the next frame (AsyncOperation.h)
+    // they replace the active scene's objects, except those that survive scene loads, and get
+    // Awake and OnEnable root by root. False, with one error line and nothing changed, when the
+    // file is missing or broken.
+    static bool Load(std::string_view name);
+};
+
+}  // namespace engine
