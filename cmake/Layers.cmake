@@ -40,8 +40,10 @@ function(cf_add_layer_tests layer)
   target_link_libraries(${layer}_tests PRIVATE ${layer} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${layer}_tests PRIVATE
     CF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # NO_PRETTY_VALUES: test names stay the same from run to run, whatever a parameter prints.
   gtest_discover_tests(${layer}_tests
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES LABELS ${layer} TIMEOUT ${CF_TEST_TIMEOUT}
                ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
