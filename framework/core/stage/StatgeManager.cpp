@@ -114,17 +114,9 @@ void StatgeManager::ReplaceStage() {
     if (ChangeValidity()) {
         // Every op is carried out as a replace here: with no current stage a push or a forced
         // switch has nothing to pause or clear.
-        std::unique_ptr<NormalStageBase> stage = GetBackStage(*mNextStageName);
-        if (stage) {
-            BecomeCurrent(std::move(stage));
-            mExecuteStage->Recover();
-        } else {
-            stage = GetOneStageInstance(*mNextStageName);
-            if (!stage) {
-                ClearRequest();
-                return;
-            }
-            BecomeCurrent(std::move(stage));
+        if (!EnterStage(GetBackStage(*mNextStageName), *mNextStageName)) {
+            ClearRequest();
+            return;
         }
     } else if (!mStageList.empty()) {
         BecomeCurrent(GetBackStage(""));
@@ -151,16 +143,9 @@ void StatgeManager::PushStage() {
         std::unique_ptr<NormalStageBase> stage = GetBackStage(*mNextStageName);
         mExecuteStage->Pause();
         mStageList.push_back(std::move(mExecuteStage));
-        if (stage) {
-            BecomeCurrent(std::move(stage));
-            mExecuteStage->Recover();
-        } else {
-            stage = GetOneStageInstance(*mNextStageName);
-            if (!stage) {
-                ClearRequest();
-                return;
-            }
-            BecomeCurrent(std::move(stage));
+        if (!EnterStage(std::move(stage), *mNextStageName)) {
+            ClearRequest();
+            return;
         }
     }
     EventInterface::BroadCastEvent<Event_Stage_Switch>(lastName, mExecuteStage->stageType());
@@ -234,6 +219,19 @@ void StatgeManager::DestroyBackStack() {
 
 void StatgeManager::DropCurrentStage() {
     if (mExecuteStage) mDestroyedStages.push_back(std::move(mExecuteStage));
+}
+
+bool StatgeManager::EnterStage(std::unique_ptr<NormalStageBase> fromBackStack,
+                              const std::string& name) {
+    if (fromBackStack) {
+        BecomeCurrent(std::move(fromBackStack));
+        mExecuteStage->Recover();
+        return true;
+    }
+    std::unique_ptr<NormalStageBase> created = GetOneStageInstance(name);
+    if (!created) return false;
+    BecomeCurrent(std::move(created));
+    return true;
 }
 
 void StatgeManager::BecomeCurrent(std::unique_ptr<NormalStageBase> stage) {

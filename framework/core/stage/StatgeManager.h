@@ -69,6 +69,9 @@ private:
     void DestroyBackStack();
     // Takes the current stage away (kept until the end of the frame when it was destroyed).
     void DropCurrentStage();
+    // Makes the stage taken from the back stack current and recovers it, or, without one,
+    // creates the stage of that name; false when no such stage can be created.
+    bool EnterStage(std::unique_ptr<NormalStageBase> fromBackStack, const std::string& name);
     void BecomeCurrent(std::unique_ptr<NormalStageBase> stage);
 
     std::unordered_map<std::string, const engine::TypeInfo*> mStageMapping;
