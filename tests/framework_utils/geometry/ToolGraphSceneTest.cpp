@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -137,6 +138,9 @@ TEST_F(ToolGraphSceneTest, ParticleSwitchesReachEveryEmitterInactiveOnesIncluded
     hidden->SetActive(false);
     auto* hiddenSystem = hidden->AddComponent<engine::ParticleSystem>();
     for (auto* system : {own, sparks, hiddenSystem}) system->main().playOnAwake = false;
+    auto* sparkRenderer = spark->GetComponent<engine::ParticleSystemRenderer>();  // added on Awake
+    ASSERT_NE(sparkRenderer, nullptr);
+    auto* hiddenRenderer = hidden->AddComponent<engine::ParticleSystemRenderer>();
 
     ToolGraph::SetObjParticleSystemEnable(true, root);
     EXPECT_TRUE(own->isPlaying());
@@ -154,9 +158,10 @@ TEST_F(ToolGraphSceneTest, ParticleSwitchesReachEveryEmitterInactiveOnesIncluded
     EXPECT_EQ(root->transform()->localScale(), Vector3(2, 2, 2));
 
     ToolGraph::SetParticleSystemLayer(root, 7);
-    EXPECT_EQ(spark->GetComponent<engine::Renderer>()->sortingOrder(), 7);
+    EXPECT_EQ(sparkRenderer->sortingOrder(), 7);
     ToolGraph::SetRednerSortOrder(root, 3);
-    EXPECT_EQ(hidden->GetComponent<engine::Renderer>()->sortingOrder(), 3);
+    EXPECT_EQ(hiddenRenderer->sortingOrder(), 3);
+    EXPECT_EQ(sparkRenderer->sortingOrder(), 3);
 }
 
 TEST_F(ToolGraphSceneTest, SpriteBoundsAndSkinnedMeshSize) {
