@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "framework/core/ex/Ex.h"
 
 using engine::Time;
 
@@ -70,7 +70,7 @@ void TimeMgr::Update() {
 
 std::int64_t TimeMgr::AddTimer(float tick, std::function<void()> action) {
     if (!action) {
-        engine::Debug::LogError("TimeMgr.AddTimer: a timer needs an action; none was added");
+        Ex::logError("TimeMgr.AddTimer: a timer needs an action; none was added");
         return -1;
     }
     const std::int64_t id = ID++;

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-class TimeTick;
+#include "framework/core/timer/TimeTick.h"
 
 // One pending one-shot timer.
 struct TimeCountStruct {

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/utils/geometry/ToolGraph.h"
 
 using engine::Mathf;
@@ -24,7 +24,7 @@ Vector2 ToolGraph::GetDirectByAngle2D(float _inangle) {
 
 Vector2 ToolGraph::GetDirectByAngleSection2D(int _AllSection, int _index) {
     if (_AllSection < 1) {
-        engine::Debug::LogError("ToolGraph.GetDirectByAngleSection2D: the section count must be "
+        Ex::logError("ToolGraph.GetDirectByAngleSection2D: the section count must be "
                                 "positive, got " + std::to_string(_AllSection));
         return Vector2::zero;
     }

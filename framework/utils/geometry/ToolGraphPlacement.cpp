@@ -1,6 +1,6 @@
-#include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/utils/geometry/ToolGraph.h"
 
 using engine::GameObject;
@@ -14,7 +14,7 @@ namespace {
 // The transform of the object, or null with an error line naming the operation.
 Transform* TransformOf(GameObject* root, const char* operation) {
     if (root) return root->transform();
-    engine::Debug::LogError(std::string("ToolGraph.") + operation + ": no object given");
+    Ex::logError(std::string("ToolGraph.") + operation + ": no object given");
     return nullptr;
 }
 
@@ -58,7 +58,7 @@ void ToolGraph::SetPosZLocal(GameObject* _root, float _z) {
 
 void ToolGraph::ResetTransformParent(Transform* _now, Transform* _parent) {
     if (!_now) {
-        engine::Debug::LogError("ToolGraph.ResetTransformParent: no transform given");
+        Ex::logError("ToolGraph.ResetTransformParent: no transform given");
         return;
     }
     if (_parent) _now->SetParent(_parent);
@@ -69,7 +69,7 @@ void ToolGraph::ResetTransformParent(Transform* _now, Transform* _parent) {
 
 void ToolGraph::SetLocalRotation(Transform* tf, Vector3 rot) {
     if (!tf) {
-        engine::Debug::LogError("ToolGraph.SetLocalRotation: no transform given");
+        Ex::logError("ToolGraph.SetLocalRotation: no transform given");
         return;
     }
     tf->SetLocalRotation(Quaternion::Euler(rot));

@@ -1,14 +1,15 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/utils/geometry/ToolGraph.h"
 
 using engine::GameObject;
@@ -23,7 +24,7 @@ namespace {
 template <typename T>
 std::vector<T*> Below(GameObject* root, const char* operation) {
     if (root) return root->GetComponentsInChildren<T>(true);
-    engine::Debug::LogError(std::string("ToolGraph.") + operation + ": no object given");
+    Ex::logError(std::string("ToolGraph.") + operation + ": no object given");
     return {};
 }
 
@@ -111,7 +112,7 @@ std::unique_ptr<engine::Sprite> ToolGraph::GetSpriteFromTexture(engine::Texture2
                                                                 engine::Vector2 _pivot,
                                                                 float _pixelsPerUnit) {
     if (!_tex) {
-        engine::Debug::LogError("ToolGraph.GetSpriteFromTexture: no texture given");
+        Ex::logError("ToolGraph.GetSpriteFromTexture: no texture given");
         return nullptr;
     }
     const Rect whole(0.0f, 0.0f, static_cast<float>(_tex->width()),
@@ -121,7 +122,7 @@ std::unique_ptr<engine::Sprite> ToolGraph::GetSpriteFromTexture(engine::Texture2
 
 void ToolGraph::SetObliqueness(float horizObl, float vertObl, engine::Camera* cam) {
     if (!cam) {
-        engine::Debug::LogError("ToolGraph.SetObliqueness: no camera given");
+        Ex::logError("ToolGraph.SetObliqueness: no camera given");
         return;
     }
     engine::Matrix4x4 projection = cam->projectionMatrix();

@@ -1,4 +1,3 @@
-#include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
@@ -6,6 +5,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/utils/geometry/ToolGraph.h"
 
 using engine::Vector2;
@@ -25,7 +25,7 @@ std::unique_ptr<engine::PhysicMaterial>& SharedZeroMaterial() {
 Vector2 ToolGraph::ScreenPosToUI(Vector2 screenPos, const engine::Camera* cam,
                                  const engine::RectTransform* uiTrans) {
     if (!cam || !uiTrans) {
-        engine::Debug::LogError("ToolGraph.ScreenPosToUI: needs a camera and a UI rectangle");
+        Ex::logError("ToolGraph.ScreenPosToUI: needs a camera and a UI rectangle");
         return Vector2::zero;
     }
     const engine::Rect rect = uiTrans->rect();
@@ -42,7 +42,7 @@ Vector3 ToolGraph::PlaneRayIntersection(const engine::Plane& plane, const engine
 Vector3 ToolGraph::ScreenPointToWorldPointOnPlane(Vector3 screenPoint, const engine::Plane& plane,
                                                   const engine::Camera* camera) {
     if (!camera) {
-        engine::Debug::LogError("ToolGraph.ScreenPointToWorldPointOnPlane: no camera given");
+        Ex::logError("ToolGraph.ScreenPointToWorldPointOnPlane: no camera given");
         return Vector3::zero;
     }
     return PlaneRayIntersection(plane, camera->ScreenPointToRay(screenPoint));
@@ -50,7 +50,7 @@ Vector3 ToolGraph::ScreenPointToWorldPointOnPlane(Vector3 screenPoint, const eng
 
 Vector3 ToolGraph::GetTransformForwardPos(const engine::Transform* _unit, float _range) {
     if (!_unit) {
-        engine::Debug::LogError("ToolGraph.GetTransformForwardPos: no transform given");
+        Ex::logError("ToolGraph.GetTransformForwardPos: no transform given");
         return Vector3::zero;
     }
     return _unit->position() + _unit->forward().normalized() * _range;
@@ -58,7 +58,7 @@ Vector3 ToolGraph::GetTransformForwardPos(const engine::Transform* _unit, float 
 
 Vector3 ToolGraph::GetTransformForwardPos2D(const engine::Transform* _unit, float _range) {
     if (!_unit) {
-        engine::Debug::LogError("ToolGraph.GetTransformForwardPos2D: no transform given");
+        Ex::logError("ToolGraph.GetTransformForwardPos2D: no transform given");
         return Vector3::zero;
     }
     const Vector3 position = _unit->position();
@@ -71,7 +71,7 @@ bool ToolGraph::GetColliderPosShootDownByLayer(Vector3 _pos, engine::RaycastHit&
                                                std::string_view _layer) {
     const int layer = engine::LayerMask::NameToLayer(_layer);
     if (layer < 0) {
-        engine::Debug::LogError("ToolGraph.GetColliderPosShootDownByLayer: no layer is named \"" +
+        Ex::logError("ToolGraph.GetColliderPosShootDownByLayer: no layer is named \"" +
                                 std::string(_layer) + "\"");
     }
     if (layer >= 0 && engine::Physics::Raycast(_pos, Vector3::down, _rayhit, kShootDownLength,

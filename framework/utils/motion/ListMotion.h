@@ -10,7 +10,7 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/utils/tool/ToolCore.h"
 
 template <typename Base, typename V>
@@ -41,7 +41,7 @@ protected:
     static Motion* Begin(engine::GameObject* go, std::vector<V> list, const char* operation,
                          Configure&& configure) {
         if (go && list.empty()) {
-            engine::Debug::LogError(std::string(operation) + ": the value list is empty");
+            Ex::logError(std::string(operation) + ": the value list is empty");
             return nullptr;
         }
         Motion* motion = Base::template FindOrAttach<Motion>(go, operation);
@@ -55,7 +55,7 @@ protected:
 private:
     bool HasValues(const char* what) const {
         if (!mValueList.empty()) return true;
-        engine::Debug::LogError("Motion on \"" + this->name() + "\": can't " + what +
+        Ex::logError("Motion on \"" + this->name() + "\": can't " + what +
                                 " without values");
         return false;
     }

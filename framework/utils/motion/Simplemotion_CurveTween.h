@@ -16,6 +16,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/utils/motion/TweenMotion_TweenBase.h"
 #include "framework/utils/tween/SimplemotionStatus.h"
 
@@ -76,7 +77,7 @@ protected:
     template <typename Motion>
     static Motion* FindOrAttach(engine::GameObject* go, const char* operation) {
         if (!go) {
-            engine::Debug::LogError(std::string(operation) + ": no object given");
+            Ex::logError(std::string(operation) + ": no object given");
             return nullptr;
         }
         if (Motion* found = FindExactMotion<Motion>(go)) return found;

@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/ex/Ex.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -77,7 +78,7 @@ Simplemotion_CameraScale* Simplemotion_CameraScale::Create(GameObject* _go, floa
                                                            SimplemotionCallBack _callback) {
     engine::Camera* camera = _go ? _go->GetComponent<engine::Camera>() : nullptr;
     if (!camera) {
-        engine::Debug::LogError("Simplemotion_CameraScale.Create: \"" +
+        Ex::logError("Simplemotion_CameraScale.Create: \"" +
                                 (_go ? _go->name() : std::string("(no object)")) +
                                 "\" has no camera");
         return nullptr;

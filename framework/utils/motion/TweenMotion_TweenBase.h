@@ -23,9 +23,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/utils/tween/SimplemotionStatus.h"
 #include "framework/utils/tween/ValueTween.h"
 
@@ -102,7 +102,7 @@ Motion* FindExactMotion(engine::GameObject* go) {
 template <typename Motion>
 Motion* TweenMotion_TweenBase::FindOrAttach(engine::GameObject* go, const char* operation) {
     if (!go) {
-        engine::Debug::LogError(std::string(operation) + ": no object given");
+        Ex::logError(std::string(operation) + ": no object given");
         return nullptr;
     }
     if (Motion* found = FindExactMotion<Motion>(go)) return found;

@@ -1,11 +1,12 @@
 #include "framework/utils/tween/EaseTween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/core/DebugDraw.h"
 #include "engine/math/Mathf.h"
+#include "framework/core/ex/Ex.h"
 
 using engine::Mathf;
 using engine::Vector3;
@@ -295,7 +296,7 @@ float EaseTween::punch(float amplitude, float value) const {
 std::vector<Vector3> EaseTween::PathControlPointGenerator(const std::vector<Vector3>& path) {
     const std::size_t n = path.size();
     if (n < 2) {
-        engine::Debug::LogError("EaseTween.PathControlPointGenerator: a path needs at least 2 "
+        Ex::logError("EaseTween.PathControlPointGenerator: a path needs at least 2 "
                                 "points, got " + std::to_string(n));
         return {};
     }
@@ -315,7 +316,7 @@ std::vector<Vector3> EaseTween::PathControlPointGenerator(const std::vector<Vect
 Vector3 EaseTween::Interp(const std::vector<Vector3>& pts, float t) {
     const int sections = static_cast<int>(pts.size()) - 3;
     if (sections < 1) {
-        engine::Debug::LogError("EaseTween.Interp: a path needs at least 4 control points, got " +
+        Ex::logError("EaseTween.Interp: a path needs at least 4 control points, got " +
                                 std::to_string(pts.size()));
         return Vector3::zero;
     }

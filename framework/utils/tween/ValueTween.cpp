@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Debug.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/core/time/TimeMgr.h"
 
 void ValueTween::Start(float _form, float _to, float _time, Event_ValueCount _action,
@@ -19,7 +19,7 @@ void ValueTween::Start(float _form, float _to, float _time, Event_ValueCount _ac
     mMaxTime = static_cast<double>(_time) <= 0.0001 ? 0.001f : _time;
     mEaseFunc = EaseTween::instance().GetEaseFunction(_type);
     if (!mEaseFunc) {
-        engine::Debug::LogError("ValueTween: no easing equation for key " +
+        Ex::logError("ValueTween: no easing equation for key " +
                                 std::to_string(static_cast<int>(_type)) + "; using linear");
         mEaseFunc = EaseTween::instance().GetEaseFunction(EaseType::linear);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,10 +122,19 @@ TEST_F(TimeMgrTest, ManualTickDropsItsOvershoot) {
 
 TEST_F(TimeMgrTest, RegisteredTicksAreHeldAndRemovedByIdentity) {
     TimeMgr& manager = TimeMgr::instance();
-    manager.AddTimeTick(nullptr);
-    EXPECT_EQ(manager.mTimeTickList.size(), 1u);
-    manager.DeleteTimeTick(nullptr);
-    EXPECT_TRUE(manager.mTimeTickList.empty());
+    int fired = 0;
+    auto tick = std::make_shared<TimeTick>();
+    tick->Init(1.0f / 64.0f, [&](TimeTick&) { ++fired; }, 0, false);
+    tick->Start();
+    auto other = std::make_shared<TimeTick>();
+    manager.AddTimeTick(tick);
+    manager.AddTimeTick(other);
+    manager.AddTimeTick(tick);
+    Step(2);
+    manager.UpdateTime();
+    EXPECT_EQ(fired, 0);  // held, never stepped
+    manager.DeleteTimeTick(tick);
+    EXPECT_EQ(manager.mTimeTickList, (std::vector<std::shared_ptr<TimeTick>>{other, tick}));
 }
 
 }  // namespace
