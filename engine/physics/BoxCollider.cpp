@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/physics/RaycastHit.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -64,4 +65,11 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
     return true;
 }
 
+void BoxCollider::DescribeMoreFields(FieldListBuilder<BoxCollider>& fields) {
+    fields.Add<&BoxCollider::center_>("center");
+    fields.Add<&BoxCollider::size_>("size");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::BoxCollider);

@@ -2,6 +2,7 @@
 // A box in its object's space (center and size, turned and scaled with the transform).
 
 #include "engine/physics/Collider.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace engine {
 
@@ -17,10 +18,16 @@ public:
 
 private:
     friend class GameObject;
+    friend class ReflectAccess;
     BoxCollider() = default;
 
     Vector3 center_;
     Vector3 size_ = Vector3::one;
+
+    BOOST_DESCRIBE_CLASS(BoxCollider, (Collider), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<BoxCollider>& fields);
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // its object is active in the hierarchy; it is hit from outside only (a ray starting inside a
 // collider does not hit it).
 
+#include <boost/describe/class.hpp>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -28,6 +30,8 @@ protected:
 
 private:
     Ref<PhysicMaterial> sharedMaterial_;
+
+    BOOST_DESCRIBE_CLASS(Collider, (Behaviour), (), (), ())
 };
 
 }  // namespace engine

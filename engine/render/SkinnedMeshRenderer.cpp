@@ -1,5 +1,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -17,3 +18,5 @@ Bounds SkinnedMeshRenderer::bounds() const {
 void SkinnedMeshRenderer::AppendDrawItems(const CameraView&, std::vector<DrawItem>&) const {}
 
 }  // namespace engine
+
+CF_REFLECT(engine::SkinnedMeshRenderer);

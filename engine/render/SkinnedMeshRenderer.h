@@ -26,11 +26,14 @@ public:
 
 private:
     friend class GameObject;
+    friend class ReflectAccess;
     SkinnedMeshRenderer() = default;
 
     Ref<Mesh> sharedMesh_;
     Ref<Transform> rootBone_;
     Bounds localBounds_;
+
+    BOOST_DESCRIBE_CLASS(SkinnedMeshRenderer, (Renderer), (), (), ())
 };
 
 }  // namespace engine

@@ -109,10 +109,10 @@ struct ToolGraph {
     static engine::Rect Get2DMaxBounds(engine::GameObject* _root);
     // The world size of the first skinned mesh's bounds; (1, 1, 1) when there is none.
     static engine::Vector3 GetSkinnedMeshBoundSize(engine::GameObject* _go);
-    // A sprite over the whole texture (null, with an error line, without a texture).
-    static std::unique_ptr<engine::Sprite> GetSpriteFromTexture(engine::Texture2D* _tex,
-                                                                engine::Vector2 _pivot,
-                                                                float _pixelsPerUnit);
+    // A new sprite over the whole texture, owned by Resources like every sprite made at run time
+    // (null, with an error line, without a texture).
+    static engine::Sprite* GetSpriteFromTexture(engine::Texture2D* _tex, engine::Vector2 _pivot,
+                                                float _pixelsPerUnit);
     // An oblique view frustum: the projection's row 0 and row 1 of column 2 set.
     static void SetObliqueness(float horizObl, float vertObl, engine::Camera* cam);
     // Gives the collider the shared frictionless, bounceless material (made on first use).

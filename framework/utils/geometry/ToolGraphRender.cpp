@@ -108,9 +108,8 @@ Vector3 ToolGraph::GetSkinnedMeshBoundSize(GameObject* _go) {
     return meshes.front()->bounds().size();
 }
 
-std::unique_ptr<engine::Sprite> ToolGraph::GetSpriteFromTexture(engine::Texture2D* _tex,
-                                                                engine::Vector2 _pivot,
-                                                                float _pixelsPerUnit) {
+engine::Sprite* ToolGraph::GetSpriteFromTexture(engine::Texture2D* _tex, engine::Vector2 _pivot,
+                                                float _pixelsPerUnit) {
     if (!_tex) {
         Ex::logError("ToolGraph.GetSpriteFromTexture: no texture given");
         return nullptr;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/math/Plane.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/EngineTest.h"
@@ -69,6 +73,14 @@ TEST_F(RaycastTest, RaysStartingInsideOrPointingAwayMiss) {
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 0), Vector3::up, hit));
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 5, 0), Vector3::up, hit));
     EXPECT_FALSE(Physics::Raycast(Vector3(3, 5, 0), Vector3::down, hit));
+}
+
+TEST(BoxColliderType, IsRegisteredWithItsShape) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Find("engine.BoxCollider");
+    ASSERT_NE(type, nullptr);
+    std::vector<std::string> names;
+    for (const engine::FieldInfo& field : type->fields()) names.emplace_back(field.name());
+    EXPECT_EQ(names, (std::vector<std::string>{"center", "size"}));
 }
 
 TEST(Plane, RaycastReportsTheSignedDistance) {

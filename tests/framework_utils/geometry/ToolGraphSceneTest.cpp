@@ -169,14 +169,14 @@ TEST_F(ToolGraphSceneTest, SpriteBoundsAndSkinnedMeshSize) {
     EXPECT_EQ(ToolGraph::Get2DMaxBounds(root), engine::Rect(0, 0, 0, 0));
     EXPECT_EQ(ToolGraph::GetSkinnedMeshBoundSize(root), Vector3::one);
 
-    const auto texture =
+    engine::Texture2D* texture =
         engine::Texture2D::Create("white", 100, 100, std::vector<engine::Color32>(100 * 100));
-    const auto sprite = engine::Sprite::Create(texture.get(), engine::Rect(0, 0, 100, 100),
-                                               Vector2(0.5f, 0.5f), 100.0f);
-    root->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite.get());
+    engine::Sprite* sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 100, 100),
+                                                    Vector2(0.5f, 0.5f), 100.0f);
+    root->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
     GameObject* far = Child("far", root);
     far->transform()->SetLocalPosition(Vector3(3, -2, 0));
-    far->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite.get());
+    far->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
     EXPECT_EQ(ToolGraph::Get2DMaxBounds(root), engine::Rect(-0.5f, -2.5f, 4, 3));
 
     GameObject* body = Child("body", root);
@@ -188,9 +188,9 @@ TEST_F(ToolGraphSceneTest, SpriteBoundsAndSkinnedMeshSize) {
 }
 
 TEST_F(ToolGraphSceneTest, SpritesFromWholeTexturesAndObliqueFrustums) {
-    const auto texture =
+    engine::Texture2D* texture =
         engine::Texture2D::Create("tile", 64, 32, std::vector<engine::Color32>(64 * 32));
-    const auto sprite = ToolGraph::GetSpriteFromTexture(texture.get(), Vector2(0.5f, 0), 32.0f);
+    engine::Sprite* sprite = ToolGraph::GetSpriteFromTexture(texture, Vector2(0.5f, 0), 32.0f);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->rect(), engine::Rect(0, 0, 64, 32));
     EXPECT_EQ(sprite->pixelsPerUnit(), 32.0f);
