@@ -303,4 +303,20 @@ TEST_F(TweenMotionTest, MotionsAreRegisteredWithTheirFields) {
                                                "mIsDeleteObjectOver", "mValueList"}));
 }
 
+TEST_F(TweenMotionTest, AClonedObjectCarriesItsMotionSettings) {
+    auto* motion = go->AddComponent<TweenMotion_Scale>();
+    motion->easingType = EaseType::easeOutCirc;
+    motion->durationTime = 2.0f;
+    motion->mIsDeleteOver = true;
+    motion->mValueList = {1.0f, 2.0f};
+    engine::GameObject* clone = engine::Object::Instantiate(go);
+    auto* copied = clone->GetComponent<TweenMotion_Scale>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->easingType, EaseType::easeOutCirc);
+    EXPECT_EQ(copied->durationTime, 2.0f);
+    EXPECT_TRUE(copied->mIsDeleteOver);
+    EXPECT_EQ(copied->mValueList, (std::vector<float>{1.0f, 2.0f}));
+    EXPECT_EQ(copied->state(), SimplemotionStatus::None);
+}
+
 }  // namespace
