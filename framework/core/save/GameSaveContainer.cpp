@@ -1,0 +1,203 @@
+#include "framework/core/save/GameSaveContainer.h"
+
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/JsonReader.h"
+#include "framework/core/save/JsonRW.h"
+
+using engine::Debug;
+using engine::PlayerPrefs;
+using engine::TypeInfo;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+GameSaveContainer::Clock& KeepAsideClock() {
+    static GameSaveContainer::Clock clock;
+    return clock;
+}
+
+// yyyyMMdd-HHmmss of the local clock.
+std::string LocalTimeStamp() {
+    const GameSaveContainer::Clock& clock = KeepAsideClock();
+    const auto now = clock ? clock() : std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+GameSaveContainer::GameSaveContainer(std::string containerName)
+    : mSaveName(std::move(containerName)) {}
+
+GameSaveContainer::~GameSaveContainer() = default;
+
+void GameSaveContainer::SetClock(Clock clock) { KeepAsideClock() = std::move(clock); }
+
+void GameSaveContainer::RegisterSaveRecord(const TypeInfo& type) {
+    if (mTypeMapping.Contains(type.fullName())) {
+        Debug::LogError("The Stage Have Exist!Can,t Register!");
+        return;
+    }
+    if (!type.IsAssignableTo(engine::TypeOf<GameSaveBase>()) || !type.CanCreate()) {
+        Debug::LogError("GameSaveContainer: " + type.fullName() +
+                        " is not a save record with a constructor without arguments");
+        return;
+    }
+    mTypeMapping.InsertOrAssign(type.fullName(), &type);
+}
+
+void GameSaveContainer::Initialization() {
+    mHashData.clear();
+    for (const auto& [name, type] : mTypeMapping) {
+        Record record;
+        record.type = type;
+        record.object = type->NewInstance();
+        record.base.reset(
+            static_cast<GameSaveBase*>(type->UpcastTo(record.object, engine::TypeOf<GameSaveBase>())));
+        record.base->Initialization(*this);
+        mHashData.InsertOrAssign(name, std::move(record));
+    }
+}
+
+GameSaveBase* GameSaveContainer::GetOneSaveRecord(const TypeInfo& type) {
+    const Record* record = mHashData.Find(type.fullName());
+    return record && record->type == &type ? record->base.get() : nullptr;
+}
+
+std::string GameSaveContainer::save() {
+    for (auto& entry : mHashData) entry.second.base->SaveBeforeEvent();
+    std::string text = getSaveString();
+    if (!text.empty()) {
+        PlayerPrefs::SetString(mSaveName, text);
+        PlayerPrefs::Save();
+    }
+    return text;
+}
+
+std::string GameSaveContainer::getSaveString() {
+    std::vector<JsonTextWriter::Member> members;
+    members.reserve(mHashData.size());
+    for (const auto& [name, record] : mHashData) {
+        members.push_back({name, engine::ObjectView{record.type, record.object}});
+    }
+    return JsonRW::DoJsonStr(members, "Dictionary<System.String,GameSaveBase>");
+}
+
+void GameSaveContainer::loadFromLocal() {
+    Debug::Log("加载本地数据");
+    const std::string text = getLocalSaveStr();
+    bool parsed = false;
+    if (!Load(text, &parsed)) KeepAside(text);
+}
+
+bool GameSaveContainer::loadFromStr(std::string_view saveStr) {
+    bool parsed = false;
+    Load(saveStr, &parsed);
+    return parsed;
+}
+
+bool GameSaveContainer::Load(std::string_view text, bool* parsed) {
+    // Nothing stored reads as an empty save.
+    if (text.empty()) {
+        *parsed = true;
+        return true;
+    }
+    const std::optional<Json> tree = ReadTree(text, true);
+    if (!tree) return false;
+    if (!tree->is_object()) {
+        Debug::LogError("GameSaveContainer: the save \"" + mSaveName + "\" is not a JSON object");
+        return false;
+    }
+    *parsed = true;
+    return SyncHashtableFromOther(*tree);
+}
+
+std::optional<Json> GameSaveContainer::ReadTree(std::string_view text, bool logFailure) {
+    std::string error;
+    if (std::optional<Json> tree = JsonRW::Parse(text, &error)) return tree;
+    // A text written with the packed form on reads back through it.
+    if (const std::optional<std::string> plain = JsonRW::UndoPackedForm(text)) {
+        if (std::optional<Json> tree = JsonRW::Parse(*plain, nullptr)) return tree;
+    }
+    if (logFailure) {
+        Debug::LogError("GameSaveContainer: the save \"" + mSaveName + "\" is not JSON: " + error);
+    }
+    return std::nullopt;
+}
+
+bool GameSaveContainer::SyncHashtableFromOther(const Json& tree) {
+    if (!tree.is_object()) return false;
+    bool whole = true;
+    for (const auto& [name, value] : tree.items()) {
+        if (!mTypeMapping.Contains(name)) continue;
+        Record* record = mHashData.Find(name);
+        if (!record) {
+            Debug::LogError("GameSaveContainer: no live record of " + name +
+                            " to load into; call Initialization first");
+            whole = false;
+            continue;
+        }
+        whole = SyncRecord(*record, value) && whole;
+    }
+    return whole;
+}
+
+bool GameSaveContainer::SyncRecord(Record& record, const Json& value) {
+    const engine::ObjectView view{record.type, record.object};
+    engine::JsonReadOptions options;
+    options.maxDepth = JsonTextWriter::kMaxDepth;
+    if (!value.is_object()) {
+        // Null leaves the record as it is; any other value does not fit a record (logged).
+        if (!engine::JsonReader::ReadInto(view, value, options)) return false;
+        record.base->LoadAfterEvent();
+        return true;
+    }
+    // Member by member, so that one member that cannot be read does not cost the others.
+    bool whole = true;
+    for (const auto& [name, member] : value.items()) {
+        Json single = Json::object();
+        single[name] = member;
+        whole = static_cast<bool>(engine::JsonReader::ReadInto(view, single, options)) && whole;
+    }
+    record.base->LoadAfterEvent();
+    return whole;
+}
+
+void GameSaveContainer::KeepAside(const std::string& text) {
+    if (mKeptAsideText == text) return;
+    const std::string stamped = mSaveName + ".unreadable-" + LocalTimeStamp();
+    std::string key = stamped;
+    for (int copy = 2; PlayerPrefs::HasKey(key); ++copy) key = stamped + "-" + std::to_string(copy);
+    PlayerPrefs::SetString(key, text);
+    PlayerPrefs::Save();
+    mKeptAsideText = text;
+    Debug::LogError("GameSaveContainer: the save \"" + mSaveName +
+                    "\" could not be read whole; its text is kept under \"" + key + "\"");
+}
+
+std::string GameSaveContainer::getLocalSaveStr() { return PlayerPrefs::GetString(mSaveName, ""); }
+
+bool GameSaveContainer::hasLocalSave() {
+    const std::string text = getLocalSaveStr();
+    return !text.empty() && ReadTree(text, false).has_value();
+}
+
+void GameSaveContainer::ClearInstaceData() {
+    mHashData.clear();
+    PlayerPrefs::DeleteKey(mSaveName);
+}
+
+void GameSaveContainer::DeleteAllData() {
+    mHashData.clear();
+    mTypeMapping.clear();
+    PlayerPrefs::DeleteKey(mSaveName);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// A named set of save records, stored as one JSON text under the container's name in the
+// preference store (engine::PlayerPrefs).
+//
+// The stored text is a JSON object whose members are the records in registration order, each
+// named by its record class's full name and written by JsonRW (JsonTextWriter.h fixes the form
+// to the byte). Loading copies a stored text back onto the live records:
+// - members are matched by record class name; unregistered ones are ignored, and a record the
+//   text does not mention keeps its fresh state (its LoadAfterEvent is not called);
+// - each stored member of a record is copied on its own, by the reading rules of JsonRW, so a
+//   member that cannot be read is logged and skipped and the rest still loads; a record stored
+//   as null is left as it is; LoadAfterEvent follows the copy of every record stored as an
+//   object or null;
+// - a stored text in the packed form (JsonRW::useAes) is undone first.
+//
+// A save is the player's progress, so a text that cannot be read whole is never lost: when the
+// stored text does not parse, or any part of it could not be copied, loadFromLocal first copies
+// it to a key of its own, saveName + ".unreadable-" + the local time (yyyyMMdd-HHmmss, with
+// "-2", "-3", ... when that key is taken), saved at once, and logs where it went. The container
+// never writes that key again, so the next save() can replace the damaged text safely.
+//
+// Records are owned by the container; the pointers it hands out stay valid until the next
+// Initialization, ClearInstaceData or DeleteAllData. Main thread only.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/OrderedMap.h"
+#include "engine/reflect/TypeOf.h"
+#include "framework/core/save/GameSaveBase.h"
+
+class GameSaveContainer {
+public:
+    explicit GameSaveContainer(std::string containerName);
+    virtual ~GameSaveContainer();
+    GameSaveContainer(const GameSaveContainer&) = delete;
+    GameSaveContainer& operator=(const GameSaveContainer&) = delete;
+
+    const std::string& saveName() const { return mSaveName; }
+
+    // Registers a record class under its full name; a name already registered is refused with
+    // "The Stage Have Exist!Can,t Register!".
+    template <typename T>
+    void RegisterSaveRecord() {
+        static_assert(std::is_base_of_v<GameSaveBase, T>, "A save record derives from GameSaveBase.");
+        RegisterSaveRecord(engine::TypeOf<T>());
+    }
+    void RegisterSaveRecord(const engine::TypeInfo& type);
+
+    // Discards the live records and makes one fresh record of every registered class, in
+    // registration order, each after its Initialization hook.
+    void Initialization();
+
+    // The live record of exactly class T; null when T is not registered or before Initialization.
+    template <typename T>
+    T* GetOneSaveRecord() {
+        const Record* record = mHashData.Find(engine::TypeOf<T>().fullName());
+        if (!record || record->type != &engine::TypeOf<T>()) return nullptr;
+        return static_cast<T*>(record->object);
+    }
+    GameSaveBase* GetOneSaveRecord(const engine::TypeInfo& type);
+    template <typename T>
+    bool hasData() {
+        return GetOneSaveRecord<T>() != nullptr;
+    }
+
+    // Calls every record's SaveBeforeEvent, writes the text under saveName and flushes the
+    // store; returns the text. An empty text (nothing could be written) is never stored.
+    std::string save();
+    // The text that save would write, without the hooks and without storing it.
+    std::string getSaveString();
+
+    // Logs "加载本地数据", then copies the stored text onto the live records (see above).
+    void loadFromLocal();
+    // The same from a given text, which is not kept aside (the caller has it): false when it
+    // cannot be parsed or is not a JSON object; true otherwise, also when members were skipped.
+    bool loadFromStr(std::string_view saveStr);
+    // Copies every member of a parsed object that names a registered record onto that record;
+    // true when everything the object holds for the records was copied.
+    bool SyncHashtableFromOther(const nlohmann::ordered_json& tree);
+
+    // The stored text, or the empty text when there is none.
+    std::string getLocalSaveStr();
+    // Whether a non-empty stored text exists that parses as JSON (after undoing the packed form).
+    bool hasLocalSave();
+
+    // Discards the live records (registrations stay) and deletes saveName from the store.
+    void ClearInstaceData();
+    // Discards the live records and the registrations and deletes saveName from the store.
+    void DeleteAllData();
+
+    // The clock that dates kept-aside copies; an empty function restores the system clock.
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    static void SetClock(Clock clock);
+
+protected:
+    std::string mSaveName;
+
+private:
+    struct Record {
+        const engine::TypeInfo* type = nullptr;
+        std::unique_ptr<GameSaveBase> base;
+        void* object = nullptr;  // the same record as its exact type, for reflection
+    };
+
+    // Parses a stored text, undoing the packed form; nothing (logged) when it cannot be read.
+    std::optional<nlohmann::ordered_json> ReadTree(std::string_view text, bool logFailure);
+    // Copies a text onto the records; false when the text or any part of it could not be read.
+    bool Load(std::string_view text, bool* parsed);
+    bool SyncRecord(Record& record, const nlohmann::ordered_json& value);
+    void KeepAside(const std::string& text);
+
+    engine::OrderedMap<std::string, Record> mHashData;
+    engine::OrderedMap<std::string, const engine::TypeInfo*> mTypeMapping;
+    // The last text kept aside, so that loading the same damaged text again copies it once.
+    std::optional<std::string> mKeptAsideText;
+};

@@ -1,0 +1,294 @@
+#include "framework/core/save/JsonTextWriter.h"
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/Utf16.h"
+
+using engine::FieldInfo;
+using engine::ObjectView;
+using engine::TypeInfo;
+using engine::TypeKind;
+
+namespace {
+
+constexpr int kIndentStep = 4;
+
+// The text being built and the layout state of each open object or array.
+class Layout {
+public:
+    void Scalar(std::string_view text) {
+        BeginValue();
+        Put(text);
+        top().expectingValue = false;
+    }
+
+    void String(std::string_view text) {
+        BeginValue();
+        PutString(text);
+        top().expectingValue = false;
+    }
+
+    void Open(char bracket) {
+        BeginValue();
+        Put(std::string_view(&bracket, 1));
+        contexts_.emplace_back();
+        indentation_ += kIndentStep;
+    }
+
+    void Close(char bracket) {
+        Newline(false);
+        contexts_.pop_back();
+        top().expectingValue = false;
+        indentation_ -= kIndentStep;
+        Put(std::string_view(&bracket, 1));
+    }
+
+    void Name(std::string_view name) {
+        Count();
+        Newline(true);
+        PutString(name);
+        Context& context = top();
+        const std::size_t length = engine::Utf16::Length(name);
+        if (length > context.padding) context.padding = length;
+        text_.append(context.padding - length + 1, ' ');
+        text_ += ": ";
+        context.expectingValue = true;
+    }
+
+    std::string Take() { return std::move(text_); }
+
+private:
+    struct Context {
+        std::size_t count = 0;  // values and names begun in it
+        std::size_t padding = 0;
+        bool expectingValue = false;  // a name was written; its value follows on the same line
+    };
+
+    Context& top() { return contexts_.back(); }
+
+    void Count() {
+        if (!top().expectingValue) ++top().count;
+    }
+
+    void BeginValue() {
+        Count();
+        Newline(true);
+    }
+
+    void Newline(bool addComma) {
+        if (top().expectingValue) return;
+        if (addComma && top().count > 1) text_ += ',';
+        text_ += '\n';
+    }
+
+    void Put(std::string_view text) {
+        if (!top().expectingValue) text_.append(indentation_, ' ');
+        text_ += text;
+    }
+
+    void PutString(std::string_view text) {
+        Put("");
+        text_ += '"';
+        for (const char16_t unit : engine::Utf16::FromUtf8(text)) {
+            switch (unit) {
+                case u'"': text_ += "\\\""; continue;
+                case u'\\': text_ += "\\\\"; continue;
+                case u'\n': text_ += "\\n"; continue;
+                case u'\r': text_ += "\\r"; continue;
+                case u'\t': text_ += "\\t"; continue;
+                case u'\f': text_ += "\\f"; continue;
+                case u'\b': text_ += "\\b"; continue;
+                default: break;
+            }
+            if (unit >= 0x20 && unit <= 0x7E)
+                text_ += static_cast<char>(unit);
+            else
+                text_ += engine::Utf16::EscapeUnit(unit);
+        }
+        text_ += '"';
+    }
+
+    std::string text_;
+    // The outermost context holds the top value itself.
+    std::vector<Context> contexts_{Context{}};
+    std::size_t indentation_ = 0;
+};
+
+class Writer {
+public:
+    bool Value(const TypeInfo& type, const void* object, int depth) {
+        const TypeKind kind = type.kind();
+        switch (kind) {
+            case TypeKind::Bool:
+                layout_.Scalar(*static_cast<const bool*>(object) ? "true" : "false");
+                return true;
+            case TypeKind::Int8: return Integer<std::int8_t>(object);
+            case TypeKind::UInt8: return Integer<std::uint8_t>(object);
+            case TypeKind::Int16: return Integer<std::int16_t>(object);
+            case TypeKind::UInt16: return Integer<std::uint16_t>(object);
+            case TypeKind::Int32: return Integer<std::int32_t>(object);
+            case TypeKind::UInt32: return Integer<std::uint32_t>(object);
+            case TypeKind::Int64: return Integer<std::int64_t>(object);
+            case TypeKind::UInt64: return Integer<std::uint64_t>(object);
+            case TypeKind::Float: {
+                const float number = *static_cast<const float*>(object);
+                if (!std::isfinite(number)) return RefuseNumber(type);
+                layout_.Scalar(engine::NumberText::Format(number));
+                return true;
+            }
+            case TypeKind::Double: {
+                const double number = *static_cast<const double*>(object);
+                if (!std::isfinite(number)) return RefuseNumber(type);
+                layout_.Scalar(engine::NumberText::FormatJsonDouble(number));
+                return true;
+            }
+            case TypeKind::String:
+                layout_.String(*static_cast<const std::string*>(object));
+                return true;
+            case TypeKind::OptionalString: {
+                const auto& text = *static_cast<const std::optional<std::string>*>(object);
+                if (text)
+                    layout_.String(*text);
+                else
+                    layout_.Scalar("null");
+                return true;
+            }
+            case TypeKind::Enum: return Enumeration(type, object);
+            case TypeKind::List:
+            case TypeKind::Array: return List(type, object, depth);
+            case TypeKind::Map: return Map(type, object, depth);
+            case TypeKind::Ref:
+            case TypeKind::AssetRef:
+                if (type.ref()->get(object) != nullptr) {
+                    engine::Debug::LogError("JSON writer: can't write a reference to an engine "
+                                            "object (type " + type.fullName() + ")");
+                    return false;
+                }
+                layout_.Scalar("null");
+                return true;
+            default:
+                if (engine::HasFields(kind)) return Struct(type, object, depth);
+                engine::Debug::LogError("JSON writer: can't write type " + type.fullName());
+                return false;
+        }
+    }
+
+    bool Members(std::span<const JsonTextWriter::Member> members) {
+        layout_.Open('{');
+        for (const JsonTextWriter::Member& member : members) {
+            layout_.Name(member.name);
+            if (!Value(*member.value.type, member.value.address, 1)) return false;
+        }
+        layout_.Close('}');
+        return true;
+    }
+
+    std::string Take() { return layout_.Take(); }
+
+private:
+    template <typename Number>
+    bool Integer(const void* object) {
+        // Widened first so that 8-bit integers are written as numbers, not characters.
+        const Number number = *static_cast<const Number*>(object);
+        if constexpr (std::is_signed_v<Number>)
+            layout_.Scalar(std::to_string(static_cast<std::int64_t>(number)));
+        else
+            layout_.Scalar(std::to_string(static_cast<std::uint64_t>(number)));
+        return true;
+    }
+
+    bool Enumeration(const TypeInfo& type, const void* object) {
+        const std::int64_t value = type.GetEnumValue(object);
+        const TypeKind underlying = type.enumUnderlyingKind();
+        if (underlying == TypeKind::Int64 || underlying == TypeKind::UInt32 ||
+            underlying == TypeKind::UInt64)
+            layout_.Scalar(std::to_string(static_cast<std::uint64_t>(value)));
+        else
+            layout_.Scalar(std::to_string(static_cast<std::int32_t>(value)));
+        return true;
+    }
+
+    bool Enter(const TypeInfo& type, int depth) {
+        if (depth < JsonTextWriter::kMaxDepth) return true;
+        engine::Debug::LogError(
+            "Max allowed object depth reached while trying to export from type " +
+            type.fullName());
+        return false;
+    }
+
+    bool List(const TypeInfo& type, const void* object, int depth) {
+        if (!Enter(type, depth)) return false;
+        const engine::ListOps& ops = *type.list();
+        const TypeInfo& element = ops.element();
+        // The list operations take a mutable list; nothing here writes through it.
+        void* list = const_cast<void*>(object);
+        layout_.Open('[');
+        const std::size_t size = ops.size(list);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (!Value(element, ops.at(list, i), depth + 1)) return false;
+        }
+        layout_.Close(']');
+        return true;
+    }
+
+    bool Map(const TypeInfo& type, const void* object, int depth) {
+        if (!Enter(type, depth)) return false;
+        const engine::MapOps& ops = *type.map();
+        const TypeInfo& valueType = ops.value();
+        void* map = const_cast<void*>(object);
+        layout_.Open('{');
+        const std::size_t size = ops.size(map);
+        for (std::size_t i = 0; i < size; ++i) {
+            layout_.Name(ops.keyAt(map, i));
+            if (!Value(valueType, ops.valueAt(map, i), depth + 1)) return false;
+        }
+        layout_.Close('}');
+        return true;
+    }
+
+    bool Struct(const TypeInfo& type, const void* object, int depth) {
+        if (!Enter(type, depth)) return false;
+        const ObjectView owner{&type, const_cast<void*>(object)};
+        layout_.Open('{');
+        // The class's own fields first, then each base class's; a field hides an inherited
+        // field of the same name.
+        std::unordered_set<std::string_view> written;
+        for (const TypeInfo* declaring = &type; declaring; declaring = declaring->base()) {
+            for (const FieldInfo& field : type.fields()) {
+                if (&field.declaringType() != declaring || !field.isPublic()) continue;
+                if (!written.insert(field.name()).second) continue;
+                layout_.Name(field.name());
+                if (!Value(field.type(), field.AddressIn(owner), depth + 1)) return false;
+            }
+        }
+        layout_.Close('}');
+        return true;
+    }
+
+    bool RefuseNumber(const TypeInfo& type) {
+        engine::Debug::LogError("JSON writer: can't write NaN or infinity (type " +
+                                type.fullName() + ")");
+        return false;
+    }
+
+    Layout layout_;
+};
+
+}  // namespace
+
+std::optional<std::string> JsonTextWriter::Write(ObjectView value) {
+    Writer writer;
+    if (!writer.Value(*value.type, value.address, 0)) return std::nullopt;
+    return writer.Take();
+}
+
+std::optional<std::string> JsonTextWriter::WriteObject(std::span<const Member> members) {
+    Writer writer;
+    if (!writer.Members(members)) return std::nullopt;
+    return writer.Take();
+}
