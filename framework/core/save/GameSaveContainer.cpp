@@ -154,7 +154,9 @@ bool GameSaveContainer::SyncHashtableFromOther(const Json& tree) {
 bool GameSaveContainer::SyncRecord(Record& record, const Json& value) {
     const engine::ObjectView view{record.type, record.object};
     engine::JsonReadOptions options;
-    options.maxDepth = JsonTextWriter::kMaxDepth;
+    // The record sits one level inside the stored object, which the writer counts too: the
+    // loads take exactly the nesting that save can write.
+    options.maxDepth = JsonTextWriter::kMaxDepth - 1;
     if (!value.is_object()) {
         // Null leaves the record as it is; any other value does not fit a record (logged).
         if (!engine::JsonReader::ReadInto(view, value, options)) return false;
