@@ -74,6 +74,8 @@ bool JsonRW::LoadInto(std::string_view rawStr, engine::ObjectView target) {
     }
     if (error.empty()) {
         if (std::optional<nlohmann::ordered_json> tree = Parse(text, &error)) {
+            // The text of "no object": no object, and nothing went wrong.
+            if (tree->is_null()) return false;
             engine::JsonReadOptions options;
             options.maxDepth = JsonTextWriter::kMaxDepth;
             options.logErrors = false;

@@ -42,7 +42,8 @@ struct JsonRW {
 
     // A new T read from the text (a JSON array for a list, an object for a class); with useAes
     // on the text is deciphered and unpacked first. On failure logs
-    // "解析错误2：{text} \n error:{description}" (the debug log) and returns null.
+    // "解析错误2：{text} \n error:{description}" (the debug log) and returns null. The text
+    // "null" gives null without a line.
     template <typename T>
     static std::unique_ptr<T> DoJsonLoad(std::string_view rawStr) {
         std::unique_ptr<T> object = engine::CreateInstance<T>(engine::TypeOf<T>());
