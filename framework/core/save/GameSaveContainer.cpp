@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/JsonReader.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/core/save/JsonRW.h"
 
 using engine::Debug;
@@ -93,7 +94,7 @@ std::string GameSaveContainer::getSaveString() {
 }
 
 void GameSaveContainer::loadFromLocal() {
-    Debug::Log("加载本地数据");
+    Ex::log("加载本地数据", engine::Color::red);
     const std::string text = getLocalSaveStr();
     bool parsed = false;
     if (!Load(text, &parsed)) KeepAside(text);

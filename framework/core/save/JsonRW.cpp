@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Utf16.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/core/security/QZ_GZIP.h"
 #include "framework/core/security/SecurityUtil.h"
 
@@ -84,7 +85,7 @@ bool JsonRW::LoadInto(std::string_view rawStr, engine::ObjectView target) {
             error = read.ErrorMessage();
         }
     }
-    engine::Debug::Log("解析错误2：" + text + " \n error:" + error);
+    Ex::log("解析错误2：" + text + " \n error:" + error, engine::Color::red);
     return false;
 }
 
