@@ -40,8 +40,7 @@ void FrameFuncList::RunPass() {
     }
     std::vector<std::uint64_t> finished;
     for (const Entry& entry : snapshot) {
-        if (Run(entry.func) != Outcome::Continue)
-            finished.push_back(entry.id);
+        if (Run(entry.func) != Outcome::Continue) finished.push_back(entry.id);
     }
     if (finished.empty()) return;
     const std::lock_guard<std::mutex> guard(lock_);
@@ -84,15 +83,31 @@ NamedList& Named() {
 
 }  // namespace
 
-void FramefuncManager::Add(FrameFunc func) { FrameList().Add(std::move(func)); }
-void FramefuncManager::Update() { FrameList().RunPass(); }
-void FramefuncManager::Clear() { FrameList().Clear(); }
-std::size_t FramefuncManager::Count() { return FrameList().size(); }
+void FramefuncManager::Add(FrameFunc func) {
+    FrameList().Add(std::move(func));
+}
+void FramefuncManager::Update() {
+    FrameList().RunPass();
+}
+void FramefuncManager::Clear() {
+    FrameList().Clear();
+}
+std::size_t FramefuncManager::Count() {
+    return FrameList().size();
+}
 
-void FastFrameManager::Add(FrameFunc func) { FixedList().Add(std::move(func)); }
-void FastFrameManager::FixedUpdate() { FixedList().RunPass(); }
-void FastFrameManager::Clear() { FixedList().Clear(); }
-std::size_t FastFrameManager::Count() { return FixedList().size(); }
+void FastFrameManager::Add(FrameFunc func) {
+    FixedList().Add(std::move(func));
+}
+void FastFrameManager::FixedUpdate() {
+    FixedList().RunPass();
+}
+void FastFrameManager::Clear() {
+    FixedList().Clear();
+}
+std::size_t FastFrameManager::Count() {
+    return FixedList().size();
+}
 
 void NamedFramefuncManager::Add(std::string funname, FrameFunc framefunc) {
     NamedList& list = Named();

@@ -2,4 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 
-void MonoFrameFuc::Awake() { engine::Object::DontDestroyOnLoad(gameObject()); }
+void MonoFrameFuc::Awake() {
+    engine::Object::DontDestroyOnLoad(gameObject());
+}

@@ -4,14 +4,17 @@
 
 #include "engine/core/Debug.h"
 
-void LoadResCache::AddLocal(const std::string& file) { AddLocal(file, file); }
+void LoadResCache::AddLocal(const std::string& file) {
+    AddLocal(file, file);
+}
 
 void LoadResCache::AddLocal(const std::string& file, const std::string& path) {
     if (mDicRes.Contains(file)) {
         engine::Debug::LogError("已经有相同的资源名称:" + file);
         return;
     }
-    mResTable.push_back(std::make_shared<ResourceLocalFile>(ResourceLocalFile{file, path, nullptr}));
+    mResTable.push_back(
+        std::make_shared<ResourceLocalFile>(ResourceLocalFile{file, path, nullptr}));
 }
 
 bool LoadResCache::DeleteRes(const std::string& file) {

@@ -41,7 +41,9 @@ GameSaveContainer::GameSaveContainer(std::string containerName)
 
 GameSaveContainer::~GameSaveContainer() = default;
 
-void GameSaveContainer::SetClock(Clock clock) { KeepAsideClock() = std::move(clock); }
+void GameSaveContainer::SetClock(Clock clock) {
+    KeepAsideClock() = std::move(clock);
+}
 
 void GameSaveContainer::RegisterSaveRecord(const TypeInfo& type) {
     if (mTypeMapping.Contains(type.fullName())) {
@@ -62,8 +64,8 @@ void GameSaveContainer::Initialization() {
         Record record;
         record.type = type;
         record.object = type->NewInstance();
-        record.base.reset(
-            static_cast<GameSaveBase*>(type->UpcastTo(record.object, engine::TypeOf<GameSaveBase>())));
+        record.base.reset(static_cast<GameSaveBase*>(
+            type->UpcastTo(record.object, engine::TypeOf<GameSaveBase>())));
         record.base->Initialization(*this);
         mHashData.InsertOrAssign(name, std::move(record));
     }
@@ -187,7 +189,9 @@ void GameSaveContainer::KeepAside(const std::string& text) {
                     "\" could not be read whole; its text is kept under \"" + key + "\"");
 }
 
-std::string GameSaveContainer::getLocalSaveStr() { return PlayerPrefs::GetString(mSaveName, ""); }
+std::string GameSaveContainer::getLocalSaveStr() {
+    return PlayerPrefs::GetString(mSaveName, "");
+}
 
 bool GameSaveContainer::hasLocalSave() {
     const std::string text = getLocalSaveStr();

@@ -48,7 +48,8 @@ public:
     // "The Stage Have Exist!Can,t Register!".
     template <typename T>
     void RegisterSaveRecord() {
-        static_assert(std::is_base_of_v<GameSaveBase, T>, "A save record derives from GameSaveBase.");
+        static_assert(std::is_base_of_v<GameSaveBase, T>,
+                      "A save record derives from GameSaveBase.");
         RegisterSaveRecord(engine::TypeOf<T>());
     }
     void RegisterSaveRecord(const engine::TypeInfo& type);

@@ -58,8 +58,8 @@ std::shared_ptr<void> JsonRW::DoJsonLoad(std::string_view rawStr, const engine::
                                 " has no constructor without arguments");
         return nullptr;
     }
-    std::shared_ptr<void> object(type.NewInstance(),
-                                 [owner = &type](void* instance) { owner->DeleteInstance(instance); });
+    std::shared_ptr<void> object(
+        type.NewInstance(), [owner = &type](void* instance) { owner->DeleteInstance(instance); });
     if (!LoadInto(rawStr, engine::ObjectView{&type, object.get()})) return nullptr;
     return object;
 }
@@ -80,7 +80,8 @@ bool JsonRW::LoadInto(std::string_view rawStr, engine::ObjectView target) {
             engine::JsonReadOptions options;
             options.maxDepth = JsonTextWriter::kMaxDepth;
             options.logErrors = false;
-            const engine::JsonReadResult read = engine::JsonReader::ReadInto(target, *tree, options);
+            const engine::JsonReadResult read =
+                engine::JsonReader::ReadInto(target, *tree, options);
             if (read) return true;
             error = read.ErrorMessage();
         }
@@ -91,18 +92,19 @@ bool JsonRW::LoadInto(std::string_view rawStr, engine::ObjectView target) {
 
 std::optional<std::string> JsonRW::DoEncrypt(std::string_view data, std::string_view key) {
     if (data.empty() || key.empty()) return std::string(data);
-    return SecurityUtil::Encrypt(data,
-                                 engine::Utf16::Left(SecurityUtil::MD5Encrypt32(key), kCipherKeyLength));
+    return SecurityUtil::Encrypt(
+        data, engine::Utf16::Left(SecurityUtil::MD5Encrypt32(key), kCipherKeyLength));
 }
 
 std::optional<std::string> JsonRW::DoDecrypt(std::string_view data, std::string_view key) {
     if (data.empty() || key.empty()) return std::string(data);
-    return SecurityUtil::Decrypt(data,
-                                 engine::Utf16::Left(SecurityUtil::MD5Encrypt32(key), kCipherKeyLength));
+    return SecurityUtil::Decrypt(
+        data, engine::Utf16::Left(SecurityUtil::MD5Encrypt32(key), kCipherKeyLength));
 }
 
 std::optional<std::string> JsonRW::DoDecryptAes(std::string_view rawStr) {
-    std::optional<std::string> deciphered = DoDecrypt(rawStr, SecurityUtil::MD5Encrypt32(mPlainKey));
+    std::optional<std::string> deciphered =
+        DoDecrypt(rawStr, SecurityUtil::MD5Encrypt32(mPlainKey));
     if (!deciphered || !QZ_GZIP::isGZIPData(*deciphered)) return deciphered;
     if (std::optional<std::string> unpacked = QZ_GZIP::Decompress(*deciphered)) return unpacked;
     return deciphered;
@@ -120,8 +122,8 @@ std::optional<nlohmann::ordered_json> JsonRW::Parse(std::string_view text, std::
     // strain the recursive copies and dumps of the JSON library.
     bool tooDeep = false;
     const Json::parser_callback_t bound = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        const bool opens = event == Json::parse_event_t::object_start ||
-                           event == Json::parse_event_t::array_start;
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         if (opens && depth >= kMaxParseDepth) tooDeep = true;
         return !tooDeep;
     };

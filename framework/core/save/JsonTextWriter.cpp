@@ -96,14 +96,29 @@ private:
         text_ += '"';
         for (const char16_t unit : engine::Utf16::FromUtf8(text)) {
             switch (unit) {
-                case u'"': text_ += "\\\""; continue;
-                case u'\\': text_ += "\\\\"; continue;
-                case u'\n': text_ += "\\n"; continue;
-                case u'\r': text_ += "\\r"; continue;
-                case u'\t': text_ += "\\t"; continue;
-                case u'\f': text_ += "\\f"; continue;
-                case u'\b': text_ += "\\b"; continue;
-                default: break;
+                case u'"':
+                    text_ += "\\\"";
+                    continue;
+                case u'\\':
+                    text_ += "\\\\";
+                    continue;
+                case u'\n':
+                    text_ += "\\n";
+                    continue;
+                case u'\r':
+                    text_ += "\\r";
+                    continue;
+                case u'\t':
+                    text_ += "\\t";
+                    continue;
+                case u'\f':
+                    text_ += "\\f";
+                    continue;
+                case u'\b':
+                    text_ += "\\b";
+                    continue;
+                default:
+                    break;
             }
             if (unit >= 0x20 && unit <= 0x7E)
                 text_ += static_cast<char>(unit);
@@ -127,14 +142,22 @@ public:
             case TypeKind::Bool:
                 layout_.Scalar(*static_cast<const bool*>(object) ? "true" : "false");
                 return true;
-            case TypeKind::Int8: return Integer<std::int8_t>(object);
-            case TypeKind::UInt8: return Integer<std::uint8_t>(object);
-            case TypeKind::Int16: return Integer<std::int16_t>(object);
-            case TypeKind::UInt16: return Integer<std::uint16_t>(object);
-            case TypeKind::Int32: return Integer<std::int32_t>(object);
-            case TypeKind::UInt32: return Integer<std::uint32_t>(object);
-            case TypeKind::Int64: return Integer<std::int64_t>(object);
-            case TypeKind::UInt64: return Integer<std::uint64_t>(object);
+            case TypeKind::Int8:
+                return Integer<std::int8_t>(object);
+            case TypeKind::UInt8:
+                return Integer<std::uint8_t>(object);
+            case TypeKind::Int16:
+                return Integer<std::int16_t>(object);
+            case TypeKind::UInt16:
+                return Integer<std::uint16_t>(object);
+            case TypeKind::Int32:
+                return Integer<std::int32_t>(object);
+            case TypeKind::UInt32:
+                return Integer<std::uint32_t>(object);
+            case TypeKind::Int64:
+                return Integer<std::int64_t>(object);
+            case TypeKind::UInt64:
+                return Integer<std::uint64_t>(object);
             case TypeKind::Float: {
                 const float number = *static_cast<const float*>(object);
                 if (!std::isfinite(number)) return RefuseNumber(type);
@@ -158,15 +181,20 @@ public:
                     layout_.Scalar("null");
                 return true;
             }
-            case TypeKind::Enum: return Enumeration(type, object);
+            case TypeKind::Enum:
+                return Enumeration(type, object);
             case TypeKind::List:
-            case TypeKind::Array: return List(type, object, depth);
-            case TypeKind::Map: return Map(type, object, depth);
+            case TypeKind::Array:
+                return List(type, object, depth);
+            case TypeKind::Map:
+                return Map(type, object, depth);
             case TypeKind::Ref:
             case TypeKind::AssetRef:
                 if (type.ref()->get(object) != nullptr) {
-                    engine::Debug::LogError("JSON writer: can't write a reference to an engine "
-                                            "object (type " + type.fullName() + ")");
+                    engine::Debug::LogError(
+                        "JSON writer: can't write a reference to an engine "
+                        "object (type " +
+                        type.fullName() + ")");
                     return false;
                 }
                 layout_.Scalar("null");
@@ -216,8 +244,7 @@ private:
     bool Enter(const TypeInfo& type, int depth) {
         if (depth < JsonTextWriter::kMaxDepth) return true;
         engine::Debug::LogError(
-            "Max allowed object depth reached while trying to export from type " +
-            type.fullName());
+            "Max allowed object depth reached while trying to export from type " + type.fullName());
         return false;
     }
 

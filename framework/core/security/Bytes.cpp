@@ -16,9 +16,9 @@ std::optional<Bytes> Base64Bytes::Decode(std::string_view text) {
     base64_decode_init(&context);
     Bytes bytes(BASE64_DECODE_LENGTH(text.size()));
     std::size_t written = bytes.size();
-    const bool decoded = base64_decode_update(&context, &written, bytes.data(), text.size(),
-                                              text.data()) == 1 &&
-                         base64_decode_final(&context) == 1;
+    const bool decoded =
+        base64_decode_update(&context, &written, bytes.data(), text.size(), text.data()) == 1 &&
+        base64_decode_final(&context) == 1;
     if (!decoded) {
         engine::Debug::LogError("Base64: the text is not valid Base64");
         return std::nullopt;
@@ -27,7 +27,9 @@ std::optional<Bytes> Base64Bytes::Decode(std::string_view text) {
     return bytes;
 }
 
-Bytes Utf8Bytes::FromText(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes Utf8Bytes::FromText(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 std::string Utf8Bytes::ToText(std::span<const std::uint8_t> bytes) {
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -13,7 +13,9 @@ namespace {
 constexpr int kGzipWindowBits = 15 + 16;
 constexpr std::size_t kChunk = 16 * 1024;
 
-bool FitsZlib(std::size_t size) { return size <= std::numeric_limits<uInt>::max(); }
+bool FitsZlib(std::size_t size) {
+    return size <= std::numeric_limits<uInt>::max();
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ std::optional<std::string> QZ_GZIP::Decompress(std::string_view str) {
         engine::Debug::LogError("gzip: the packed text is shorter than its prefix");
         return std::nullopt;
     }
-    const std::string body = engine::Utf16::ToUtf8(std::u16string_view(units).substr(versionGZIP.size()));
+    const std::string body =
+        engine::Utf16::ToUtf8(std::u16string_view(units).substr(versionGZIP.size()));
     const std::optional<Bytes> packed = Base64Bytes::Decode(body);
     if (!packed) return std::nullopt;
     const std::optional<Bytes> bytes = Decompress(*packed);

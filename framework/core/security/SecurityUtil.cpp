@@ -74,8 +74,8 @@ std::optional<std::string> SecurityUtil::Encrypt(std::string_view str, std::stri
     data.insert(data.end(), padding, static_cast<std::uint8_t>(padding));
     DesKey vector = *key;
     Bytes cipher(data.size());
-    cbc_encrypt(&context, &EncryptBlocks, DES_BLOCK_SIZE,
-                vector.data(), data.size(), cipher.data(), data.data());
+    cbc_encrypt(&context, &EncryptBlocks, DES_BLOCK_SIZE, vector.data(), data.size(), cipher.data(),
+                data.data());
     return Base64Bytes::Encode(cipher);
 }
 
@@ -92,8 +92,8 @@ std::optional<std::string> SecurityUtil::Decrypt(std::string_view pToDecrypt,
     }
     DesKey vector = *key;
     Bytes data(cipher->size());
-    cbc_decrypt(&context, &DecryptBlocks, DES_BLOCK_SIZE,
-                vector.data(), cipher->size(), data.data(), cipher->data());
+    cbc_decrypt(&context, &DecryptBlocks, DES_BLOCK_SIZE, vector.data(), cipher->size(),
+                data.data(), cipher->data());
     const std::size_t padding = data.back();
     bool padded = padding >= 1 && padding <= DES_BLOCK_SIZE;
     for (std::size_t i = 0; padded && i < padding; ++i) {

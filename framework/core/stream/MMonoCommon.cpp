@@ -36,14 +36,17 @@ MMonoCommon::MMonoCommon() : _coFuncList(std::make_shared<KeyTable>()) {}
 
 MMonoCommon::~MMonoCommon() = default;
 
-void MMonoCommon::Initialize() { Obj()->SetActive(true); }
+void MMonoCommon::Initialize() {
+    Obj()->SetActive(true);
+}
 
 void MMonoCommon::Destory() {
     if (_monoObj) engine::Object::Destroy(_monoObj.get());
 }
 
 engine::GameObject* MMonoCommon::Obj() {
-    if (!_monoObj) _monoObj = engine::Ref<engine::GameObject>(engine::GameObject::Create("monoObj"));
+    if (!_monoObj)
+        _monoObj = engine::Ref<engine::GameObject>(engine::GameObject::Create("monoObj"));
     return _monoObj.get();
 }
 
@@ -58,11 +61,17 @@ engine::Coroutine MMonoCommon::startCoroutine(engine::Routine routine) {
     return host->StartCoroutine(std::move(routine));
 }
 
-void MMonoCommon::stopCo(const engine::Coroutine& handle) { monoCore()->StopCoroutine(handle); }
+void MMonoCommon::stopCo(const engine::Coroutine& handle) {
+    monoCore()->StopCoroutine(handle);
+}
 
-void MMonoCommon::endCo(const engine::Routine& routine) { monoCore()->StopCoroutine(routine); }
+void MMonoCommon::endCo(const engine::Routine& routine) {
+    monoCore()->StopCoroutine(routine);
+}
 
-void MMonoCommon::stopAllCo() { monoCore()->StopAllCoroutines(); }
+void MMonoCommon::stopAllCo() {
+    monoCore()->StopAllCoroutines();
+}
 
 engine::Routine MMonoCommon::Poll(const std::string& key, std::uint64_t id,
                                   std::function<bool()> func, float inv) {
@@ -104,6 +113,10 @@ void MMonoCommon::coFuncStop_KeyMatch(std::string_view text) {
     }
 }
 
-void MMonoCommon::reset() { _coFuncList->entries.clear(); }
+void MMonoCommon::reset() {
+    _coFuncList->entries.clear();
+}
 
-bool MMonoCommon::HasKey(const std::string& key) const { return _coFuncList->entries.Contains(key); }
+bool MMonoCommon::HasKey(const std::string& key) const {
+    return _coFuncList->entries.Contains(key);
+}

@@ -1,6 +1,8 @@
 #include "framework/core/values/LayerValue.h"
 
-bool valueCrowd::Remove(LayerValue&) { return false; }
+bool valueCrowd::Remove(LayerValue&) {
+    return false;
+}
 
 void LayerValue::Trigger() {
     if (mTrigger) mTrigger();

@@ -9,7 +9,8 @@ CF_REFLECT(Vector2I);
 namespace {
 
 std::uint32_t Distance(int from, int to) {
-    const std::uint32_t difference = static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from);
+    const std::uint32_t difference =
+        static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from);
     return static_cast<std::int32_t>(difference) < 0 ? 0u - difference : difference;
 }
 

@@ -1,5 +1,3 @@
-#include "framework/core/frame/FrameFuncList.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/frame/FrameFuncList.h"
 #include "framework/core/frame/MonoFrameFuc.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -116,9 +115,9 @@ TEST_F(FrameFuncListTest, NamedPassWalksBackwardsAndLogsFinishedNames) {
 
     NamedFramefuncManager::Update();
     EXPECT_EQ(order, (std::vector<std::string>{"c", "b", "a"}));
-    EXPECT_EQ(log_.errors(), (std::vector<std::string>{
-                                 "Frame function failed: bad",
-                                 "...................actionList[i].funcname:a"}));
+    EXPECT_EQ(log_.errors(),
+              (std::vector<std::string>{"Frame function failed: bad",
+                                        "...................actionList[i].funcname:a"}));
     EXPECT_EQ(NamedFramefuncManager::Count(), 2u);
 
     order.clear();

@@ -1,9 +1,8 @@
-#include "framework/core/resource/ResourceLocalLoad.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/resource/LoadResCache.h"
+#include "framework/core/resource/ResourceLocalLoad.h"
 #include "tests/framework_core/resource/FakeLocalLoads.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -17,12 +16,12 @@ class ResourceLocalLoadTest : public testing_support::EngineTest {
 protected:
     // A stage's side: list files, start the batch, and on completion keep it and fill the map.
     std::shared_ptr<ResourceLocalRequest> Request(LoadResCache& cache) {
-        return loader_.LoadResCollect(cache.mResTable,
-                                      [&cache, this](const std::shared_ptr<ResourceLocalRequest>& batch) {
-                                          cache.mResRequest = batch;
-                                          cache.InitDictionary();
-                                          ++callbacks_;
-                                      });
+        return loader_.LoadResCollect(
+            cache.mResTable, [&cache, this](const std::shared_ptr<ResourceLocalRequest>& batch) {
+                cache.mResRequest = batch;
+                cache.InitDictionary();
+                ++callbacks_;
+            });
     }
 
     std::shared_ptr<FakeLocalLoads> loads_ = std::make_shared<FakeLocalLoads>();
@@ -115,10 +114,10 @@ TEST_F(ResourceLocalLoadTest, BadFilesAreSkippedAndCountAsFinished) {
     cache.AddLocal("line\r\nbreak", "y");
     cache.AddLocal("good", "Good");
     const auto batch = Request(cache);
-    EXPECT_EQ(log_.errors(), (std::vector<std::string>{
-                                 "The Resource : bad Path is Error!",
-                                 "The Resource :  mFileName is Error!",
-                                 "The Resource : line\r\nbreak mFileName is Error!"}));
+    EXPECT_EQ(log_.errors(),
+              (std::vector<std::string>{"The Resource : bad Path is Error!",
+                                        "The Resource :  mFileName is Error!",
+                                        "The Resource : line\r\nbreak mFileName is Error!"}));
     EXPECT_EQ(loads_->started, std::vector<std::string>{"Good"});
     loads_->Finish("Good");
     loader_.Update();
@@ -132,8 +131,7 @@ TEST_F(ResourceLocalLoadTest, BadFilesAreSkippedAndCountAsFinished) {
 
 TEST_F(ResourceLocalLoadTest, EmptyBatchesAreRefusedAndMissingCallbacksSkipped) {
     EXPECT_EQ(loader_.LoadResCollect({}, [this](const auto&) { ++callbacks_; }), nullptr);
-    EXPECT_EQ(log_.errors(),
-              std::vector<std::string>{"资源请求列表为空。资源请求项必须要有值."});
+    EXPECT_EQ(log_.errors(), std::vector<std::string>{"资源请求列表为空。资源请求项必须要有值."});
 
     LoadResCache cache;
     cache.AddLocal("a");

@@ -47,7 +47,8 @@ protected:
 
     std::string KeptAsideLine(const std::string& key = kAside) const {
         return "GameSaveContainer: the save \"TestSC_Damaged\" could not be read whole; its text "
-               "is kept under \"" + key + "\"";
+               "is kept under \"" +
+               key + "\"";
     }
 
     // The copy survives a later save and a new run untouched.
@@ -114,8 +115,8 @@ TEST_F(DamagedSaveTest, GarbageStartsFreshAndIsKeptAside) {
 }
 
 TEST_F(DamagedSaveTest, DeeplyNestedGarbageIsRefusedWhole) {
-    const std::string deep = R"({"TestSave_Player": )" + std::string(200000, '[') +
-                             std::string(200000, ']') + "}";
+    const std::string deep =
+        R"({"TestSave_Player": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
     Store(deep);
 
     GameSaveContainer container(kKey);
@@ -194,8 +195,8 @@ TEST_F(PackedSaveTest, ThePackedFormIsGzipThenDesOfTheDerivedKey) {
     JsonRW::useAes = true;
     const TestSaveItem item{"x", 1};
     const std::string packed = JsonRW::DoJsonStr(item);
-    const std::optional<std::string> deciphered = JsonRW::DoDecrypt(
-        packed, SecurityUtil::MD5Encrypt32("testkey"));
+    const std::optional<std::string> deciphered =
+        JsonRW::DoDecrypt(packed, SecurityUtil::MD5Encrypt32("testkey"));
     ASSERT_TRUE(deciphered);
     EXPECT_TRUE(deciphered->starts_with("gzip_1_"));
     EXPECT_EQ(JsonRW::DoDecryptAes(packed), "\n{\n    \"mId\" : \"x\",\n    \"mCount\" : 1\n}");

@@ -102,17 +102,17 @@ TEST_P(JsonEscapeTest, TextsAreWrittenAsAsciiAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonEscapeTest,
-    ::testing::Values(Escape{"plain ~ text", "plain ~ text"},
-                      Escape{"q\"b\\s/", "q\\\"b\\\\s/"},
+    ::testing::Values(Escape{"plain ~ text", "plain ~ text"}, Escape{"q\"b\\s/", "q\\\"b\\\\s/"},
                       Escape{"\n\r\t\f\b", "\\n\\r\\t\\f\\b"},
                       Escape{std::string("\x01\x1F\x7F", 3), "\\u0001\\u001F\\u007F"},
-                      Escape{std::string("\0", 1), "\\u0000"},
-                      Escape{"é中", "\\u00E9\\u4E2D"},
+                      Escape{std::string("\0", 1), "\\u0000"}, Escape{"é中", "\\u00E9\\u4E2D"},
                       // Outside the BMP: unit by unit, read back as one code point.
                       Escape{"😀", "\\uD83D\\uDE00"}));
 
 TEST(JsonRWTest, IllFormedUtf8IsWrittenAsReplacementCharacters) {
-    EXPECT_EQ(Text("a\xFF" "b"), TextForm("a\\uFFFDb"));
+    EXPECT_EQ(Text("a\xFF"
+                   "b"),
+              TextForm("a\\uFFFDb"));
 }
 
 struct NumberForm {
@@ -127,15 +127,14 @@ class JsonNumberTest : public ::testing::TestWithParam<NumberForm> {};
 TEST_P(JsonNumberTest, FloatsAndDoublesUseTheGeneralForm) {
     const NumberForm& form = GetParam();
     EXPECT_EQ(JsonRW::DoJsonStr(TestJsonNumbers{form.f, form.d}),
-              std::string("\n{\n    \"mFloat\" : ") + form.floatText + ",\n    \"mDouble\" : " +
-                  form.doubleText + "\n}");
+              std::string("\n{\n    \"mFloat\" : ") + form.floatText +
+                  ",\n    \"mDouble\" : " + form.doubleText + "\n}");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, JsonNumberTest,
     ::testing::Values(NumberForm{2.0f, 2.0, "2", "2.0"}, NumberForm{1.6f, 1.6, "1.6", "1.6"},
-                      NumberForm{0.1f, 0.1, "0.1", "0.1"},
-                      NumberForm{1e7f, 1e15, "1E+07", "1E+15"},
+                      NumberForm{0.1f, 0.1, "0.1", "0.1"}, NumberForm{1e7f, 1e15, "1E+07", "1E+15"},
                       NumberForm{1234567.0f, 123456789012345.0, "1234567", "123456789012345.0"},
                       NumberForm{0.0001f, 0.0001, "0.0001", "0.0001"},
                       NumberForm{1e-5f, 1e-5, "1E-05", "1E-05"},
@@ -143,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JsonRWTest, NaNAndInfinityAreRefusedAndNothingIsWritten) {
     LogCapture log;
-    EXPECT_EQ(JsonRW::DoJsonStr(TestJsonNumbers{std::numeric_limits<float>::quiet_NaN(), 0.0}),
-              "");
+    EXPECT_EQ(JsonRW::DoJsonStr(TestJsonNumbers{std::numeric_limits<float>::quiet_NaN(), 0.0}), "");
     EXPECT_EQ(JsonRW::DoJsonStr(TestJsonNumbers{0.0f, std::numeric_limits<double>::infinity()}),
               "");
     EXPECT_EQ(log.errors(), (std::vector<std::string>{
@@ -178,8 +176,9 @@ TEST(JsonRWTest, NestingDeeperThan100IsRefusedNamingTheType) {
 }
 
 TEST(JsonRWTest, DoJsonLoadBuildsListsAndObjects) {
-    const std::unique_ptr<std::vector<TestSaveItem>> rows = JsonRW::DoJsonLoad<std::vector<TestSaveItem>>(
-        R"([{"mId": "a", "mCount": 1}, {"mId": "b", "mExtra": [1], "mCount": 5000000000.0}])");
+    const std::unique_ptr<std::vector<TestSaveItem>> rows =
+        JsonRW::DoJsonLoad<std::vector<TestSaveItem>>(
+            R"([{"mId": "a", "mCount": 1}, {"mId": "b", "mExtra": [1], "mCount": 5000000000.0}])");
     EXPECT_FALSE(rows);  // 5000000000.0 has a fraction part by form and does not fit an int
 
     const auto table = JsonRW::DoJsonLoad<std::vector<TestSaveItem>>(
@@ -198,17 +197,19 @@ TEST(JsonRWTest, DoJsonLoadBuildsListsAndObjects) {
 TEST(JsonRWTest, DoJsonLoadFailureLogsTheTextAndTheFaultAndGivesNull) {
     LogCapture log;
     EXPECT_EQ(JsonRW::DoJsonLoad<TestSaveItem>(R"({"mCount": "x"})"), nullptr);
-    EXPECT_EQ(log.lines(),
-              (std::vector<testing_support::LoggedLine>{
-                  {engine::LogType::Log,
-                   "解析错误2：{\"mCount\": \"x\"} \n error:Can't assign value 'x' (type string) to "
-                   "type System.Int32 (at mCount)"}}));
+    EXPECT_EQ(
+        log.lines(),
+        (std::vector<testing_support::LoggedLine>{
+            {engine::LogType::Log,
+             "解析错误2：{\"mCount\": \"x\"} \n error:Can't assign value 'x' (type string) to "
+             "type System.Int32 (at mCount)"}}));
 
     log.clear();
     EXPECT_EQ(JsonRW::DoJsonLoad<TestSaveItem>("{oops"), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].type, engine::LogType::Log);
-    EXPECT_TRUE(log.lines()[0].message.starts_with("解析错误2：{oops \n error:[json.exception.parse_error"));
+    EXPECT_TRUE(log.lines()[0].message.starts_with(
+        "解析错误2：{oops \n error:[json.exception.parse_error"));
 
     log.clear();
     EXPECT_EQ(JsonRW::DoJsonLoad<TestSaveItem>("null"), nullptr);

@@ -78,20 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(p.loadsAfter, 1);
                  },
                  {}},
-        LoadCase{"AbsentMemberKeepsItsFreshValue", Player(R"("mGold": 7)"),
+        LoadCase{"AbsentMemberKeepsItsFreshValue",
+                 Player(R"("mGold": 7)"),
                  [](TestSave_Player& p, TestSave_Bag&, TestSave_Deep&) {
                      EXPECT_EQ(p.mName, "勇者");
                      EXPECT_EQ(p.mRate, 1.6f);
                      EXPECT_EQ(p.mBest.mId, "sword");
                  },
                  {}},
-        LoadCase{"NestedObjectRebuiltFromItsConstructor", Player(R"("mBest": {"mCount": 9})"),
+        LoadCase{"NestedObjectRebuiltFromItsConstructor",
+                 Player(R"("mBest": {"mCount": 9})"),
                  [](TestSave_Player& p, TestSave_Bag&, TestSave_Deep&) {
                      EXPECT_EQ(p.mBest.mId, "");  // not the fresh "sword"
                      EXPECT_EQ(p.mBest.mCount, 9);
                  },
                  {}},
-        LoadCase{"RecordAbsentFromTheTextStaysFresh", R"({"TestSave_Bag": {"mSorted": false}})",
+        LoadCase{"RecordAbsentFromTheTextStaysFresh",
+                 R"({"TestSave_Bag": {"mSorted": false}})",
                  [](TestSave_Player& p, TestSave_Bag& b, TestSave_Deep& d) {
                      EXPECT_EQ(p.loadsAfter, 0);
                      EXPECT_EQ(d.loadsAfter, 0);
@@ -104,29 +107,34 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"GameSave_Gone": {"mGold": 1}, "TestSave_Player": {"mGold": 8}})",
                  [](TestSave_Player& p, TestSave_Bag&, TestSave_Deep&) { EXPECT_EQ(p.mGold, 8); },
                  {}},
-        LoadCase{"RecordStoredAsNullLeftAsItIs", R"({"TestSave_Player": null})",
+        LoadCase{"RecordStoredAsNullLeftAsItIs",
+                 R"({"TestSave_Player": null})",
                  [](TestSave_Player& p, TestSave_Bag&, TestSave_Deep&) {
                      EXPECT_EQ(p.mGold, 5000000000);
                      EXPECT_EQ(p.loadsAfter, 1);
                  },
                  {}},
-        LoadCase{"EnumByInteger", Player(R"("mRank": 1)"),
+        LoadCase{"EnumByInteger",
+                 Player(R"("mRank": 1)"),
                  [](TestSave_Player& p, TestSave_Bag&, TestSave_Deep&) {
                      EXPECT_EQ(p.mRank, eTestRank::Mid);
                  },
                  {}},
-        LoadCase{"EnumByName", Player(R"("mRank": "Low")"),
+        LoadCase{"EnumByName",
+                 Player(R"("mRank": "Low")"),
                  [](TestSave_Player& p, TestSave_Bag&, TestSave_Deep&) {
                      EXPECT_EQ(p.mRank, eTestRank::Low);
                  },
                  {}},
-        LoadCase{"NullIntoAReferenceMember", Player(R"("mGuild": null, "mName": null)"),
+        LoadCase{"NullIntoAReferenceMember",
+                 Player(R"("mGuild": null, "mName": null)"),
                  [](TestSave_Player& p, TestSave_Bag&, TestSave_Deep&) {
                      EXPECT_EQ(p.mGuild, std::nullopt);
                      EXPECT_EQ(p.mName, "");
                  },
                  {}},
-        LoadCase{"NullIntoAValueTypeSkipsThatMemberOnly", Player(R"("mGold": null, "mRate": 3.5)"),
+        LoadCase{"NullIntoAValueTypeSkipsThatMemberOnly",
+                 Player(R"("mGold": null, "mRate": 3.5)"),
                  [](TestSave_Player& p, TestSave_Bag&, TestSave_Deep&) {
                      EXPECT_EQ(p.mGold, 5000000000);
                      EXPECT_EQ(p.mRate, 3.5f);
@@ -156,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(b.mSorted);
                  },
                  {"Can't assign value 'x' (type string) to type System.Int32 (at mSlots[1])"}},
-        LoadCase{"RecordStoredAsANonObject", R"({"TestSave_Player": 5, "TestSave_Bag": {"mSorted": false}})",
+        LoadCase{"RecordStoredAsANonObject",
+                 R"({"TestSave_Player": 5, "TestSave_Bag": {"mSorted": false}})",
                  [](TestSave_Player& p, TestSave_Bag& b, TestSave_Deep&) {
                      EXPECT_EQ(p.loadsAfter, 0);
                      EXPECT_FALSE(b.mSorted);
@@ -176,11 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(d.mRoot.mChildren.empty());
                  },
                  {"Max allowed object depth reached while trying to import into type "
-                  "TestSaveNode (at mRoot" + [] {
+                  "TestSaveNode (at mRoot" +
+                  [] {
                       std::string path;
                       for (int i = 0; i < 49; ++i) path += ".mChildren[0]";
                       return path;
-                  }() + ")"}}),
+                  }() +
+                  ")"}}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 class RegistrationTest : public save_testing::SaveFixture {};

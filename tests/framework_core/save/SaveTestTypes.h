@@ -62,8 +62,8 @@ public:
     bool mSorted = true;
     std::vector<int> mEmpty;
 
-    BOOST_DESCRIBE_CLASS(TestSave_Bag, (TestSaveCounted),
-                         (mItems, mSlots, mMarks, mSorted, mEmpty), (), ())
+    BOOST_DESCRIBE_CLASS(TestSave_Bag, (TestSaveCounted), (mItems, mSlots, mMarks, mSorted, mEmpty),
+                         (), ())
 };
 
 // A record type that nests itself, for the depth limits.

@@ -1,7 +1,6 @@
-#include "framework/core/security/QZ_GZIP.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/core/security/QZ_GZIP.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -52,14 +51,15 @@ TEST(QZ_GZIPTest, BadPackedDataLogsAndGivesNothing) {
     EXPECT_EQ(QZ_GZIP::Decompress(trailing), std::nullopt);
     EXPECT_EQ(QZ_GZIP::Decompress(Bytes{}), std::nullopt);
     EXPECT_EQ(QZ_GZIP::Decompress(Bytes{'{', '}'}), std::nullopt);
-    EXPECT_EQ(log.errors(), std::vector<std::string>(4, "gzip: the data is not a whole gzip stream"));
+    EXPECT_EQ(log.errors(),
+              std::vector<std::string>(4, "gzip: the data is not a whole gzip stream"));
 
     log.clear();
     EXPECT_EQ(QZ_GZIP::Decompress(std::string_view("gzip")), std::nullopt);
     EXPECT_EQ(QZ_GZIP::Decompress(std::string_view("gzip_1_!!!!")), std::nullopt);
-    EXPECT_EQ(log.errors(), (std::vector<std::string>{
-                                "gzip: the packed text is shorter than its prefix",
-                                "Base64: the text is not valid Base64"}));
+    EXPECT_EQ(log.errors(),
+              (std::vector<std::string>{"gzip: the packed text is shorter than its prefix",
+                                        "Base64: the text is not valid Base64"}));
 }
 
 TEST(QZ_GZIPTest, UnpackingStopsAtTheSizeLimit) {

@@ -1,7 +1,6 @@
-#include "framework/core/security/SecurityUtil.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/core/security/SecurityUtil.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -29,14 +28,14 @@ TEST_P(DesVectorTest, MatchesTheKnownCipherAndRoundTrips) {
     EXPECT_EQ(SecurityUtil::Decrypt(vector.cipher, vector.key), vector.plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Known, DesVectorTest,
-    ::testing::Values(DesVector{"hello world", "12345678", "CyqS6B+0nOGkMmaqyup7gQ=="},
-                      DesVector{"abc", "12345678", "9YR6ZPdZufM="},
-                      // A full padding block for the empty text.
-                      DesVector{"", "12345678", "RDHMAmeVSGY="},
-                      // Only the first 8 characters of the key count.
-                      DesVector{"中文", "ABCDEFGHxyz", "/waVD35y/kk="}));
+INSTANTIATE_TEST_SUITE_P(Known, DesVectorTest,
+                         ::testing::Values(DesVector{"hello world", "12345678",
+                                                     "CyqS6B+0nOGkMmaqyup7gQ=="},
+                                           DesVector{"abc", "12345678", "9YR6ZPdZufM="},
+                                           // A full padding block for the empty text.
+                                           DesVector{"", "12345678", "RDHMAmeVSGY="},
+                                           // Only the first 8 characters of the key count.
+                                           DesVector{"中文", "ABCDEFGHxyz", "/waVD35y/kk="}));
 
 TEST(SecurityUtilTest, DesRoundTripsLongTexts) {
     const std::string text = std::string(1000, 'x') + "末尾";

@@ -1,10 +1,9 @@
-#include "framework/core/stream/LogicStreamMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "framework/core/stream/LogicStreamMgr.h"
 #include "tests/support/LogCapture.h"
 
 namespace stream_testing {
@@ -103,8 +102,8 @@ TEST_F(LogicStreamMgrTest, ParallelStreamsAreUniquePerExactClass) {
 
     events.clear();
     mgr_.Update();
-    EXPECT_EQ(events, (Events{"LS_Two.Update", "LS_Quick.Update", "LS_Quick.Destory",
-                              "callback quick"}));
+    EXPECT_EQ(events,
+              (Events{"LS_Two.Update", "LS_Quick.Update", "LS_Quick.Destory", "callback quick"}));
     events.clear();
     mgr_.Update();
     EXPECT_EQ(events, (Events{"LS_Two.Update", "LS_Two.Destory", "callback first"}));

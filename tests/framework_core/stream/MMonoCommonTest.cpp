@@ -1,9 +1,8 @@
-#include "framework/core/stream/MMonoCommon.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/stream/MMonoCommon.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -125,7 +124,7 @@ TEST_F(MMonoCommonTest, AFinishingRoutineLeavesTheKeyOfANewerOne) {
     host_.reset();  // the old routine runs on without a key
     host_.coFunc("key", Poller(newCalls, 1000), -1.0f);
     Step();
-    EXPECT_EQ(oldCalls, 2);  // finished now
+    EXPECT_EQ(oldCalls, 2);            // finished now
     EXPECT_TRUE(host_.HasKey("key"));  // still the newer routine's
     host_.coFuncStop("key");
     Step();

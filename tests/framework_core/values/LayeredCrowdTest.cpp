@@ -1,9 +1,8 @@
-#include "framework/core/values/LayeredCrowd.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "framework/core/values/LayeredCrowd.h"
 #include "framework/core/values/TimeCrowdValue.h"
 #include "tests/support/LogCapture.h"
 
