@@ -35,7 +35,8 @@ std::shared_ptr<ResourceLocalRequest> ResourceLocalLoad::LoadResCollect(
         } else {
             entry = &mResourceDic[file->mPath];
             entry->mCount = 1;
-            entry->mFile = mSource->StartLoad(file->mPath);
+            // Without a source the file has no load, so it counts as finished with no asset.
+            if (mSource) entry->mFile = mSource->StartLoad(file->mPath);
         }
         file->mRequest = entry->mFile;
         // Only the files counted here are the batch's, so releasing it lowers no other
@@ -88,12 +89,15 @@ bool ResourceLocalLoad::CheckRequestFileDone(ResourceLocalRequest& batch) {
 
 void ResourceLocalLoad::DeleteRes(const std::shared_ptr<ResourceLocalRequest>& batch) {
     if (!batch) return;
+    // A released batch never calls back: its owner may be gone.
+    std::erase(mRequestListLoad, batch);
+    std::erase(mRequestListComplete, batch);
     for (const std::shared_ptr<ResourceLocalFile>& file : batch->mFileList) {
         LocalFileSave* entry = mResourceDic.Find(file->mPath);
         if (!entry) continue;
         if (--entry->mCount <= 0) mResourceDic.Erase(file->mPath);
     }
-    mSource->UnloadUnusedAssets();
+    if (mSource) mSource->UnloadUnusedAssets();
 }
 
 int ResourceLocalLoad::UseCount(const std::string& path) const {

@@ -8,7 +8,8 @@
 // batch keeps its own list of the caller's file objects that it counted (skipped files are not
 // among them), so that releasing it lowers exactly its own counts, even after the caller
 // emptied its list. Releasing lowers each path's count,
-// drops the load when it reaches 0, and then always asks for unused assets to be unloaded.
+// drops the load when it reaches 0, and then always asks for unused assets to be unloaded; a
+// batch released before it completed never calls back.
 //
 // Errors are log lines: an empty list ("资源请求列表为空。资源请求项必须要有值.", no batch), a
 // file with a bad name or path ("The Resource : {name} mFileName is Error!" / " Path is

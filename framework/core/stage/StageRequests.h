@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeOf.h"
 #include "framework/core/stage/StageTypes.h"
 
+class LoadResCache;
 class ModuleHandlerBase;
 class NormalStageBase;
 
@@ -41,3 +42,15 @@ struct ITS_Stage_GetCurrentStage {
     NormalStageBase* mCurrentStage = nullptr;
 };
 BOOST_DESCRIBE_STRUCT(ITS_Stage_GetCurrentStage, (), ())
+
+// The current normal stage's resource cache, and the static stage's (answered by the game's
+// global resource module).
+struct IT_Stage_GetResCahce {
+    LoadResCache* mResource = nullptr;
+};
+BOOST_DESCRIBE_STRUCT(IT_Stage_GetResCahce, (), ())
+
+struct ITS_Stage_GetResCahce {
+    LoadResCache* mResource = nullptr;
+};
+BOOST_DESCRIBE_STRUCT(ITS_Stage_GetResCahce, (), ())

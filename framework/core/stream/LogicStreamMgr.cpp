@@ -1,6 +1,6 @@
 #include "framework/core/stream/LogicStreamMgr.h"
 
-#include "engine/reflect/Reflect.h"
+#include "framework/core/reflect/ToolCoreReflect.h"
 
 LogicStreamMgr::~LogicStreamMgr() = default;
 
@@ -12,7 +12,7 @@ void LogicStreamMgr::Init() {
 
 std::unique_ptr<LogicStreamBase> LogicStreamMgr::CreateLs(LsCache cache) {
     if (!cache.mType) return nullptr;
-    std::unique_ptr<LogicStreamBase> stream = engine::CreateInstance<LogicStreamBase>(*cache.mType);
+    std::unique_ptr<LogicStreamBase> stream = ToolCoreReflect::CreateObjectByTypeNoParams<LogicStreamBase>(*cache.mType);
     if (stream) stream->mCache = std::move(cache);
     return stream;
 }

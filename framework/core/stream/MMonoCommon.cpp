@@ -2,6 +2,11 @@
 
 #include <vector>
 
+#include "engine/reflect/Reflect.h"
+#include "framework/core/request/ToolInterface.h"
+
+CF_REFLECT(MMonoCommon);
+
 struct MMonoCommon::KeyTable {
     struct Entry {
         std::uint64_t id = 0;  // tells a newer routine under the same key from an older one
@@ -36,11 +41,17 @@ MMonoCommon::MMonoCommon() : _coFuncList(std::make_shared<KeyTable>()) {}
 
 MMonoCommon::~MMonoCommon() = default;
 
-void MMonoCommon::Initialize() {
+MMonoCommon* MMonoCommon::instance() {
+    return ToolInterface::GetGlobleMoudleHandler<MMonoCommon>();
+}
+
+void MMonoCommon::Initialize(StageBase* stage) {
+    ModuleHandlerBase::Initialize(stage);
     Obj()->SetActive(true);
 }
 
 void MMonoCommon::Destory() {
+    ModuleHandlerBase::Destory();
     if (_monoObj) engine::Object::Destroy(_monoObj.get());
 }
 

@@ -23,19 +23,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "framework/core/frame/MonoFrameFuc.h"
+#include "framework/core/stage/ModuleHandlerBase.h"
 
-class MMonoCommon {
+class MMonoCommon : public ModuleHandlerBase {
 public:
     MMonoCommon();
-    ~MMonoCommon();
-    MMonoCommon(const MMonoCommon&) = delete;
-    MMonoCommon& operator=(const MMonoCommon&) = delete;
+    ~MMonoCommon() override;
+
+    // The static stage's routine host, or null.
+    static MMonoCommon* instance();
 
     // Makes the hidden object if needed and activates it.
-    void Initialize();
-    void Start() {}
-    // Destroys the hidden object (its routines stop with it).
-    void Destory();
+    void Initialize(StageBase* stage) override;
+    void Start() override {}
+    // Forgets the stage and destroys the hidden object (its routines stop with it).
+    void Destory() override;
 
     // The hidden object and its host component, each made on first use.
     engine::GameObject* Obj();
@@ -72,4 +74,7 @@ private:
     engine::Ref<MonoFrameFuc> _monoCore;
     // Shared with the polling routines, which may outlive this object by a frame.
     std::shared_ptr<KeyTable> _coFuncList;
+
+public:
+    BOOST_DESCRIBE_CLASS(MMonoCommon, (ModuleHandlerBase), (), (), ())
 };

@@ -141,6 +141,17 @@ TEST_F(ResourceLocalLoadTest, EmptyBatchesAreRefusedAndMissingCallbacksSkipped) 
     EXPECT_EQ(batch->mProgress, enumResourceFileProgress::Complete);
 }
 
+TEST_F(ResourceLocalLoadTest, ABatchReleasedBeforeItCompletedNeverCallsBack) {
+    LoadResCache cache;
+    cache.AddLocal("a");
+    const auto batch = Request(cache);
+    loader_.DeleteRes(batch);
+    EXPECT_EQ(loader_.UseCount("a"), 0);
+    loads_->Finish("a");
+    loader_.Update();
+    EXPECT_EQ(callbacks_, 0);
+}
+
 TEST_F(ResourceLocalLoadTest, APendingBatchThatIsNotLoadingIsReportedAtEveryPoll) {
     LoadResCache cache;
     cache.AddLocal("a");

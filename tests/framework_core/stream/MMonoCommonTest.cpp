@@ -12,7 +12,7 @@ class MMonoCommonTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        host_.Initialize();
+        host_.Initialize(nullptr);
     }
 
     // A polling function that answers false until call `doneAt` and counts its calls.
@@ -166,7 +166,7 @@ TEST_F(MMonoCommonTest, ARoutineMayOutliveItsHost) {
     int calls = 0;
     {
         MMonoCommon shortLived;
-        shortLived.Initialize();
+        shortLived.Initialize(nullptr);
         shortLived.coFunc("key", Poller(calls, 3), -1.0f);
     }
     Step(3);  // ends after its host is gone, without touching it

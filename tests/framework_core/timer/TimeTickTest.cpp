@@ -120,7 +120,8 @@ TEST_F(TimerSets, ASingleTimerFiresOnceOnTheFrameItsTimeIsReached) {
     // 0.05 s at 1/64 s per frame: reached in the fourth frame (0.0625).
     TimeInterface::AddTimer(0.05f, Note("once"), 1, false);
     EXPECT_EQ(FramesOf("once", 8), (std::vector<int>{4}));
-    EXPECT_EQ(stages().currentStage()->serviceInterfaces().size(), 2u);
+    // The event bus, the timer set and the local resources.
+    EXPECT_EQ(stages().currentStage()->serviceInterfaces().size(), 3u);
 }
 
 TEST_F(TimerSets, SolidTicksIgnoreTheTimeScaleAndScaledOnesStop) {

@@ -1,0 +1,38 @@
+#include "framework/core/resource/ServiceLocalResource.h"
+
+#include "framework/core/stage/StageBase.h"
+
+namespace {
+
+std::shared_ptr<LocalLoadSource>& DefaultSource() {
+    static std::shared_ptr<LocalLoadSource> source;
+    return source;
+}
+
+}  // namespace
+
+ServiceLocalResource::ServiceLocalResource()
+    : ServiceBase(eServiceTable::LocalResource),
+      mLoader(std::make_shared<ResourceLocalLoad>(DefaultSource())) {}
+
+void ServiceLocalResource::UseLoadSource(std::shared_ptr<LocalLoadSource> source) {
+    DefaultSource() = std::move(source);
+}
+
+std::shared_ptr<SIResourceLocal> ServiceLocalResource::CreateSIResource(StageBase& stage) {
+    auto local = std::make_shared<SILocalRes>(&stage);
+    local->Init(mLoader);
+    return local;
+}
+
+void ServiceLocalResource::CreateStageRes(StageBase& stage) {
+    stage.AddServiceRes(CreateSIResource(stage));
+}
+
+void ServiceLocalResource::CreateStaticStageRes(StageBase& stage) {
+    if (!mStaticLocal) {
+        mStaticLocal = std::make_shared<SILocalResStatic>(&stage);
+        mStaticLocal->Init(mLoader);
+    }
+    stage.AddServiceRes(mStaticLocal);
+}
