@@ -5,7 +5,8 @@
 std::shared_ptr<ResourceLocalRequest> SIResourceLocal::LoadRes(const ResourceLocalFiles& files,
                                                                ResourceLocalCallback callback) {
     if (!mLoader) return nullptr;
-    std::shared_ptr<ResourceLocalRequest> batch = mLoader->LoadResCollect(files, std::move(callback));
+    std::shared_ptr<ResourceLocalRequest> batch =
+        mLoader->LoadResCollect(files, std::move(callback));
     if (batch) mResList.push_back(batch);
     return batch;
 }

@@ -12,7 +12,8 @@ void LogicStreamMgr::Init() {
 
 std::unique_ptr<LogicStreamBase> LogicStreamMgr::CreateLs(LsCache cache) {
     if (!cache.mType) return nullptr;
-    std::unique_ptr<LogicStreamBase> stream = ToolCoreReflect::CreateObjectByTypeNoParams<LogicStreamBase>(*cache.mType);
+    std::unique_ptr<LogicStreamBase> stream =
+        ToolCoreReflect::CreateObjectByTypeNoParams<LogicStreamBase>(*cache.mType);
     if (stream) stream->mCache = std::move(cache);
     return stream;
 }
