@@ -1,11 +1,12 @@
 #include "framework/core/resource/ServiceLocalResource.h"
 
+#include "framework/core/resource/EngineLocalLoads.h"
 #include "framework/core/stage/StageBase.h"
 
 namespace {
 
 std::shared_ptr<LocalLoadSource>& DefaultSource() {
-    static std::shared_ptr<LocalLoadSource> source;
+    static std::shared_ptr<LocalLoadSource> source = std::make_shared<EngineLocalLoads>();
     return source;
 }
 
@@ -16,7 +17,7 @@ ServiceLocalResource::ServiceLocalResource()
       mLoader(std::make_shared<ResourceLocalLoad>(DefaultSource())) {}
 
 void ServiceLocalResource::UseLoadSource(std::shared_ptr<LocalLoadSource> source) {
-    DefaultSource() = std::move(source);
+    DefaultSource() = source ? std::move(source) : std::make_shared<EngineLocalLoads>();
 }
 
 std::shared_ptr<SIResourceLocal> ServiceLocalResource::CreateSIResource(StageBase& stage) {

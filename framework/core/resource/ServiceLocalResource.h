@@ -2,9 +2,8 @@
 // The local-resource service (priority 3): owns the shared loader, polls it every frame, and
 // hands every normal stage an SILocalRes and the static stage its one SILocalResStatic.
 //
-// Loads come from the load source given with UseLoadSource before the service is made (the
-// engine's resource cache in the game, a fake in tests); without one every file of a batch
-// finishes at once with no asset.
+// Loads come from the engine's resource cache (EngineLocalLoads), or from the source given with
+// UseLoadSource before the service is made (tests give a fake).
 
 #include <memory>
 
@@ -15,7 +14,7 @@ class ServiceLocalResource final : public ServiceBase {
 public:
     ServiceLocalResource();
 
-    // The source of the services made from now on.
+    // The source of the services made from now on; null gives the engine's back.
     static void UseLoadSource(std::shared_ptr<LocalLoadSource> source);
 
     void Update() override { mLoader->Update(); }

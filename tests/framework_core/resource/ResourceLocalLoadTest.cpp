@@ -191,3 +191,22 @@ TEST_F(ResourceLocalLoadTest, TheCacheKeepsTheFirstFileOfANameAndForgetsOnReques
 }
 
 }  // namespace
+
+#include "framework/core/resource/EngineLocalLoads.h"
+
+namespace {
+
+class EngineLocalLoadsTest : public testing_support::EngineTest {};
+
+TEST_F(EngineLocalLoadsTest, AMissingFileFinishesWithNoAsset) {
+    LogCapture log;
+    const std::shared_ptr<LocalLoadHandle> load = EngineLocalLoads().StartLoad("Missing/none");
+    EXPECT_FALSE(load->isDone());
+    Step();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(load->progress(), 1.0f);
+    EXPECT_EQ(load->asset(), nullptr);
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+}  // namespace
