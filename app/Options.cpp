@@ -26,6 +26,13 @@ std::filesystem::path DefaultAssetsDir(const char* argv0) {
     return CF_SOURCE_ASSETS_DIR;
 }
 
+// A plain name (no folders) whose file is there; the scene loader checks the rest.
+bool SceneFileExists(const std::filesystem::path& assetsDir, const std::string& name) {
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "..") return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(assetsDir / "Scenes" / (name + ".json"), error);
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, char** argv) {
@@ -44,8 +51,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--screenshot", options.screenshot,
                    "Draw offscreen and save the last frame as this PNG file");
-    app.add_option("--scene", options.scene, "Show a built-in scene instead of the game")
-        ->check(CLI::IsMember({"Sample"}));
+    app.add_option("--scene", options.scene,
+                   "Show the scene file Scenes/NAME.json of the content instead of the game");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -57,5 +64,10 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
     if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir(argv[0]);
+    if (options.scene && !SceneFileExists(options.assetsDir, *options.scene)) {
+        std::cerr << "chargeforge: --scene: no scene file Scenes/" << *options.scene << ".json in "
+                  << options.assetsDir.string() << "\nRun with --help for the options.\n";
+        return {std::nullopt, 2};
+    }
     return {options, 0};
 }

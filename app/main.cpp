@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "app/Options.h"
-#include "app/SampleScene.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -21,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ int main(int argc, char** argv) {
     engine::Application::SetHeadless(headless);
     engine::PlayerLoop::SetHooks({[&] { backend->PollEvents(); }, [&] { backend->Render(); }});
 
-    std::shared_ptr<sample::SampleAssets> sceneAssets;
-    if (options.scene) sceneAssets = sample::LoadScene(*options.scene);
+    // The scene's objects arrive at the start of the first frame.
+    if (options.scene) engine::SceneManager::LoadScene(*options.scene);
 
     auto manualClock = std::make_shared<engine::ManualClock>();
     const double frameSeconds = 1.0 / kTargetFrameRate;

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -65,6 +66,10 @@ void Animator::ResetLayers() {
         fresh[i].generation = layers_[i].generation + 1;
     }
     layers_ = std::move(fresh);
+}
+
+void Animator::Awake() {
+    if (!controller_ && controllerAsset_) SetRuntimeAnimatorController(controllerAsset_->controller());
 }
 
 void Animator::OnEnable() { ResetLayers(); }
@@ -347,4 +352,11 @@ void Animator::ApplyPose() {
     }
 }
 
+void Animator::DescribeMoreFields(FieldListBuilder<Animator>& fields) {
+    fields.Add<&Animator::controllerAsset_>("controller");
+    fields.Add<&Animator::speed_>("speed");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::Animator);

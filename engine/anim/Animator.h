@@ -8,6 +8,10 @@
 // it by hand, and Update(0) applies the current pose at once. Enabling it (and setting a
 // controller) puts every layer back into its default state from the start.
 //
+// In a template the controller is a file named by path (the "controller" field, an asset
+// reference to a ControllerAsset); the animator binds to that asset's controller when it wakes,
+// unless code set a controller of its own first.
+//
 // Playing, as in the engine this stands in for:
 //   Play(state, layer, normalizedTime)  jumps to the state at that normalised time. The default
 //       time (negative infinity) means "from the start, unless that state is already playing",
@@ -44,6 +48,8 @@
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/assets/ControllerAsset.h"
+#include "engine/render/Reflected.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -97,8 +103,16 @@ public:
     void RemoveListeners(const Component* listener);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
+
+private:
+    friend class ReflectAccess;
+    BOOST_DESCRIBE_CLASS(Animator, (MonoBehaviour), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<Animator>& fields);
 
 private:
     struct Playback {
@@ -142,6 +156,7 @@ private:
     void DispatchClipEnd(const AnimationClip& clip, const AnimatorStateInfo& info);
     void ApplyPose();
 
+    Ref<ControllerAsset> controllerAsset_;
     std::shared_ptr<AnimatorController> controller_;
     unsigned controllerGeneration_ = 0;
     float speed_ = 1.0f;

@@ -49,6 +49,13 @@ private:
         copy->SetLayer(source.layer());
         copy->SetActive(source.activeSelf());
         const Transform& from = *source.transform();
+        // A kind of Transform (a RectTransform) replaces the copy's plain one, and its fields are
+        // copied with the other components'.
+        if (typeid(from) != typeid(Transform)) {
+            Component* made = AddComponentLike(*copy, from, source);
+            if (!made) return nullptr;
+            components_.emplace_back(&from, made);
+        }
         Transform& to = *copy->transform();
         to.SetLocalPosition(from.localPosition());
         to.SetLocalRotation(from.localRotation());
@@ -59,13 +66,8 @@ private:
         const auto& components = source.components();
         for (std::size_t i = 1; i < components.size(); ++i) {
             const Component& component = *components[i];
-            const TypeInfo* type = TypeRegistry::FindByCppType(typeid(component));
-            if (!type || !type->IsAssignableTo(TypeOf<Component>()) || !type->CanCreate()) {
-                Debug::LogError("Instantiate: a component of " + source.name() +
-                                " has a type the registry cannot create (describe and register it)");
-                return nullptr;
-            }
-            Component* made = copy->AddComponent(*type);
+            Component* made = AddComponentLike(*copy, component, source);
+            if (!made) return nullptr;
             if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) {
                 static_cast<Behaviour*>(made)->SetEnabled(behaviour->enabled());
             }
@@ -78,6 +80,18 @@ private:
             to.AdoptChild(std::move(childCopy));
         }
         return copy;
+    }
+
+    // A new component of `component`'s type on `copy`, or null after an error line.
+    static Component* AddComponentLike(GameObject& copy, const Component& component,
+                                       const GameObject& source) {
+        const TypeInfo* type = TypeRegistry::FindByCppType(typeid(component));
+        if (!type || !type->IsAssignableTo(TypeOf<Component>()) || !type->CanCreate()) {
+            Debug::LogError("Instantiate: a component of " + source.name() +
+                            " has a type the registry cannot create (describe and register it)");
+            return nullptr;
+        }
+        return copy.AddComponent(*type);
     }
 
     void TurnReferences(const TypeInfo& type, void* value) {

@@ -9,12 +9,14 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetPath.h"
+#include "engine/assets/ControllerAsset.h"
 #include "engine/assets/CurveAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 namespace {
@@ -145,7 +147,9 @@ const AssetKind* Resources::KindFor(const std::type_info& type) {
     static const KnownKind known[] = {{typeid(TextAsset), &TextAsset::Kind},
                                       {typeid(Texture2D), &Texture2D::Kind},
                                       {typeid(Sprite), &Sprite::Kind},
-                                      {typeid(CurveAsset), &CurveAsset::Kind}};
+                                      {typeid(CurveAsset), &CurveAsset::Kind},
+                                      {typeid(ControllerAsset), &ControllerAsset::Kind},
+                                      {typeid(Material), &Material::Kind}};
     for (const KnownKind& entry : known) {
         if (type == entry.type) return &entry.kind();
     }

@@ -42,7 +42,7 @@ bool PlacePass(const Canvas& canvas, DrawPass& pass) {
             CanvasToScreen(canvas);
         return true;
     }
-    const Camera* camera = dynamic_cast<const Camera*>(canvas.worldCamera());
+    const Camera* camera = canvas.worldCamera();
     if (!camera) camera = Camera::main();
     if (!camera) return false;
     pass.camera = camera;

@@ -7,6 +7,15 @@
 // texture helpers without a name use "_Color" and "_MainTex".
 //
 // renderQueue is the shader's until set; -1 goes back to the shader's.
+//
+// A material file, loaded with Resources::Load<Material>("Materials/fill") from
+// "Materials/fill.json" and owned by Resources (so Destroy refuses it):
+//   {"shader": "sprite-cutoff", "renderQueue": 2450,
+//    "properties": {"_Cutoff": 0.25, "_Color": {"r": 1, "g": 1, "b": 1, "a": 1},
+//                   "_Offset": {"x": 0, "y": 0, "z": 0, "w": 0}, "_MainTex": "Textures/bar"}}
+// "shader" is required; a property is a float (a number), a colour (r, g, b, a), a vector
+// (x, y, z, w) or a texture (its resource path), as the shader declares it or, for a name the
+// shader does not declare, as its value's form shows.
 
 #include <memory>
 #include <optional>
@@ -14,6 +23,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/assets/AssetKind.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
@@ -25,6 +35,10 @@ namespace engine {
 
 class Material final : public OwnedAsset {
 public:
+    // A Ref to a material is an asset reference: its JSON form is the material file's path.
+    static constexpr bool kIsAsset = true;
+    static const AssetKind& Kind();
+
     // Null with an error line for a shader the engine does not know.
     static std::unique_ptr<Material> Create(std::string_view shader, std::string name = {});
     // A copy of every value, named "<name> (Instance)" when `instanceName`, else alike.
@@ -57,6 +71,7 @@ public:
 
 private:
     Material(const ShaderInfo* shader, std::string name);
+    static std::unique_ptr<Object> LoadFrom(const AssetFile& file);
     const ShaderProperty* Declared(std::string_view name) const;
     // Colours, floats (in x) and vectors share one store, as a shader's uniforms do.
     std::optional<Vector4> ReadValue(std::string_view name, const char* kind) const;

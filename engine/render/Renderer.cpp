@@ -25,45 +25,47 @@ void Renderer::SetSortingLayerName(std::string_view name) {
 }
 
 Material* Renderer::SlotMaterial(std::size_t index) const {
-    if (index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[index];
-    return slot.own ? slot.own.get() : slot.shared.get();
+    if (index >= sharedMaterials_.size()) return nullptr;
+    if (index < ownMaterials_.size() && ownMaterials_[index]) return ownMaterials_[index].get();
+    return sharedMaterials_[index].get();
 }
 
 std::vector<Material*> Renderer::sharedMaterials() const {
     std::vector<Material*> materials;
-    for (std::size_t i = 0; i < slots_.size(); ++i) materials.push_back(SlotMaterial(i));
+    for (std::size_t i = 0; i < sharedMaterials_.size(); ++i) materials.push_back(SlotMaterial(i));
     return materials;
 }
 
 void Renderer::SetSharedMaterialAt(std::size_t index, Material* material) {
-    if (index >= slots_.size()) slots_.resize(index + 1);
-    Slot& slot = slots_[index];
-    // Giving a slot its own copy again keeps the copy.
-    if (slot.own && slot.own.get() == material) return;
-    slot.own.reset();
-    slot.shared = material;
+    if (index >= sharedMaterials_.size()) sharedMaterials_.resize(index + 1);
+    if (index < ownMaterials_.size()) {
+        // Giving a slot its own copy again keeps the copy.
+        if (ownMaterials_[index] && ownMaterials_[index].get() == material) return;
+        ownMaterials_[index].reset();
+    }
+    sharedMaterials_[index] = material;
 }
 
 void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
     for (std::size_t i = 0; i < materials.size(); ++i) SetSharedMaterialAt(i, materials[i]);
-    if (slots_.size() > materials.size()) slots_.resize(materials.size());
+    if (sharedMaterials_.size() > materials.size()) sharedMaterials_.resize(materials.size());
+    if (ownMaterials_.size() > materials.size()) ownMaterials_.resize(materials.size());
 }
 
 Material* Renderer::OwnCopy(std::size_t index) {
-    Slot& slot = slots_[index];
-    if (slot.own) return slot.own.get();
-    if (!slot.shared) return nullptr;
-    slot.own = Material::CreateCopy(*slot.shared, true);
-    slot.own->SetRelease([this, index] { slots_[index].own.reset(); });
-    return slot.own.get();
+    if (index < ownMaterials_.size() && ownMaterials_[index]) return ownMaterials_[index].get();
+    if (!sharedMaterials_[index]) return nullptr;
+    if (index >= ownMaterials_.size()) ownMaterials_.resize(index + 1);
+    ownMaterials_[index] = Material::CreateCopy(*sharedMaterials_[index], true);
+    ownMaterials_[index]->SetRelease([this, index] { ownMaterials_[index].reset(); });
+    return ownMaterials_[index].get();
 }
 
-Material* Renderer::material() { return slots_.empty() ? nullptr : OwnCopy(0); }
+Material* Renderer::material() { return sharedMaterials_.empty() ? nullptr : OwnCopy(0); }
 
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> copies;
-    for (std::size_t i = 0; i < slots_.size(); ++i) copies.push_back(OwnCopy(i));
+    for (std::size_t i = 0; i < sharedMaterials_.size(); ++i) copies.push_back(OwnCopy(i));
     return copies;
 }
 
@@ -95,6 +97,7 @@ void Renderer::DescribeMoreFields(FieldListBuilder<Renderer>& fields) {
     fields.Add<&Renderer::sortingLayerID_>("sortingLayerID");
     fields.Add<&Renderer::shadowCastingMode_>("shadowCastingMode");
     fields.Add<&Renderer::receiveShadows_>("receiveShadows");
+    fields.Add<&Renderer::sharedMaterials_>("materials");
 }
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 // first slot's material on first access (named "<name> (Instance)"), which the slot draws with
 // from then on and which sharedMaterial then returns; changing it changes this renderer only.
 // The renderer owns its copies: Destroy on one frees it, and giving the slot another shared
-// material frees it too.
+// material frees it too. A template names the shared materials by path in the "materials" field
+// (["Materials/fill"]); a field copy (Instantiate) copies the shared materials, not own copies.
 
 #include <memory>
 #include <string>
@@ -67,28 +68,25 @@ protected:
 
     // The material slot `index` draws with (the own copy when there is one), or null.
     Material* SlotMaterial(std::size_t index) const;
-    std::size_t materialCount() const { return slots_.size(); }
+    std::size_t materialCount() const { return sharedMaterials_.size(); }
     // An item with the renderer's sorting keys and the distance of `center` from the camera.
     DrawItem StartItem(DrawKind kind, const CameraView& view, Vector3 center) const;
 
 private:
-    struct Slot {
-        Ref<Material> shared;
-        std::unique_ptr<Material> own;
-    };
     void SetSharedMaterialAt(std::size_t index, Material* material);
     Material* OwnCopy(std::size_t index);
 
     int sortingOrder_ = 0;
     int sortingLayerID_ = 0;
-    std::vector<Slot> slots_;
+    // One entry per slot; ownMaterials_ may be shorter (no own copies past its end).
+    std::vector<Ref<Material>> sharedMaterials_;
+    std::vector<std::unique_ptr<Material>> ownMaterials_;
     ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
     bool receiveShadows_ = true;
 
     BOOST_DESCRIBE_CLASS(Renderer, (Behaviour), (), (), ())
 
 public:
-    // Materials are not listed: they are not yet assets a template can name.
     static void DescribeMoreFields(FieldListBuilder<Renderer>& fields);
 };
 

@@ -110,6 +110,10 @@ private:
     Vector3 localScale_ = Vector3::one;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+
+    // Described for the type registry without fields: templates place an object through their
+    // "transform" member, and Instantiate copies the placement itself.
+    BOOST_DESCRIBE_CLASS(Transform, (Component), (), (), ())
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasScreen.h"
@@ -46,4 +47,14 @@ bool Canvas::drivesRect() const {
     return isRootCanvas() && renderMode_ != RenderMode::WorldSpace;
 }
 
+void Canvas::DescribeMoreFields(FieldListBuilder<Canvas>& fields) {
+    fields.Add<&Canvas::renderMode_>("renderMode");
+    fields.Add<&Canvas::worldCamera_>("worldCamera");
+    fields.Add<&Canvas::planeDistance_>("planeDistance");
+    fields.Add<&Canvas::sortingOrder_>("sortingOrder");
+    fields.Add<&Canvas::overrideSorting_>("overrideSorting");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::Canvas);

@@ -18,12 +18,15 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Reflected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+BOOST_DESCRIBE_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
 class Canvas final : public Behaviour {
 public:
@@ -32,10 +35,9 @@ public:
     RenderMode renderMode() const;
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
 
-    // The camera of a ScreenSpaceCamera canvas. Held as a component until the render model's
-    // Camera is part of the engine.
-    Component* worldCamera() const { return worldCamera_.get(); }
-    void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
+    // The camera of a ScreenSpaceCamera canvas.
+    Camera* worldCamera() const { return worldCamera_.get(); }
+    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
 
@@ -57,8 +59,15 @@ public:
     bool drivesRect() const;
 
 private:
+    friend class ReflectAccess;
+    BOOST_DESCRIBE_CLASS(Canvas, (Behaviour), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<Canvas>& fields);
+
+private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-    Ref<Component> worldCamera_;
+    Ref<Camera> worldCamera_;
     float planeDistance_ = 100.0f;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -43,4 +44,15 @@ float CanvasScaler::ScaleFactorFor(Vector2 screenPixels) const {
     return std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, matchWidthOrHeight_));
 }
 
+void CanvasScaler::DescribeMoreFields(FieldListBuilder<CanvasScaler>& fields) {
+    fields.Add<&CanvasScaler::uiScaleMode_>("uiScaleMode");
+    fields.Add<&CanvasScaler::scaleFactor_>("scaleFactor");
+    fields.Add<&CanvasScaler::referenceResolution_>("referenceResolution");
+    fields.Add<&CanvasScaler::screenMatchMode_>("screenMatchMode");
+    fields.Add<&CanvasScaler::matchWidthOrHeight_>("matchWidthOrHeight");
+    fields.Add<&CanvasScaler::referencePixelsPerUnit_>("referencePixelsPerUnit");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::CanvasScaler);

@@ -12,6 +12,7 @@
 // matched by width gives a canvas 1080 units wide on any screen.
 
 #include "engine/math/Vector2.h"
+#include "engine/render/Reflected.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -19,7 +20,9 @@ namespace engine {
 class CanvasScaler final : public Behaviour {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    BOOST_DESCRIBE_NESTED_ENUM(ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+    BOOST_DESCRIBE_NESTED_ENUM(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
 
     CanvasScaler() = default;
 
@@ -41,6 +44,13 @@ public:
 
     // The factor for a screen of that many pixels; 1 when disabled.
     float ScaleFactorFor(Vector2 screenPixels) const;
+
+private:
+    friend class ReflectAccess;
+    BOOST_DESCRIBE_CLASS(CanvasScaler, (Behaviour), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<CanvasScaler>& fields);
 
 private:
     ScaleMode uiScaleMode_ = ScaleMode::ConstantPixelSize;

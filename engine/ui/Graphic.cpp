@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -10,4 +11,23 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
 
+Material* Graphic::material() const {
+    Material* own = material_.get();
+    return own ? own : defaultGraphicMaterial();
+}
+
+Material* Graphic::defaultGraphicMaterial() {
+    // Never freed: freeing it during static destruction would reach engine state already gone.
+    static Material* const shared = Material::Create("ui", "Default UI Material").release();
+    return shared;
+}
+
+void Graphic::DescribeMoreFields(FieldListBuilder<Graphic>& fields) {
+    fields.Add<&Graphic::color_>("color");
+    fields.Add<&Graphic::raycastTarget_>("raycastTarget");
+    fields.Add<&Graphic::material_>("material");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::Graphic);

@@ -2,6 +2,11 @@
 // The base of everything a canvas draws: a colour, whether pointer raycasts can hit it, and the
 // rectangle of its RectTransform. Animator clips animate its colour ("color.r" ... "color.a").
 //
+// Material: the one set (a template names it by path, "Materials/x"), else the default UI
+// material that every graphic without one shares (shader "ui"); materialForRendering is the one
+// it draws with, whose renderQueue orders UI effects. Changing the default material changes every
+// graphic without its own, as a shared material does.
+//
 // A graphic is drawn by the nearest canvas above it (or on its own object), in walk order: later
 // siblings over earlier ones, children over their parents (CanvasDrawItems.h).
 
@@ -9,7 +14,10 @@
 
 #include "engine/anim/AnimatedColorTarget.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Reflected.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -23,6 +31,14 @@ public:
     void SetColor(Color color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+
+    // The material set, else the default one.
+    Material* material() const;
+    // Null goes back to the default material.
+    void SetMaterial(Material* material) { material_ = material; }
+    Material* materialForRendering() const { return material(); }
+    // Shared by every graphic without a material of its own; made on first use, kept until exit.
+    static Material* defaultGraphicMaterial();
 
     // Null when the object is not placed by a RectTransform.
     RectTransform* rectTransform() const;
@@ -39,8 +55,16 @@ protected:
     Graphic() = default;
 
 private:
+    friend class ReflectAccess;
+    BOOST_DESCRIBE_CLASS(Graphic, (MonoBehaviour), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<Graphic>& fields);
+
+private:
     Color color_ = Color::white;
     bool raycastTarget_ = true;
+    Ref<Material> material_;
 };
 
 }  // namespace engine

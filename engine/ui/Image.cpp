@@ -1,41 +1,62 @@
 #include "engine/ui/Image.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasDrawItems.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
+std::optional<SpriteFrame> SpriteFrame::Of(const Sprite* sprite) {
+    if (!sprite) return std::nullopt;
+    SpriteFrame frame;
+    const Rect pixels = sprite->rect();
+    frame.size = {pixels.width, pixels.height};
+    frame.border = sprite->border();
+    frame.pixelsPerUnit = sprite->pixelsPerUnit();
+    if (const Texture2D* texture = sprite->texture()) {
+        frame.texture = texture;
+        const auto width = static_cast<float>(texture->width());
+        const auto height = static_cast<float>(texture->height());
+        frame.uv = Rect(pixels.x / width, pixels.y / height, pixels.width / width,
+                        pixels.height / height);
+    }
+    return frame;
+}
+
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 
-float Image::UnitsPerSpritePixel() const {
-    return sprite_ && sprite_->pixelsPerUnit > 0.0f ? kReferencePixelsPerUnit / sprite_->pixelsPerUnit
-                                                    : 1.0f;
+float Image::UnitsPerSpritePixel(const std::optional<SpriteFrame>& frame) {
+    return frame && frame->pixelsPerUnit > 0.0f ? kReferencePixelsPerUnit / frame->pixelsPerUnit
+                                                : 1.0f;
 }
 
 void Image::SetNativeSize() {
     RectTransform* rect = rectTransform();
-    if (!sprite_ || !rect) return;
-    const Vector2 size = sprite_->size * UnitsPerSpritePixel();
+    const std::optional<SpriteFrame> frame = SpriteFrame::Of(sprite_.get());
+    if (!frame || !rect) return;
     rect->SetAnchorMax(rect->anchorMin());
-    rect->SetSizeDelta(size);
+    rect->SetSizeDelta(frame->size * UnitsPerSpritePixel(frame));
 }
 
 ImageMesh Image::BuildMesh() const {
+    const std::optional<SpriteFrame> frame = SpriteFrame::Of(sprite_.get());
     const RectTransform* rectTransform = this->rectTransform();
     Rect rect = rectTransform ? rectTransform->rect() : Rect();
-    const Rect uv = sprite_ ? sprite_->uv : Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    if (preserveAspect_ && sprite_ && type_ != ImageType::Sliced && rectTransform) {
-        rect = ImageGeometry::PreserveAspect(rect, sprite_->size, rectTransform->pivot());
+    const Rect uv = frame ? frame->uv : Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    if (preserveAspect_ && frame && type_ != ImageType::Sliced && rectTransform) {
+        rect = ImageGeometry::PreserveAspect(rect, frame->size, rectTransform->pivot());
     }
     switch (type_) {
         case ImageType::Sliced: {
-            if (!sprite_ || sprite_->size.x <= 0.0f || sprite_->size.y <= 0.0f) break;
-            const Vector4 border = sprite_->border;
-            const Vector4 uvBorder(border.x / sprite_->size.x, border.y / sprite_->size.y,
-                                   border.z / sprite_->size.x, border.w / sprite_->size.y);
-            return ImageGeometry::Sliced(rect, uv, border * UnitsPerSpritePixel(), uvBorder);
+            if (!frame || frame->size.x <= 0.0f || frame->size.y <= 0.0f) break;
+            const Vector4 border = frame->border;
+            // The border as fractions of the uv rectangle, which the geometry scales into it.
+            const Vector4 uvBorder(border.x / frame->size.x, border.y / frame->size.y,
+                                   border.z / frame->size.x, border.w / frame->size.y);
+            return ImageGeometry::Sliced(rect, uv, border * UnitsPerSpritePixel(frame), uvBorder);
         }
         case ImageType::Filled:
             return ImageGeometry::Filled(rect, uv, fillMethod_, fillAmount_, fillOrigin_,
@@ -52,7 +73,8 @@ void Image::AppendDrawItems(std::vector<UiDrawItem>& out) const {
     UiDrawItem item;
     item.kind = UiDrawKind::Quads;
     item.source = this;
-    item.texture = sprite_ ? sprite_->texture : nullptr;
+    const Sprite* picture = sprite_.get();
+    item.texture = picture ? picture->texture() : nullptr;
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         item.vertices.push_back({toWorld.MultiplyPoint3x4(mesh.positions[i]), color(), mesh.uvs[i]});
@@ -61,4 +83,16 @@ void Image::AppendDrawItems(std::vector<UiDrawItem>& out) const {
     out.push_back(std::move(item));
 }
 
+void Image::DescribeMoreFields(FieldListBuilder<Image>& fields) {
+    fields.Add<&Image::sprite_>("sprite");
+    fields.Add<&Image::type_>("type");
+    fields.Add<&Image::fillMethod_>("fillMethod");
+    fields.Add<&Image::fillAmount_>("fillAmount");
+    fields.Add<&Image::fillOrigin_>("fillOrigin");
+    fields.Add<&Image::fillClockwise_>("fillClockwise");
+    fields.Add<&Image::preserveAspect_>("preserveAspect");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::Image);

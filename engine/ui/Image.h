@@ -3,9 +3,10 @@
 // filled (ImageGeometry.h) in the object's rectangle; without a sprite a plain rectangle of the
 // colour.
 //
-// The sprite is given as a SpriteFrame (its texture, pixel size, uv rectangle, border and pixels
-// per unit). This stands in for a reference to the Sprite asset until the asset and render
-// models agree on one Sprite class; then SetSprite(Sprite*) fills the frame from the sprite.
+// The sprite is held as a Ref (an asset reference by path in templates); what a drawing needs
+// of it (pixel size, uv rectangle in its texture, border, pixels per unit) is read through
+// SpriteFrame::Of each time, so a sprite that goes away draws as a plain rectangle. Sliced
+// drawing keeps the sprite's border unstretched.
 //
 // Sizes: one sprite pixel is referencePixelsPerUnit / pixelsPerUnit canvas units (100 / 100 by
 // default: one unit per pixel), so SetNativeSize makes the rectangle the sprite's pixel size at a
@@ -13,25 +14,31 @@
 
 #include <optional>
 
+#include "engine/assets/Sprite.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/ui/Graphic.h"
+#include "engine/render/Reflected.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/ImageGeometry.h"
 
 namespace engine {
 
-class Object;
-
+// What a drawing reads from a sprite.
 struct SpriteFrame {
-    const Object* texture = nullptr;
+    const Texture2D* texture = nullptr;
     Vector2 size;                            // pixels
     Rect uv{0.0f, 0.0f, 1.0f, 1.0f};         // of the texture
     Vector4 border;                          // left, bottom, right, top, in pixels
     float pixelsPerUnit = 100.0f;
+
+    // Nullopt without a sprite.
+    static std::optional<SpriteFrame> Of(const Sprite* sprite);
 };
 
 enum class ImageType { Simple, Sliced, Filled };
+BOOST_DESCRIBE_ENUM(ImageType, Simple, Sliced, Filled)
 
 class Image : public Graphic {
 public:
@@ -39,8 +46,8 @@ public:
 
     Image() = default;
 
-    const std::optional<SpriteFrame>& sprite() const { return sprite_; }
-    void SetSprite(std::optional<SpriteFrame> sprite) { sprite_ = sprite; }
+    Sprite* sprite() const { return sprite_.get(); }
+    void SetSprite(Sprite* sprite) { sprite_ = sprite; }
 
     ImageType type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
@@ -64,9 +71,16 @@ public:
     void AppendDrawItems(std::vector<UiDrawItem>& out) const override;
 
 private:
-    float UnitsPerSpritePixel() const;
+    friend class ReflectAccess;
+    BOOST_DESCRIBE_CLASS(Image, (Graphic), (), (), ())
 
-    std::optional<SpriteFrame> sprite_;
+public:
+    static void DescribeMoreFields(FieldListBuilder<Image>& fields);
+
+private:
+    static float UnitsPerSpritePixel(const std::optional<SpriteFrame>& frame);
+
+    Ref<Sprite> sprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1.0f;

@@ -8,6 +8,7 @@
 //           Vertical from the bottom (0) or top (1), Radial360 a sweep around the centre that
 //           starts at the bottom (origin 0), right (1), top (2) or left (3), clockwise or not.
 
+#include <boost/describe/enum.hpp>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
+BOOST_DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial360)
 
 struct ImageMesh {
     std::vector<Vector2> positions;

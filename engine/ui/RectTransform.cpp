@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -90,4 +91,14 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     On(anchoredPosition_, i) = fromEnd ? -inset - size + pivotOffset : inset + pivotOffset;
 }
 
+void RectTransform::DescribeMoreFields(FieldListBuilder<RectTransform>& fields) {
+    fields.Add<&RectTransform::anchorMin_>("anchorMin");
+    fields.Add<&RectTransform::anchorMax_>("anchorMax");
+    fields.Add<&RectTransform::pivot_>("pivot");
+    fields.Add<&RectTransform::anchoredPosition_>("anchoredPosition");
+    fields.Add<&RectTransform::sizeDelta_>("sizeDelta");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::RectTransform);

@@ -16,12 +16,15 @@
 //
 // A RectTransform replaces the plain Transform of the object it is added to
 // (GameObject::AddComponent), so GetComponent<RectTransform>() and a cast of transform() find it.
+// A template gives one as a component of type "RectTransform" whose fields are anchorMin,
+// anchorMax, pivot, anchoredPosition and sizeDelta (assets/README.md).
 
 #include <array>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Reflected.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -65,6 +68,13 @@ public:
 
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 position) override;
+
+private:
+    friend class ReflectAccess;
+    BOOST_DESCRIBE_CLASS(RectTransform, (Transform), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<RectTransform>& fields);
 
 private:
     // The rectangle this one is laid out in, in the parent's space.

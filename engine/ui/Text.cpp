@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Debug.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasDrawItems.h"
 #include "engine/ui/FontLibrary.h"
@@ -71,4 +72,16 @@ void Text::AppendDrawItems(std::vector<UiDrawItem>& out) const {
     }
 }
 
+void Text::DescribeMoreFields(FieldListBuilder<Text>& fields) {
+    fields.Add<&Text::text_>("text");
+    fields.Add<&Text::fontSize_>("fontSize");
+    fields.Add<&Text::supportRichText_>("supportRichText");
+    fields.Add<&Text::alignment_>("alignment");
+    fields.Add<&Text::horizontalOverflow_>("horizontalOverflow");
+    fields.Add<&Text::verticalOverflow_>("verticalOverflow");
+    fields.Add<&Text::lineSpacing_>("lineSpacing");
+}
+
 }  // namespace engine
+
+CF_REFLECT(engine::Text);

@@ -20,7 +20,9 @@
 namespace engine {
 
 enum class HorizontalWrapMode { Wrap, Overflow };
+BOOST_DESCRIBE_ENUM(HorizontalWrapMode, Wrap, Overflow)
 enum class VerticalWrapMode { Truncate, Overflow };
+BOOST_DESCRIBE_ENUM(VerticalWrapMode, Truncate, Overflow)
 
 class Text : public Graphic {
 public:
@@ -51,6 +53,13 @@ public:
     TextLayoutResult Layout() const;
 
     void AppendDrawItems(std::vector<UiDrawItem>& out) const override;
+
+private:
+    friend class ReflectAccess;
+    BOOST_DESCRIBE_CLASS(Text, (Graphic), (), (), ())
+
+public:
+    static void DescribeMoreFields(FieldListBuilder<Text>& fields);
 
 private:
     TextLayoutResult LayoutAt(bool wrap, float width) const;

@@ -39,8 +39,8 @@ TEST_F(RenderReflectionTest, ComponentsAreRegisteredWithTheirBasesAndFields) {
     std::vector<std::string> names;
     for (const engine::FieldInfo& field : sprite->fields()) names.emplace_back(field.name());
     EXPECT_EQ(names, (std::vector<std::string>{"sortingOrder", "sortingLayerID",
-                                               "shadowCastingMode", "receiveShadows", "sprite",
-                                               "color", "flipX", "flipY", "drawMode", "size"}));
+                                               "shadowCastingMode", "receiveShadows", "materials",
+                                               "sprite", "color", "flipX", "flipY", "drawMode", "size"}));
 }
 
 TEST_F(RenderReflectionTest, TemplateJsonFillsTheFields) {

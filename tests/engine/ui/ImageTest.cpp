@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/ui/CanvasDrawItems.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageGeometry.h"
@@ -90,7 +92,9 @@ class ImageOnCanvas : public testing_support::UiFixture {};
 TEST_F(ImageOnCanvas, NativeSizeAndDrawItems) {
     engine::RectTransform* rect = AddPanel("icon");
     auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetSprite(engine::SpriteFrame{nullptr, {64, 32}, kUv, {}, 50});
+    engine::Texture2D* pixels = engine::Texture2D::Create(
+        "icon", 64, 32, std::vector<engine::Color32>(64 * 32, engine::Color32(255, 255, 255, 255)));
+    image->SetSprite(engine::Sprite::Create(pixels, {0, 0, 64, 32}, {0.5f, 0.5f}, 50));
     image->SetNativeSize();
     EXPECT_EQ(rect->rect().size(), Vector2(128, 64));
     image->SetColor({1, 0, 0, 0.5f});
@@ -110,6 +114,36 @@ TEST_F(ImageOnCanvas, NativeSizeAndDrawItems) {
     EXPECT_EQ(toScreen.MultiplyPoint3x4({-540, -960, 0}), engine::Vector3(0, 0, 0));
     EXPECT_EQ(toScreen.MultiplyPoint3x4({540, 960, 0}), engine::Vector3(540, 960, 0));
     EXPECT_EQ(engine::CanvasesInDrawOrder(), std::vector<const engine::Canvas*>{canvas});
+    EXPECT_EQ(items[0].texture, pixels);
+}
+
+// A sliced image keeps the sprite's border, taken from the sprite's part of its texture, at
+// canvas units per sprite pixel; a sprite that goes away leaves a plain rectangle.
+TEST_F(ImageOnCanvas, SlicedDrawingUsesTheSpritesBorderAndPartOfItsTexture) {
+    engine::RectTransform* rect = AddPanel("panel");
+    rect->SetSizeDelta({200, 100});
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    engine::Texture2D* sheet = engine::Texture2D::Create(
+        "sheet", 64, 64, std::vector<engine::Color32>(64 * 64, engine::Color32(0, 0, 0, 255)));
+    // The right half of the sheet, 50 pixels per unit: one sprite pixel is two canvas units.
+    engine::Sprite* sprite =
+        engine::Sprite::Create(sheet, {32, 0, 32, 64}, {0.5f, 0.5f}, 50, {4, 8, 4, 8});
+    image->SetSprite(sprite);
+    image->SetType(engine::ImageType::Sliced);
+    EXPECT_EQ(image->sprite(), sprite);
+
+    const ImageMesh nine = image->BuildMesh();
+    ASSERT_EQ(nine.indices.size(), 9u * 6u);
+    EXPECT_EQ(nine.positions[0], Vector2(-100, -50));
+    EXPECT_EQ(nine.positions[2], Vector2(-92, -34));   // border 4 x 8 pixels, two units each
+    EXPECT_EQ(nine.uvs[0], Vector2(0.5f, 0));
+    EXPECT_EQ(nine.uvs[2], Vector2(0.5f + 4.0f / 64.0f, 8.0f / 64.0f));
+
+    engine::Object::DestroyImmediate(sprite);
+    EXPECT_EQ(image->sprite(), nullptr);
+    const ImageMesh plain = image->BuildMesh();
+    EXPECT_EQ(plain.indices.size(), 6u);
+    EXPECT_EQ(plain.uvs[0], Vector2(0, 0));
 }
 
 }  // namespace
