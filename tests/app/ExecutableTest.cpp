@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -99,11 +100,27 @@ TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
         EXPECT_NEAR(actual.g, expected.g, 3) << what;
         EXPECT_NEAR(actual.b, expected.b, 3) << what;
     };
-    expectNear(at(-2.6f, -4.8f), {20, 26, 46}, "the camera's background");
+    const Rgb background{20, 26, 46};
+    const auto expectDrawn = [&](Rgb actual, const char* what) {
+        const int difference = std::abs(actual.r - background.r) + std::abs(actual.g - background.g) +
+                               std::abs(actual.b - background.b);
+        EXPECT_GT(difference, 60) << what;
+    };
+    expectNear(at(-2.6f, -4.8f), background, "the camera's background");
     expectNear(at(-1.2f, 2.6f), {255, 178, 51}, "the badge sprite's centre");
     expectNear(at(1.4f, 2.0f), {76, 217, 115}, "the bottom of the fill bar");
-    expectNear(at(1.4f, 3.35f), {20, 26, 46}, "the fill bar's top, cut off");
+    // The material file's cut-off of 0.35 hides the bar above 1.8 + 0.65 * 1.6 = 2.84.
+    expectNear(at(1.4f, 2.75f), {76, 217, 163}, "the fill bar below its cut");
+    expectNear(at(1.4f, 2.95f), background, "the fill bar's top, cut off");
     expectNear(at(-2.08f, -4.53f), {38, 51, 89}, "the canvas panel, over the world");
+    // The sprite border keeps the rim two pixels wide on the stretched panel.
+    expectNear(at(-2.335f, -4.12f), {140, 166, 242}, "the panel's sliced rim");
+    expectDrawn(at(0.0f, -0.2f), "the cube's centre");
+    // The gem bobs between y -2.6 and -1.6: at frame 20 it is near -2.34, its middle cyan.
+    const Rgb gem = at(-1.8f, -2.34f);
+    EXPECT_GT(gem.g, 200) << "the animated gem";
+    EXPECT_GT(gem.b, 240) << "the animated gem";
+    expectDrawn(at(-0.7f, 4.3f), "the world text's letters");
     SDL_FreeSurface(picture);
 }
 
