@@ -1,6 +1,6 @@
 #pragma once
 // A curve of float values over time, given by keys with tangents: tuning values, tween shapes,
-// spawn rates. A value class for now; the asset that loads one from a file will hold one.
+// spawn rates. A value class; CurveAsset (engine/assets) holds one loaded from a file.
 //
 // Keys are kept sorted by time and no two share a time. Between two keys the curve is a cubic
 // Hermite spline using the left key's out tangent and the right key's in tangent (slopes in

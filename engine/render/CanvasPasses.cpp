@@ -22,7 +22,7 @@ DrawItem ToDrawItem(UiDrawItem&& source) {
         return item;
     }
     item.kind = DrawKind::Canvas;
-    item.texture = dynamic_cast<const Texture2D*>(source.texture);
+    item.texture = source.texture;
     item.vertices.reserve(source.vertices.size());
     for (const UiVertex& vertex : source.vertices) {
         item.vertices.push_back({vertex.position, vertex.color, vertex.uv});

@@ -28,7 +28,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
-class Object;
+class Texture2D;
 
 struct UiVertex {
     Vector3 position;
@@ -44,7 +44,7 @@ struct UiDrawItem {
 
     std::vector<UiVertex> vertices;
     std::vector<int> indices;  // three per triangle
-    const Object* texture = nullptr;
+    const Texture2D* texture = nullptr;
 
     std::string text;
     TextStyle style;
