@@ -74,5 +74,5 @@ private:
     AnimationEndCall mEndCall;
     std::optional<std::string> mCurrentAniStr;
 
-    BOOST_DESCRIBE_CLASS(AnimatorControl, (), (), (), ())
+    BOOST_DESCRIBE_CLASS(AnimatorControl, (engine::MonoBehaviour), (), (), ())
 };
