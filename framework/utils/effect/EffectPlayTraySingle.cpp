@@ -41,17 +41,21 @@ void EffectPlayTraySingle::Stop(float time, bool deleteObj) {
 void EffectPlayTraySingle::Init(bool _isLoop) {
     _acitve = true;
     mIsLoop = _isLoop;
+    mLiveTime = PrepareSystems(gameObject(), _isLoop);
+    mRunTime = 0.0f;
+}
+
+float EffectPlayTraySingle::PrepareSystems(const engine::Ref<engine::GameObject>& _root,
+                                           bool _isLoop) {
     float longest = 0.0f;
-    for (engine::ParticleSystem* system :
-         ToolCore::FindScriptInChilds<engine::ParticleSystem>(gameObject())) {
+    for (engine::ParticleSystem* system : ToolCore::FindScriptInChilds<engine::ParticleSystem>(_root)) {
         system->main().loop = _isLoop;
         system->main().playOnAwake = false;
         float life = GetLiveTime(*system);
         if (GetMaxValue(system->emission().rateOverTime) > 0.0f) life += system->main().duration;
         longest = std::max(longest, life);
     }
-    mLiveTime = longest;
-    mRunTime = 0.0f;
+    return longest;
 }
 
 void EffectPlayTraySingle::SimulateParticle(float _time) {

@@ -25,6 +25,7 @@
 
 #include "engine/render/MinMaxValues.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -44,6 +45,9 @@ public:
     // The sorting order of every system's renderer under the object.
     void SetSortLayer(int _layer);
 
+    // Sets the loop flag of every system under _root, turns their own start off, and returns
+    // the effect's life time (see above).
+    static float PrepareSystems(const engine::Ref<engine::GameObject>& _root, bool _isLoop);
     // The largest start lifetime plus the largest start delay of one system.
     static float GetLiveTime(const engine::ParticleSystem& _pps);
     // The content's "largest value" of a setting (see above); 0 for any other mode.

@@ -1,5 +1,9 @@
 #include "framework/utils/effect/ToolEffectPlay.h"
 
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "framework/utils/tool/ToolCore.h"
@@ -35,6 +39,27 @@ void WithEveryTray(const Ref<GameObject>& go, Action&& action) {
 }
 
 }  // namespace
+
+EffectPlayTraySingle* ToolEffectPlay::LoadEffectPlayTray(std::string_view _path) {
+    const GameObject* effect = engine::Resources::Load<GameObject>(_path);
+    if (!effect) return nullptr;
+    GameObject* instance = engine::Object::Instantiate(effect);
+    if (!instance) return nullptr;
+    auto* tray = instance->GetComponent<EffectPlayTraySingle>();
+    if (!tray) {
+        engine::Debug::LogError("ToolEffectPlay.LoadEffectPlayTray: \"" + std::string(_path) +
+                                "\" has no EffectPlayTraySingle on its root");
+        engine::Object::DestroyImmediate(instance);
+    }
+    return tray;
+}
+
+EffectPlayTraySingle* ToolEffectPlay::PackEffectPlay(const Ref<GameObject>& _orgObj) {
+    GameObject* copy = ToolCore::CopyObj(_orgObj, eTransfromlayer::None, true, true, true);
+    if (!copy) return nullptr;
+    auto* tray = copy->GetComponent<EffectPlayTraySingle>();
+    return tray ? tray : copy->AddComponent<EffectPlayTraySingle>();
+}
 
 void ToolEffectPlay::SetParticleSystemLayer(const Ref<GameObject>& _root, int _layer) {
     ForEachSystem(_root, [_layer](ParticleSystem& system) {

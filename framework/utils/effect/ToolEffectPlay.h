@@ -15,6 +15,13 @@
 #include "framework/utils/effect/EffectPlayTraySingle.h"
 
 struct ToolEffectPlay {
+    // An instance of the effect template at _path (Resources) and the tray on its root. Null for
+    // a missing template (Resources reports it) and for a template without a tray on its root:
+    // that instance is removed again at once, with an error line, so no orphan stays behind.
+    static EffectPlayTraySingle* LoadEffectPlayTray(std::string_view _path);
+    // A copy of _orgObj at the scene root, local position 0, identity rotation, scale 1, active;
+    // its tray, added when it has none.
+    static EffectPlayTraySingle* PackEffectPlay(const engine::Ref<engine::GameObject>& _orgObj);
     // The sorting order of the renderer of every system under _root.
     static void SetParticleSystemLayer(const engine::Ref<engine::GameObject>& _root, int _layer);
     static void PlayParticleSystemFromObj(const engine::Ref<engine::GameObject>& _root);

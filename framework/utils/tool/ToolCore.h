@@ -123,6 +123,14 @@ struct ToolCore : ToolCoreReflect {
                                     const engine::Ref<engine::Transform>& parent);
     // A new empty object (under _pa when given) at local position 0, no rotation, scale 1.
     static engine::GameObject* CreateObj(const engine::Ref<engine::Transform>& _pa);
+    // A copy of _orgObj with its components and tree (Instantiate), first at the scene root with
+    // the source's world position and rotation; then hung under the source (Sub) or beside it
+    // (Equal; at the root when the source is), world placement kept; then, as asked, local
+    // position 0, identity rotation, scale 1, in that order. The copy's own active flag is set
+    // (under an inactive source it is still not visible). Null, with an error line, for none.
+    static engine::GameObject* CopyObj(const engine::Ref<engine::GameObject>& _orgObj,
+                                       eTransfromlayer _layer, bool _ZeroLockPos,
+                                       bool _zeroRotate, bool _OneScale);
     // A new empty object at the world origin, hung where _packObj hangs, with _packObj moved
     // under it (keeping its world placement). _packObj must have a parent.
     static engine::GameObject* PackParentObject(const engine::Ref<engine::GameObject>& _packObj);
