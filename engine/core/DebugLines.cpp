@@ -21,16 +21,15 @@ void Debug::DrawLine(const Vector3& start, const Vector3& end) {
     DebugLines::Add(start, end, Color::white, 0.0f);
 }
 
-void Debug::DrawLine(const Vector3& start, const Vector3& end, const Color& color,
-                     float duration) {
+void Debug::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration) {
     DebugLines::Add(start, end, color, duration);
 }
 
 void DebugLines::Add(Vector3 start, Vector3 end, Color color, float duration) {
     const bool timed = duration > 0.0f;
     std::erase_if(Lines(), Expired);
-    Lines().push_back({start, end, color, Time::frameCount(),
-                       timed ? Time::time() + duration : 0.0f, timed});
+    Lines().push_back(
+        {start, end, color, Time::frameCount(), timed ? Time::time() + duration : 0.0f, timed});
 }
 
 const std::vector<DebugLine>& DebugLines::Visible() {
@@ -38,6 +37,8 @@ const std::vector<DebugLine>& DebugLines::Visible() {
     return Lines();
 }
 
-void DebugLines::Clear() { Lines().clear(); }
+void DebugLines::Clear() {
+    Lines().clear();
+}
 
 }  // namespace engine

@@ -16,8 +16,8 @@ struct DebugLine {
     Vector3 start;
     Vector3 end;
     Color color;
-    int frame = 0;        // the frame it was drawn in
-    float until = 0.0f;   // Time::time() it shows until, for lines with a duration
+    int frame = 0;       // the frame it was drawn in
+    float until = 0.0f;  // Time::time() it shows until, for lines with a duration
     bool timed = false;
 };
 

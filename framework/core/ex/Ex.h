@@ -205,8 +205,8 @@ struct Ex {
     //
     // After delayTime seconds of scaled game time, on obj; nothing (an empty routine) when obj's
     // object is not active in the hierarchy. An empty action is skipped.
-    static engine::Routine delayCall(const engine::Ref<engine::MonoBehaviour>& obj,
-                                     float delayTime, std::function<void()> func);
+    static engine::Routine delayCall(const engine::Ref<engine::MonoBehaviour>& obj, float delayTime,
+                                     std::function<void()> func);
     static engine::Routine coDelayCall(float delayTime, std::function<void()> func);
     // The same after delayTime seconds of real time, whatever the time scale; the action must be
     // set (an error line otherwise, when it is due).

@@ -31,8 +31,8 @@ engine::Routine Ex::coDelayCall(float delayTime, std::function<void()> func) {
     if (func) func();
 }
 
-engine::Routine Ex::fixedDelayCall(const engine::Ref<engine::MonoBehaviour>& obj,
-                                   float delayTime, std::function<void()> func) {
+engine::Routine Ex::fixedDelayCall(const engine::Ref<engine::MonoBehaviour>& obj, float delayTime,
+                                   std::function<void()> func) {
     return StartOn(obj, coFixedDelayCall(delayTime, std::move(func)), "fixedDelayCall");
 }
 

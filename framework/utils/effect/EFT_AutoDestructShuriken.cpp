@@ -32,10 +32,10 @@ engine::Routine EFT_AutoDestructShuriken::CheckTime() {
     const engine::Ref<EFT_AutoDestructShuriken> self(this);
     const auto* system = GetComponent<ParticleSystem>();
     if (!system || system->main().loop) co_return;
-    const float wait = mLiveTime > 0.0f ? mLiveTime
-                                        : (system->main().duration +
-                                           system->main().startLifetime.constant()) *
-                                              kDerivedTimeFactor;
+    const float wait = mLiveTime > 0.0f
+                           ? mLiveTime
+                           : (system->main().duration + system->main().startLifetime.constant()) *
+                                 kDerivedTimeFactor;
     co_await engine::WaitForSeconds{wait};
     if (self) self->EndObject();
 }

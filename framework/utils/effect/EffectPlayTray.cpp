@@ -8,15 +8,25 @@
 
 CF_REFLECT(EffectPlayTray);
 
-void EffectPlayTray::PlayAndLoop() { Play(true, false); }
+void EffectPlayTray::PlayAndLoop() {
+    Play(true, false);
+}
 
-void EffectPlayTray::PlayAndHide() { Play(false, false); }
+void EffectPlayTray::PlayAndHide() {
+    Play(false, false);
+}
 
-void EffectPlayTray::PlayAndDestory() { Play(false, true); }
+void EffectPlayTray::PlayAndDestory() {
+    Play(false, true);
+}
 
-void EffectPlayTray::StopAndDestory(float _time) { Stop(_time, true); }
+void EffectPlayTray::StopAndDestory(float _time) {
+    Stop(_time, true);
+}
 
-void EffectPlayTray::StopAndHide(float _time) { Stop(_time, false); }
+void EffectPlayTray::StopAndHide(float _time) {
+    Stop(_time, false);
+}
 
 void EffectPlayTray::Play(bool loop, bool deleteObj) {
     Init(loop);

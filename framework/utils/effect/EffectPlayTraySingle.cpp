@@ -12,15 +12,25 @@ CF_REFLECT(EffectPlayTraySingle);
 
 using engine::ParticleSystemCurveMode;
 
-void EffectPlayTraySingle::PlayAndLoop() { Play(true, false); }
+void EffectPlayTraySingle::PlayAndLoop() {
+    Play(true, false);
+}
 
-void EffectPlayTraySingle::PlayAndHide() { Play(false, false); }
+void EffectPlayTraySingle::PlayAndHide() {
+    Play(false, false);
+}
 
-void EffectPlayTraySingle::PlayAndDestory() { Play(false, true); }
+void EffectPlayTraySingle::PlayAndDestory() {
+    Play(false, true);
+}
 
-void EffectPlayTraySingle::StopAndDestory(float _time) { Stop(_time, true); }
+void EffectPlayTraySingle::StopAndDestory(float _time) {
+    Stop(_time, true);
+}
 
-void EffectPlayTraySingle::StopAndHide(float _time) { Stop(_time, false); }
+void EffectPlayTraySingle::StopAndHide(float _time) {
+    Stop(_time, false);
+}
 
 void EffectPlayTraySingle::Play(bool loop, bool deleteObj) {
     Init(loop);
@@ -48,7 +58,8 @@ void EffectPlayTraySingle::Init(bool _isLoop) {
 float EffectPlayTraySingle::PrepareSystems(const engine::Ref<engine::GameObject>& _root,
                                            bool _isLoop) {
     float longest = 0.0f;
-    for (engine::ParticleSystem* system : ToolCore::FindScriptInChilds<engine::ParticleSystem>(_root)) {
+    for (engine::ParticleSystem* system :
+         ToolCore::FindScriptInChilds<engine::ParticleSystem>(_root)) {
         system->main().loop = _isLoop;
         system->main().playOnAwake = false;
         float life = GetLiveTime(*system);
@@ -72,8 +83,10 @@ float EffectPlayTraySingle::GetLiveTime(const engine::ParticleSystem& _pps) {
 
 float EffectPlayTraySingle::GetMaxValue(const engine::MinMaxCurve& _minmax) {
     switch (_minmax.mode()) {
-        case ParticleSystemCurveMode::Constant: return _minmax.constant();
-        case ParticleSystemCurveMode::TwoConstants: return _minmax.constantMax();
+        case ParticleSystemCurveMode::Constant:
+            return _minmax.constant();
+        case ParticleSystemCurveMode::TwoConstants:
+            return _minmax.constantMax();
         // The effects were authored against this count of keys, not the curve's values.
         case ParticleSystemCurveMode::Curve:
         case ParticleSystemCurveMode::TwoCurves:

@@ -66,7 +66,8 @@ void ToolEffectPlay::SetParticleSystemLayer(const Ref<GameObject>& _root, int _l
         // A system gets its renderer when its object first becomes active; one that never was
         // gets it now, so that the order holds when it shows.
         auto* renderer = system.GetComponent<engine::ParticleSystemRenderer>();
-        if (!renderer) renderer = system.gameObject()->AddComponent<engine::ParticleSystemRenderer>();
+        if (!renderer)
+            renderer = system.gameObject()->AddComponent<engine::ParticleSystemRenderer>();
         if (renderer) renderer->SetSortingOrder(_layer);
     });
 }

@@ -83,7 +83,8 @@ void SpriteRendererHelp::SetSize(Vector2 value) {
 engine::SpriteRenderer* SpriteRendererHelp::spriteRender() {
     if (!_render) {
         _render = GetComponent<engine::SpriteRenderer>();
-        if (!_render) engine::Debug::LogError("SpriteRendererHelp on " + name() + ": no SpriteRenderer");
+        if (!_render)
+            engine::Debug::LogError("SpriteRendererHelp on " + name() + ": no SpriteRenderer");
     }
     return _render.get();
 }

@@ -41,9 +41,8 @@ public:
         ByRectTransform = 6,
         None = 7,
     };
-    BOOST_DESCRIBE_NESTED_ENUM(UISpriteRendererHelpModeType, CustomPixel, OriginalPixel,
-                               AutoHeight, AutoHeightByNormalWidth, ByScaleXY, ByScale,
-                               ByRectTransform, None)
+    BOOST_DESCRIBE_NESTED_ENUM(UISpriteRendererHelpModeType, CustomPixel, OriginalPixel, AutoHeight,
+                               AutoHeightByNormalWidth, ByScaleXY, ByScale, ByRectTransform, None)
 
     // ReCalculateScale on the object's SpriteRendererHelp, when it has one.
     static void CheckAndCalculateScale(const engine::Ref<engine::GameObject>& _go);

@@ -129,8 +129,8 @@ struct ToolCore : ToolCoreReflect {
     // position 0, identity rotation, scale 1, in that order. The copy's own active flag is set
     // (under an inactive source it is still not visible). Null, with an error line, for none.
     static engine::GameObject* CopyObj(const engine::Ref<engine::GameObject>& _orgObj,
-                                       eTransfromlayer _layer, bool _ZeroLockPos,
-                                       bool _zeroRotate, bool _OneScale);
+                                       eTransfromlayer _layer, bool _ZeroLockPos, bool _zeroRotate,
+                                       bool _OneScale);
     // A new empty object at the world origin, hung where _packObj hangs, with _packObj moved
     // under it (keeping its world placement). _packObj must have a parent.
     static engine::GameObject* PackParentObject(const engine::Ref<engine::GameObject>& _packObj);
@@ -202,19 +202,16 @@ struct ToolCore : ToolCoreReflect {
     // The same as a column running downwards: Up puts the first (top) point on the anchor, Down
     // the last, Mid centres it; _isHaldAdd moves every y half a size down.
     static std::vector<engine::Vector2> GetPosSort2DVertical(engine::Vector2 _AnchorPos,
-                                                             eDirectionType _sortType,
-                                                             int _number, float _size,
-                                                             float Interval, bool _isHaldAdd);
+                                                             eDirectionType _sortType, int _number,
+                                                             float _size, float Interval,
+                                                             bool _isHaldAdd);
     // A grid of _number.x columns and _number.y rows (integer parts), row by row from the top;
     // the direction splits into a row side and a column side (LeftUp: Left and Up; Left: Left
     // and Mid; Mid and unknown values: Mid and Mid). Only the anchor when both counts are 1 or
     // less.
-    static std::vector<engine::Vector2> GetPosSort2DField(engine::Vector2 _AnchorPos,
-                                                          eDirectionType _sortType,
-                                                          engine::Vector2 _number,
-                                                          engine::Vector2 _size,
-                                                          engine::Vector2 _Interval,
-                                                          bool _isHaldAdd);
+    static std::vector<engine::Vector2> GetPosSort2DField(
+        engine::Vector2 _AnchorPos, eDirectionType _sortType, engine::Vector2 _number,
+        engine::Vector2 _size, engine::Vector2 _Interval, bool _isHaldAdd);
     static std::vector<engine::Vector2> GetPosSort2DFieldVerticalColumn(
         engine::Vector2 _AnchorPos, eDirectionType _sortType, engine::Vector2 _number,
         engine::Vector2 _size, engine::Vector2 _Interval, bool _isHaldAdd) {

@@ -12,23 +12,31 @@ struct GridSides {
 
 GridSides SplitGridDirection(eDirectionType direction) {
     switch (direction) {
-        case eDirectionType::Left: return {eDirectionType::Left, eDirectionType::Mid};
-        case eDirectionType::Right: return {eDirectionType::Right, eDirectionType::Mid};
-        case eDirectionType::Up: return {eDirectionType::Mid, eDirectionType::Up};
-        case eDirectionType::Down: return {eDirectionType::Mid, eDirectionType::Down};
-        case eDirectionType::LeftUp: return {eDirectionType::Left, eDirectionType::Up};
-        case eDirectionType::LeftDown: return {eDirectionType::Left, eDirectionType::Down};
-        case eDirectionType::RightUp: return {eDirectionType::Right, eDirectionType::Up};
-        case eDirectionType::RightDown: return {eDirectionType::Right, eDirectionType::Down};
-        default: return {eDirectionType::Mid, eDirectionType::Mid};
+        case eDirectionType::Left:
+            return {eDirectionType::Left, eDirectionType::Mid};
+        case eDirectionType::Right:
+            return {eDirectionType::Right, eDirectionType::Mid};
+        case eDirectionType::Up:
+            return {eDirectionType::Mid, eDirectionType::Up};
+        case eDirectionType::Down:
+            return {eDirectionType::Mid, eDirectionType::Down};
+        case eDirectionType::LeftUp:
+            return {eDirectionType::Left, eDirectionType::Up};
+        case eDirectionType::LeftDown:
+            return {eDirectionType::Left, eDirectionType::Down};
+        case eDirectionType::RightUp:
+            return {eDirectionType::Right, eDirectionType::Up};
+        case eDirectionType::RightDown:
+            return {eDirectionType::Right, eDirectionType::Down};
+        default:
+            return {eDirectionType::Mid, eDirectionType::Mid};
     }
 }
 
 }  // namespace
 
-std::vector<Vector2> ToolCore::GetPosSort2DHortizontal(Vector2 _AnchorPos,
-                                                       eDirectionType _sortType, int _number,
-                                                       float _sizex, float Interval,
+std::vector<Vector2> ToolCore::GetPosSort2DHortizontal(Vector2 _AnchorPos, eDirectionType _sortType,
+                                                       int _number, float _sizex, float Interval,
                                                        bool _isHalfAdd) {
     std::vector<Vector2> positions;
     if (_number <= 0) return positions;
@@ -39,8 +47,10 @@ std::vector<Vector2> ToolCore::GetPosSort2DHortizontal(Vector2 _AnchorPos,
     for (int i = 0; i < _number; ++i) {
         float x = raw;
         if (_isHalfAdd) x -= _sizex * 0.5f;
-        if (_sortType == eDirectionType::Right) x -= span;
-        else if (_sortType == eDirectionType::Mid) x -= span * 0.5f;
+        if (_sortType == eDirectionType::Right)
+            x -= span;
+        else if (_sortType == eDirectionType::Mid)
+            x -= span * 0.5f;
         positions.push_back(Vector2(x, 0.0f) + _AnchorPos);
         raw += step;
     }
@@ -58,8 +68,10 @@ std::vector<Vector2> ToolCore::GetPosSort2DVertical(Vector2 _AnchorPos, eDirecti
     for (int i = 0; i < _number; ++i) {
         float y = raw;
         if (_isHaldAdd) y -= _size * 0.5f;
-        if (_sortType == eDirectionType::Down) y += span;
-        else if (_sortType == eDirectionType::Mid) y += span * 0.5f;
+        if (_sortType == eDirectionType::Down)
+            y += span;
+        else if (_sortType == eDirectionType::Mid)
+            y += span * 0.5f;
         positions.push_back(Vector2(0.0f, y) + _AnchorPos);
         raw -= step;
     }
@@ -67,8 +79,8 @@ std::vector<Vector2> ToolCore::GetPosSort2DVertical(Vector2 _AnchorPos, eDirecti
 }
 
 std::vector<Vector2> ToolCore::GetPosSort2DField(Vector2 _AnchorPos, eDirectionType _sortType,
-                                                 Vector2 _number, Vector2 _size,
-                                                 Vector2 _Interval, bool _isHaldAdd) {
+                                                 Vector2 _number, Vector2 _size, Vector2 _Interval,
+                                                 bool _isHaldAdd) {
     if (_number.x <= 1.0f && _number.y <= 1.0f) return {_AnchorPos};
     const GridSides sides = SplitGridDirection(_sortType);
     const std::vector<Vector2> row =
@@ -80,7 +92,8 @@ std::vector<Vector2> ToolCore::GetPosSort2DField(Vector2 _AnchorPos, eDirectionT
     std::vector<Vector2> positions;
     positions.reserve(row.size() * column.size());
     for (const Vector2 rowStart : column) {
-        for (const Vector2 cell : row) positions.push_back(Vector2(cell.x, rowStart.y) + _AnchorPos);
+        for (const Vector2 cell : row)
+            positions.push_back(Vector2(cell.x, rowStart.y) + _AnchorPos);
     }
     return positions;
 }

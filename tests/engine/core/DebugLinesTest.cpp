@@ -1,8 +1,7 @@
-#include "engine/core/DebugLines.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DebugLines.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "framework/core/display/Pagination.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "framework/core/display/Pagination.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

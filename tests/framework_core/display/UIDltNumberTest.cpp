@@ -1,8 +1,8 @@
-#include "framework/core/display/UIDltNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "framework/core/display/UIDltNumber.h"
 
 namespace {
 

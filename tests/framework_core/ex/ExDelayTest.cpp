@@ -93,7 +93,8 @@ TEST_F(ExDelayTest, FrameCountdownsRunOnTheHostInRealTime) {
 
     calls.clear();
     int frame = 0;
-    Ex::delayDoWhile<int>(3, [&frame](const int& at) { return ++frame >= at; }, Count());
+    Ex::delayDoWhile<int>(
+        3, [&frame](const int& at) { return ++frame >= at; }, Count());
     EXPECT_EQ(FramesUntilCalled(100), 2);  // the third test: at the start, then each frame
     Step(5);
     EXPECT_EQ(calls.size(), 1u);
@@ -135,9 +136,10 @@ TEST_F(ExDelayTest, WaitsNestInsideOtherRoutines) {
     const int start = Time::frameCount();
     holder->StartCoroutine(NestedWaits(steps));
     Step(20);
-    EXPECT_EQ(steps, (std::vector<std::string>{
-                         "start " + std::to_string(start), "real " + std::to_string(start + 4),
-                         "scaled " + std::to_string(start + 8), "end " + std::to_string(start + 8)}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{
+                  "start " + std::to_string(start), "real " + std::to_string(start + 4),
+                  "scaled " + std::to_string(start + 8), "end " + std::to_string(start + 8)}));
 }
 
 TEST_F(ExDelayTest, DebugLinesAreDrawnEveryFrameUntilTheHostStops) {
@@ -158,7 +160,8 @@ TEST_F(ExDelayTest, DebugLinesAreDrawnEveryFrameUntilTheHostStops) {
 
 TEST_F(ExDelayTest, RequiredActionsAreReportedWhenDue) {
     Ex::fixedDelayCall(holder, 0.0f, nullptr);
-    Ex::delayDoWhile<int>(0, [](const int&) { return true; }, nullptr);
+    Ex::delayDoWhile<int>(
+        0, [](const int&) { return true; }, nullptr);
     Ex::delayCall(holder, 0.0f, nullptr);  // optional here
     Ex::delayCallAbs(0.0f, nullptr);
     Step(2);
@@ -175,7 +178,8 @@ TEST_F(ExDelayWithoutHostTest, HostRoutinesNeedAHost) {
     bool called = false;
     Ex::delayCallAbs(0.0f, [&called] { called = true; });
     EXPECT_FALSE(called);
-    EXPECT_EQ(log.errors(), (std::vector<std::string>{"Ex.delayCallAbs: there is no routine host"}));
+    EXPECT_EQ(log.errors(),
+              (std::vector<std::string>{"Ex.delayCallAbs: there is no routine host"}));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "framework/utils/anim/AnimatorControl.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/utils/anim/ADSampleMgr.h"
+#include "framework/utils/anim/AnimatorControl.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -44,7 +43,8 @@ protected:
         controller->AddClip(Clip("idle", 0.5f, WrapMode::Loop));
         controller->AddClip(Clip("sway", 0.5f, WrapMode::PingPong));
         auto attack = Clip("attack", 0.25f, WrapMode::Once);
-        attack->SetCurve("", AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 0.25f, 8));
+        attack->SetCurve("", AnimatedProperty::LocalPositionY,
+                         AnimationCurve::Linear(0, 0, 0.25f, 8));
         controller->AddClip(attack);
         controller->AddClip(Clip("hit", 0.125f, WrapMode::Clamp));
         animator->SetRuntimeAnimatorController(controller);
@@ -76,7 +76,8 @@ TEST_F(AnimatorControlTest, NonLoopingClipsReportTheirEndOncePerPlay) {
     Step(32);
     control->Play("hit", 0);
     Step(32);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"attack@0.250000 endCall", "hit@0.125000 endCall"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"attack@0.250000 endCall", "hit@0.125000 endCall"}));
 
     // Replaying before the end restarts the count: one report, a full length after the replay.
     control->Play("attack", -1);
@@ -100,7 +101,8 @@ TEST_F(AnimatorControlTest, LoopAndPingPongClipsNeverEnd) {
 TEST_F(AnimatorControlTest, TheEndCallbackCanBeReplacedAndRemoved) {
     control->Init();
     std::vector<std::string> second;
-    control->InitEndCall([&](const AnimationEvent& event) { second.push_back(event.functionName); });
+    control->InitEndCall(
+        [&](const AnimationEvent& event) { second.push_back(event.functionName); });
     control->Play("hit", -1);
     Step(16);
     EXPECT_TRUE(Take().empty());

@@ -24,7 +24,8 @@ protected:
         return object;
     }
 
-    static engine::ParticleSystem* AddSystem(engine::GameObject* object, const SystemTiming& timing) {
+    static engine::ParticleSystem* AddSystem(engine::GameObject* object,
+                                             const SystemTiming& timing) {
         auto* system = object->AddComponent<engine::ParticleSystem>();
         system->SetRandomSeed(7);
         system->main().startLifetime = timing.lifetime;

@@ -1,5 +1,3 @@
-#include "framework/utils/effect/EffectPlayTraySingle.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/Ref.h"
+#include "framework/utils/effect/EffectPlayTraySingle.h"
 #include "framework/utils/effect/ToolEffectPlay.h"
 #include "tests/framework_utils/effect/EffectFixture.h"
 
@@ -38,9 +37,11 @@ TEST_F(EffectTest, LifeTimeComesFromTheSystemsSettings) {
         {"constants, emitting", {1.5f, 0.5f, 2.0f, 10.0f}, 4.0f},
         {"no emission over time", {1.5f, 0.5f, 2.0f, 0.0f}, 2.0f},
         {"curve of three keys", {MinMaxCurve(5.0f, Keys(3)), 0.0f, 2.0f, 0.0f}, 3.0f},
-        {"two constants: the upper", {MinMaxCurve(0.5f, 2.5f), MinMaxCurve(0.0f, 1.0f), 1.0f, 0.0f},
+        {"two constants: the upper",
+         {MinMaxCurve(0.5f, 2.5f), MinMaxCurve(0.0f, 1.0f), 1.0f, 0.0f},
          3.5f},
-        {"two curves: the upper's keys", {MinMaxCurve(1.0f, Keys(5), Keys(2)), 0.0f, 1.0f, 0.0f},
+        {"two curves: the upper's keys",
+         {MinMaxCurve(1.0f, Keys(5), Keys(2)), 0.0f, 1.0f, 0.0f},
          2.0f},
         {"rate curve without keys", {1.0f, 0.0f, 2.0f, MinMaxCurve(1.0f, AnimationCurve())}, 1.0f},
         {"rate curve with keys", {1.0f, 0.0f, 2.0f, MinMaxCurve(1.0f, Keys(1))}, 3.0f},

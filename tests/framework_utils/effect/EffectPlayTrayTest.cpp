@@ -1,9 +1,8 @@
-#include "framework/utils/effect/EffectPlayTray.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/Ref.h"
 #include "framework/core/time/TimeMgr.h"
+#include "framework/utils/effect/EffectPlayTray.h"
 #include "tests/framework_utils/effect/EffectFixture.h"
 
 namespace {

@@ -62,9 +62,9 @@ TEST_F(EffectTemplateTest, ATemplateWithoutATrayLeavesNoInstanceBehind) {
     Write("Prefab/Effect/Plain.json", R"({"children": [{"name": "spark"}]})");
     EXPECT_EQ(ToolEffectPlay::LoadEffectPlayTray("Prefab/Effect/Plain"), nullptr);
     EXPECT_TRUE(RootNames().empty());
-    EXPECT_EQ(log_.errors(),
-              (std::vector<std::string>{"ToolEffectPlay.LoadEffectPlayTray: \"Prefab/Effect/Plain\" "
-                                        "has no EffectPlayTraySingle on its root"}));
+    EXPECT_EQ(log_.errors(), (std::vector<std::string>{
+                                 "ToolEffectPlay.LoadEffectPlayTray: \"Prefab/Effect/Plain\" "
+                                 "has no EffectPlayTraySingle on its root"}));
 
     log_.clear();
     EXPECT_EQ(ToolEffectPlay::LoadEffectPlayTray("Prefab/Effect/Missing"), nullptr);

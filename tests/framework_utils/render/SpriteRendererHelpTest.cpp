@@ -1,5 +1,3 @@
-#include "framework/utils/render/SpriteRendererHelp.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/utils/render/SpriteRendererHelp.h"
 #include "framework/utils/render/TextRendererHelp.h"
 #include "tests/framework_utils/render/TestSprites.h"
 #include "tests/support/EngineTest.h"
@@ -124,7 +123,8 @@ TEST_F(SpriteRendererHelpTest, WithoutASpriteTheScaleStays) {
     testing_support::LogCapture log;
     GameObject* bare = GameObject::Create("bare");
     bare->AddComponent<SpriteRendererHelp>();
-    EXPECT_EQ(log.errors(), (std::vector<std::string>{"SpriteRendererHelp on bare: no SpriteRenderer"}));
+    EXPECT_EQ(log.errors(),
+              (std::vector<std::string>{"SpriteRendererHelp on bare: no SpriteRenderer"}));
     EXPECT_EQ(bare->transform()->localScale(), Vector3::one);
 }
 

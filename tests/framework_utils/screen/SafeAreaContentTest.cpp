@@ -1,5 +1,3 @@
-#include "framework/utils/screen/SafeAreaContent.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/PlayerLoop.h"
@@ -7,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/utils/screen/DisplayTool.h"
+#include "framework/utils/screen/SafeAreaContent.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

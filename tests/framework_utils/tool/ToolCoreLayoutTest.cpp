@@ -26,10 +26,8 @@ const LineCase kRows[] = {
 };
 
 const LineCase kColumns[] = {
-    {eDirectionType::Up, false, {0, -12, -24}},
-    {eDirectionType::Down, false, {24, 12, 0}},
-    {eDirectionType::Mid, false, {12, 0, -12}},
-    {eDirectionType::Up, true, {-5, -17, -29}},
+    {eDirectionType::Up, false, {0, -12, -24}},   {eDirectionType::Down, false, {24, 12, 0}},
+    {eDirectionType::Mid, false, {12, 0, -12}},   {eDirectionType::Up, true, {-5, -17, -29}},
     {eDirectionType::Left, false, {0, -12, -24}},  // not a column side: no shift
 };
 
@@ -41,8 +39,8 @@ TEST(ToolCoreLayoutTest, RowsRunRightFromTheirAnchorSide) {
                   expected)
             << "side " << static_cast<int>(row.side) << ", half " << row.halfAdd;
     }
-    EXPECT_TRUE(ToolCore::GetPosSort2DHortizontal({1, 1}, eDirectionType::Mid, 0, 10, 2, false)
-                    .empty());
+    EXPECT_TRUE(
+        ToolCore::GetPosSort2DHortizontal({1, 1}, eDirectionType::Mid, 0, 10, 2, false).empty());
     EXPECT_EQ(ToolCore::GetPosSort2DHortizontal({1, 1}, eDirectionType::Right, 1, 10, 2, false),
               (Points{{1, 1}}));
 }
@@ -51,9 +49,8 @@ TEST(ToolCoreLayoutTest, ColumnsRunDownFromTheirAnchorSide) {
     for (const LineCase& column : kColumns) {
         Points expected;
         for (float y : column.expected) expected.push_back({-3.0f, y + 50.0f});
-        EXPECT_EQ(
-            ToolCore::GetPosSort2DVertical({-3, 50}, column.side, 3, 10, 2, column.halfAdd),
-            expected)
+        EXPECT_EQ(ToolCore::GetPosSort2DVertical({-3, 50}, column.side, 3, 10, 2, column.halfAdd),
+                  expected)
             << "side " << static_cast<int>(column.side) << ", half " << column.halfAdd;
     }
     EXPECT_TRUE(
@@ -77,23 +74,20 @@ TEST(ToolCoreLayoutTest, GridsGoRowByRowFromTheTop) {
         // Columns 4 apart (size 3, gap 1), rows 7 apart (size 5, gap 2).
         {{2, 2}, eDirectionType::RightDown, {{6, 27}, {10, 27}, {6, 20}, {10, 20}}},
         {{2.9f, 2}, eDirectionType::Left, {{10, 23.5f}, {14, 23.5f}, {10, 16.5f}, {14, 16.5f}}},
-        {{3, 2},
-         eDirectionType::Up,
-         {{6, 20}, {10, 20}, {14, 20}, {6, 13}, {10, 13}, {14, 13}}},
+        {{3, 2}, eDirectionType::Up, {{6, 20}, {10, 20}, {14, 20}, {6, 13}, {10, 13}, {14, 13}}},
     };
     for (const GridCase& grid : cases) {
         const Points field =
             ToolCore::GetPosSort2DField(anchor, grid.side, grid.count, {3, 5}, {1, 2}, false);
-        EXPECT_EQ(field, grid.expected)
-            << grid.count << " side " << static_cast<int>(grid.side);
-        EXPECT_EQ(ToolCore::GetPosSort2DFieldVerticalColumn(anchor, grid.side, grid.count,
-                                                            {3, 5}, {1, 2}, false),
+        EXPECT_EQ(field, grid.expected) << grid.count << " side " << static_cast<int>(grid.side);
+        EXPECT_EQ(ToolCore::GetPosSort2DFieldVerticalColumn(anchor, grid.side, grid.count, {3, 5},
+                                                            {1, 2}, false),
                   field);
     }
     // Half sizes move every point half a cell left and down.
-    EXPECT_EQ(ToolCore::GetPosSort2DField(anchor, eDirectionType::LeftUp, {2, 1}, {3, 5}, {1, 2},
-                                          true),
-              (Points{{8.5f, 17.5f}, {12.5f, 17.5f}}));
+    EXPECT_EQ(
+        ToolCore::GetPosSort2DField(anchor, eDirectionType::LeftUp, {2, 1}, {3, 5}, {1, 2}, true),
+        (Points{{8.5f, 17.5f}, {12.5f, 17.5f}}));
 }
 
 TEST(ToolCoreLayoutTest, FieldSizeIsTheExtentOfThePoints) {
