@@ -9,6 +9,9 @@
 
 namespace engine {
 
+struct Color;
+struct Vector3;
+
 enum class LogType { Log, Warning, Error, Exception };
 
 struct Debug {
@@ -16,6 +19,12 @@ struct Debug {
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     static void LogException(std::string_view message);
+
+    // A line in world space for debugging, white or in `color`, for one frame or `duration`
+    // seconds (DebugLines.h).
+    static void DrawLine(const Vector3& start, const Vector3& end);
+    static void DrawLine(const Vector3& start, const Vector3& end, const Color& color,
+                         float duration = 0.0f);
 
     // One hook at a time; an empty function removes it. Returns the hook it replaced.
     using Hook = std::function<void(LogType, std::string_view)>;

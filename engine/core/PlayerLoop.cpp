@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Clock.h"
+#include "engine/core/DebugLines.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TimeState.h"
 #include "engine/scene/DestroyQueue.h"
@@ -159,6 +160,7 @@ void PlayerLoop::Reset() {
     DestroyQueue::Clear();
     AsyncOperation::ClearPending();
     Resources::UnloadAll();
+    DebugLines::Clear();
     Compact();
     LoopState& loop = Loop();
     loop.clock = std::make_shared<SteadyClock>();

@@ -5,8 +5,8 @@
 // colour and time texts of the screens.
 //
 // Ex sits in the core layer because the core (the save container, the reflection copies) logs
-// through it; it uses nothing above the engine. Its delayed calls and waits are added with the
-// routine host.
+// through it; it uses nothing above the engine and the core's routine host (MMonoCommon), on
+// which its delayed calls run when no component is given.
 //
 // Randomness comes from engine::Random, real time from engine::Time::realtimeSinceStartup().
 
@@ -19,10 +19,13 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Enums.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/text/TextArg.h"
 #include "engine/text/TextFormat.h"
 #include "framework/core/ex/ExConversion.h"
@@ -194,6 +197,52 @@ struct Ex {
     // name); white, with an error line, for a text that is none.
     static engine::Color strColor(std::string_view str);
 
+    // ---- Delayed calls and waits --------------------------------------------------------------
+    // Routines that call an action later. Those given a component run on it and stop, without
+    // calling, when its object is deactivated or destroyed first (not when only the component is
+    // switched off); the others run on the routine host (MMonoCommon), which starts nothing
+    // while its object is inactive. Each returns the routine it built (empty when none started).
+    //
+    // After delayTime seconds of scaled game time, on obj; nothing (an empty routine) when obj's
+    // object is not active in the hierarchy. An empty action is skipped.
+    static engine::Routine delayCall(const engine::Ref<engine::MonoBehaviour>& obj, float delayTime,
+                                     std::function<void()> func);
+    static engine::Routine coDelayCall(float delayTime, std::function<void()> func);
+    // The same after delayTime seconds of real time, whatever the time scale; the action must be
+    // set (an error line otherwise, when it is due).
+    static engine::Routine fixedDelayCall(const engine::Ref<engine::MonoBehaviour>& obj,
+                                          float delayTime, std::function<void()> func);
+    static engine::Routine coFixedDelayCall(float delayTime, std::function<void()> func);
+    // A real-time countdown stepped frame by frame on the host: while the remaining delay is
+    // above 0, take off the last frame's real duration and wait a frame; then call. So a delay
+    // of 0 or less calls at once, inside this call; the first subtraction is the delta of the
+    // frame before the start.
+    static engine::Routine delayCallAbs(float delay, std::function<void()> func);
+    static engine::Routine coDelayCallAbs(float delay, std::function<void()> func);
+    // The same countdown without an action, to be waited on from another routine.
+    static engine::Routine waitAbs(float wait);
+    // Tests condition(val) every frame, the first time at once; when it holds, calls the action
+    // (which must be set) and ends.
+    template <typename T>
+    static engine::Routine delayCallWhile(T val, std::function<bool(const T&)> condition,
+                                          std::function<void()> func) {
+        while (!condition(val)) co_await engine::NextFrame{};
+        CallRequired(func, "delayCallWhile");
+    }
+    // delayCallWhile on the routine host.
+    template <typename T>
+    static void delayDoWhile(T val, std::function<bool(const T&)> condition,
+                             std::function<void()> func) {
+        StartOnHost(delayCallWhile<T>(std::move(val), std::move(condition), std::move(func)),
+                    "delayDoWhile");
+    }
+    // Endless: every frame a white line from src one unit up and a yellow one from src to dest,
+    // each for that frame (engine::Debug::DrawLine). It ends only when its host stops it.
+    static engine::Routine debugLine(engine::Vector3 src, engine::Vector3 dest);
+
 private:
     static int BitOf(std::int64_t value);
+    // Starts the routine on the routine host; an error line naming `caller` without a host.
+    static void StartOnHost(engine::Routine routine, const char* caller);
+    static void CallRequired(const std::function<void()>& func, const char* caller);
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's older catch-all helpers: component and object search below an object,
 // hierarchy changes, object copies, layers, random checks and step lookups, list interpolation,
-// identifiers, number and time texts, hex colours and a null check.
+// identifiers, number and time texts, hex colours, evenly spaced 2D layouts and a null check.
 //
 // Several searches are twins of Ex_GameObject's under other names, with the same rules; they
 // forward to it. The reflection copies and value conversions come from the core layer as the
@@ -16,6 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/GameObject.h"
@@ -25,6 +26,7 @@
 #include "framework/utils/ex/Ex_ArrayList.h"
 #include "framework/utils/ex/Ex_GameObject.h"
 #include "framework/utils/tool/ColorType.h"
+#include "framework/utils/tool/eDirectionType.h"
 #include "framework/utils/tool/eTransfromlayer.h"
 
 struct ToolCore : ToolCoreReflect {
@@ -121,6 +123,14 @@ struct ToolCore : ToolCoreReflect {
                                     const engine::Ref<engine::Transform>& parent);
     // A new empty object (under _pa when given) at local position 0, no rotation, scale 1.
     static engine::GameObject* CreateObj(const engine::Ref<engine::Transform>& _pa);
+    // A copy of _orgObj with its components and tree (Instantiate), first at the scene root with
+    // the source's world position and rotation; then hung under the source (Sub) or beside it
+    // (Equal; at the root when the source is), world placement kept; then, as asked, local
+    // position 0, identity rotation, scale 1, in that order. The copy's own active flag is set
+    // (under an inactive source it is still not visible). Null, with an error line, for none.
+    static engine::GameObject* CopyObj(const engine::Ref<engine::GameObject>& _orgObj,
+                                       eTransfromlayer _layer, bool _ZeroLockPos, bool _zeroRotate,
+                                       bool _OneScale);
     // A new empty object at the world origin, hung where _packObj hangs, with _packObj moved
     // under it (keeping its world placement). _packObj must have a parent.
     static engine::GameObject* PackParentObject(const engine::Ref<engine::GameObject>& _packObj);
@@ -180,6 +190,35 @@ struct ToolCore : ToolCoreReflect {
     // The time of day of year 0, month 0, day 0 plus sec seconds: no such date exists, so this
     // is always an error line and the empty text.
     static std::string ConverttoDataALL(int sec);
+
+    // ---- 2D layouts (x to the right, y upwards) ----------------------------------------------
+    // _number points in a row, _sizex + Interval apart, placed against the anchor by _sortType:
+    // Left puts the first point on it, Right the last, Mid centres the row; other directions
+    // shift nothing. With _isHalfAdd every x is half a size further left. Empty for _number <= 0.
+    static std::vector<engine::Vector2> GetPosSort2DHortizontal(engine::Vector2 _AnchorPos,
+                                                                eDirectionType _sortType,
+                                                                int _number, float _sizex,
+                                                                float Interval, bool _isHalfAdd);
+    // The same as a column running downwards: Up puts the first (top) point on the anchor, Down
+    // the last, Mid centres it; _isHaldAdd moves every y half a size down.
+    static std::vector<engine::Vector2> GetPosSort2DVertical(engine::Vector2 _AnchorPos,
+                                                             eDirectionType _sortType, int _number,
+                                                             float _size, float Interval,
+                                                             bool _isHaldAdd);
+    // A grid of _number.x columns and _number.y rows (integer parts), row by row from the top;
+    // the direction splits into a row side and a column side (LeftUp: Left and Up; Left: Left
+    // and Mid; Mid and unknown values: Mid and Mid). Only the anchor when both counts are 1 or
+    // less.
+    static std::vector<engine::Vector2> GetPosSort2DField(
+        engine::Vector2 _AnchorPos, eDirectionType _sortType, engine::Vector2 _number,
+        engine::Vector2 _size, engine::Vector2 _Interval, bool _isHaldAdd);
+    static std::vector<engine::Vector2> GetPosSort2DFieldVerticalColumn(
+        engine::Vector2 _AnchorPos, eDirectionType _sortType, engine::Vector2 _number,
+        engine::Vector2 _size, engine::Vector2 _Interval, bool _isHaldAdd) {
+        return GetPosSort2DField(_AnchorPos, _sortType, _number, _size, _Interval, _isHaldAdd);
+    }
+    // (largest x - smallest x, largest y - smallest y); (0, 0) for an empty list.
+    static engine::Vector2 GetFieldSize(const std::vector<engine::Vector2>& _list);
 
     // ---- Hex colours --------------------------------------------------------------------------
     static constexpr std::string_view hexRegex = "^#?(?:[0-9a-fA-F]{3,4}){1,2}$";

@@ -1,0 +1,88 @@
+#include "framework/utils/anim/AnimatorControl.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/GameObject.h"
+
+CF_REFLECT(AnimatorControl);
+
+namespace {
+
+// The share of the current state's length a cross-fade takes.
+constexpr float kCrossFadeLength = 0.2f;
+
+}  // namespace
+
+void AnimatorControl::Init() {
+    if (mAnimator) return;
+    engine::Animator* animator = GetComponent<engine::Animator>();
+    if (!animator) {
+        engine::Debug::LogError("AnimatorControl.Init: no Animator on " + name());
+        return;
+    }
+    mAnimator = animator;
+    mAniClips.clear();
+    if (const auto& controller = animator->runtimeAnimatorController()) {
+        mAniClips = controller->animationClips();
+    }
+    animator->AddClipEndListener(
+        this, [this](const engine::AnimationClip& clip, const engine::AnimatorStateInfo& info) {
+            ReportClipEnd(clip, info);
+        });
+}
+
+void AnimatorControl::Play(std::string_view _ani, int _layer) {
+    engine::Animator* animator = BoundAnimator("Play");
+    if (!animator) return;
+    mCurrentAniStr = std::string(_ani);
+    animator->Play(_ani, _layer, 0.0f);
+    animator->Update(0.0f);
+}
+
+void AnimatorControl::PlayCrossFade(std::string_view _ani, int _layer) {
+    engine::Animator* animator = BoundAnimator("PlayCrossFade");
+    if (!animator) return;
+    mCurrentAniStr = std::string(_ani);
+    animator->CrossFade(_ani, kCrossFadeLength, _layer, 0.0f);
+    animator->Update(0.0f);
+}
+
+bool AnimatorControl::isCurrentAnimation(std::string_view _name) const {
+    return mCurrentAniStr && *mCurrentAniStr == _name;
+}
+
+std::shared_ptr<engine::AnimationClip> AnimatorControl::GetAniClip(std::string_view _name) const {
+    for (const auto& clip : mAniClips) {
+        if (clip && clip->name() == _name) return clip;
+    }
+    return nullptr;
+}
+
+void AnimatorControl::endCall(const engine::AnimationEvent& event) {
+    // A copy, so that the callback may replace or remove itself.
+    if (const AnimationEndCall call = mEndCall) call(event);
+}
+
+void AnimatorControl::OnDestroy() {
+    if (mAnimator) mAnimator->RemoveListeners(this);
+}
+
+engine::Animator* AnimatorControl::BoundAnimator(std::string_view operation) const {
+    if (!mAnimator) {
+        engine::Debug::LogError("AnimatorControl." + std::string(operation) + " on " + name() +
+                                ": no animator bound (call Init first)");
+    }
+    return mAnimator.get();
+}
+
+void AnimatorControl::ReportClipEnd(const engine::AnimationClip& clip,
+                                    const engine::AnimatorStateInfo& info) {
+    engine::AnimationEvent event;
+    event.time = clip.length();
+    event.functionName = kEndCallName;
+    event.animatorStateInfo = info;
+    event.isFiredByAnimator = true;
+    endCall(event);
+}
