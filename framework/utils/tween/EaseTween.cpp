@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/DebugDraw.h"
+#include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 #include "framework/core/ex/Ex.h"
 
@@ -335,13 +335,13 @@ void EaseTween::DrawPathHelper(const std::vector<Vector3>& path, engine::Color c
     Vector3 previous = Interp(points, 0.0f);
     for (int i = 1; i <= steps; ++i) {
         const Vector3 current = Interp(points, static_cast<float>(i) / static_cast<float>(steps));
-        engine::DebugDraw::DrawLine(current, previous, color);
+        engine::Debug::DrawLine(current, previous, color);
         previous = current;
     }
 }
 
 void EaseTween::DrawLineHelper(const std::vector<Vector3>& line, engine::Color color) {
     for (std::size_t i = 1; i < line.size(); ++i) {
-        engine::DebugDraw::DrawLine(line[i - 1], line[i], color);
+        engine::Debug::DrawLine(line[i - 1], line[i], color);
     }
 }

@@ -78,7 +78,7 @@ public:
     static engine::Vector3 Interp(const std::vector<engine::Vector3>& pts, float t);
     static std::vector<engine::Vector3> PathControlPointGenerator(
         const std::vector<engine::Vector3>& path);
-    // Debug lines through the smoothed path, and between consecutive points (DebugDraw).
+    // Debug lines through the smoothed path, and between consecutive points (Debug::DrawLine).
     static void DrawPathHelper(const std::vector<engine::Vector3>& path, engine::Color color);
     static void DrawLineHelper(const std::vector<engine::Vector3>& line, engine::Color color);
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/DebugDraw.h"
+#include "engine/core/DebugLines.h"
 
 namespace {
 
@@ -137,16 +137,15 @@ TEST(EaseTweenPath, AClosedPathWrapsItsExtraPoints) {
 }
 
 TEST(EaseTweenPath, DrawingGivesTwentySegmentsPerPoint) {
-    std::vector<std::pair<Vector3, Vector3>> lines;
-    const auto previous = engine::DebugDraw::SetHook(
-        [&](Vector3 start, Vector3 end, engine::Color) { lines.emplace_back(start, end); });
+    engine::DebugLines::Clear();
     EaseTween::DrawPathHelper({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, engine::Color::red);
+    const auto& lines = engine::DebugLines::Visible();
     ASSERT_EQ(lines.size(), 60u);
-    EXPECT_EQ(lines.back().first, Vector3(2, 0, 0));
-    lines.clear();
+    EXPECT_EQ(lines.back().start, Vector3(2, 0, 0));
+    engine::DebugLines::Clear();
     EaseTween::DrawLineHelper({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, engine::Color::red);
-    EXPECT_EQ(lines.size(), 2u);
-    engine::DebugDraw::SetHook(previous);
+    EXPECT_EQ(engine::DebugLines::Visible().size(), 2u);
+    engine::DebugLines::Clear();
 }
 
 }  // namespace
