@@ -136,6 +136,9 @@ struct ToolCore : ToolCoreReflect {
     static engine::GameObject* PackParentObject(const engine::Ref<engine::GameObject>& _packObj);
     // The layer of the object and of every descendant.
     static void SetGameObjectLayer(const engine::Ref<engine::GameObject>& _go, int _layer);
+    // Sets the render queue of the material every UI graphic below _go (walk order, inactive
+    // included) renders with. Graphics without a material of their own share the default one.
+    static void SetUIRednerOrder(const engine::Ref<engine::GameObject>& _go, int _layer);
     // The same by the layer's name in the engine's layer table; the name must exist.
     static void SetGameObjectLayer(const engine::Ref<engine::GameObject>& _go,
                                    std::string_view _layerStr);

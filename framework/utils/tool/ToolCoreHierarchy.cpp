@@ -1,7 +1,9 @@
 #include <typeinfo>
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/ui/Graphic.h"
 #include "framework/utils/ex/Ex_Transform.h"
 #include "framework/utils/tool/ToolCore.h"
 
@@ -101,6 +103,15 @@ GameObject* ToolCore::PackParentObject(const Ref<GameObject>& _packObj) {
 void ToolCore::SetGameObjectLayer(const Ref<GameObject>& _go, int _layer) {
     if (!Present(_go.get(), "SetGameObjectLayer")) return;
     SetLayerBelow(_go.get(), _layer);
+}
+
+void ToolCore::SetUIRednerOrder(const Ref<GameObject>& _go, int _layer) {
+    if (!Present(_go.get(), "SetUIRednerOrder")) return;
+    for (engine::Graphic* graphic : FindScriptsInChild<engine::Graphic>(_go)) {
+        if (engine::Material* material = graphic->materialForRendering()) {
+            material->SetRenderQueue(_layer);
+        }
+    }
 }
 
 void ToolCore::SetGameObjectLayer(const Ref<GameObject>& _go, std::string_view _layerStr) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/ui/Image.h"
 #include "framework/utils/tool/ToolCore.h"
 #include "tests/framework_utils/SceneFixture.h"
 #include "tests/support/LogCapture.h"
@@ -151,6 +153,30 @@ TEST(ToolCoreAssert, LogsOnlyForAnEmptyObject) {
     ToolCore::Assert(static_cast<int*>(nullptr), "missing pointer");
     ToolCore::Assert(Ref<GameObject>(), "missing object");
     EXPECT_EQ(capture.errors(), (std::vector<std::string>{"missing pointer", "missing object"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolCoreSearchTest, UiRenderOrderReachesEveryGraphicsMaterialBelow) {
+    GameObject* panel = GameObject::Create("panel");
+    GameObject* icon = GameObject::Create("icon");
+    icon->transform()->SetParent(panel->transform());
+    icon->SetActive(false);  // inactive graphics are set too
+    auto* shared = panel->AddComponent<engine::Image>();
+    auto* own = icon->AddComponent<engine::Image>();
+    const auto material = engine::Material::Create("ui", "icon");
+    own->SetMaterial(material.get());
+
+    ToolCore::SetUIRednerOrder(panel, 3100);
+    EXPECT_EQ(own->materialForRendering()->renderQueue(), 3100);
+    EXPECT_EQ(shared->materialForRendering()->renderQueue(), 3100);
+    shared->materialForRendering()->SetRenderQueue(-1);  // the shared default goes back
+
+    LogCapture log;
+    ToolCore::SetUIRednerOrder(nullptr, 3000);
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"ToolCore.SetUIRednerOrder: the object is null"});
 }
 
 }  // namespace
