@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/reflect/TypeOf.h"
+#include "framework/core/reflect/MethodTraits.h"
 
 class IEventListener;
 
@@ -30,9 +31,9 @@ class EventMethodList {
 public:
     template <auto Method>
     void Add(int priority = 0) {
-        using T = Traits<decltype(Method)>;
+        using T = MethodTraits<decltype(Method)>;
         using Owner = typename T::Owner;
-        using Event = typename T::Event;
+        using Event = typename T::Argument;
         static_assert(std::is_base_of_v<IEventListener, Owner>,
                       "A listener method belongs to an IEventListener.");
         EventMethodInfo method;
@@ -47,14 +48,6 @@ public:
     const std::vector<EventMethodInfo>& methods() const { return methods_; }
 
 private:
-    template <typename M>
-    struct Traits;
-    template <typename C, typename E>
-    struct Traits<void (C::*)(E&)> {
-        using Owner = C;
-        using Event = E;
-    };
-
     std::vector<EventMethodInfo> methods_;
 };
 

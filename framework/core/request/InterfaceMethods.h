@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/reflect/TypeOf.h"
+#include "framework/core/reflect/MethodTraits.h"
 
 class IInterfaceObject;
 
@@ -43,19 +44,11 @@ public:
     const std::vector<InterfaceMethod>& methods() const { return methods_; }
 
 private:
-    template <typename M>
-    struct Traits;
-    template <typename C, typename R>
-    struct Traits<void (C::*)(R&)> {
-        using Owner = C;
-        using Record = R;
-    };
-
     template <auto Method>
     void Append(bool isGeneric) {
-        using T = Traits<decltype(Method)>;
+        using T = MethodTraits<decltype(Method)>;
         using Owner = typename T::Owner;
-        using Record = typename T::Record;
+        using Record = typename T::Argument;
         static_assert(std::is_base_of_v<IInterfaceObject, Owner>,
                       "A request handler belongs to an IInterfaceObject.");
         InterfaceMethod method;
