@@ -1,7 +1,6 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <iostream>
 
@@ -28,7 +27,8 @@ std::filesystem::path DefaultAssetsDir(const char* argv0) {
 
 // A plain name (no folders) whose file is there; the scene loader checks the rest.
 bool SceneFileExists(const std::filesystem::path& assetsDir, const std::string& name) {
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "..") return false;
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "..")
+        return false;
     std::error_code error;
     return std::filesystem::is_regular_file(assetsDir / "Scenes" / (name + ".json"), error);
 }
@@ -39,8 +39,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     Options options;
     CLI::App app{"ChargeForge: an idle auto-battle game.", "chargeforge"};
     app.add_flag("--headless", options.headless, "Run without a window, printing a status line");
-    app.add_option("--frames", options.frames, "Stop after N frames")
-        ->check(CLI::PositiveNumber);
+    app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
     app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")
         ->check(CLI::PositiveNumber);
     app.add_flag("--fast", options.fast, "Fixed time steps as fast as possible");

@@ -27,7 +27,9 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr int kStatusEveryFrames = 600;
 
-void RequestQuit(int) { engine::Application::Quit(); }
+void RequestQuit(int) {
+    engine::Application::Quit();
+}
 
 bool PrepareDataDir(const std::filesystem::path& dir) {
     std::error_code error;

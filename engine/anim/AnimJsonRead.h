@@ -19,11 +19,10 @@ struct AnimJsonRead {
     static std::optional<float> Number(const Json& object, const char* field,
                                        std::string_view owner,
                                        std::optional<float> fallback = std::nullopt);
-    static std::optional<int> Integer(const Json& object, const char* field,
-                                      std::string_view owner, std::optional<int> fallback);
+    static std::optional<int> Integer(const Json& object, const char* field, std::string_view owner,
+                                      std::optional<int> fallback);
     // The array at `field`, or an empty one when the field is missing; null when it is no array.
-    static const Json* OptionalArray(const Json& object, const char* field,
-                                     std::string_view owner);
+    static const Json* OptionalArray(const Json& object, const char* field, std::string_view owner);
     static bool IsObject(const Json& json, std::string_view owner);
 };
 

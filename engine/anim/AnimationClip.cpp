@@ -46,7 +46,8 @@ struct ObjectPose {
     // Moves each animated component of `current` towards the clip's value by `weight`.
     void Blend(float* current, AnimatedProperty first, int count, float weight) const {
         for (int i = 0; i < count; ++i) {
-            const auto& value = values[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)];
+            const auto& value =
+                values[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)];
             if (value) current[i] = Mathf::LerpUnclamped(current[i], *value, weight);
         }
     }
@@ -111,7 +112,8 @@ std::optional<AnimatedProperty> AnimatedProperties::Parse(std::string_view name)
 
 void AnimationClip::SetLength(float seconds) {
     if (!std::isfinite(seconds) || seconds < 0.0f) {
-        Debug::LogError("AnimationClip " + name_ + ": a length must be a finite number of seconds, "
+        Debug::LogError("AnimationClip " + name_ +
+                        ": a length must be a finite number of seconds, "
                         "0 or more");
         return;
     }
@@ -130,15 +132,16 @@ void AnimationClip::SetCurve(std::string_view path, AnimatedProperty property,
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
-    const auto after = std::upper_bound(
-        events_.begin(), events_.end(), event.time,
-        [](float time, const AnimationEvent& other) { return time < other.time; });
+    const auto after =
+        std::upper_bound(events_.begin(), events_.end(), event.time,
+                         [](float time, const AnimationEvent& other) { return time < other.time; });
     events_.insert(after, std::move(event));
 }
 
 void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
-    std::stable_sort(events.begin(), events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(
+        events.begin(), events.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     events_ = std::move(events);
 }
 
@@ -171,9 +174,10 @@ nlohmann::ordered_json AnimationClip::ToJson() const {
     json["wrapMode"] = std::string(WrapModes::Name(wrapMode_));
     json["curves"] = nlohmann::ordered_json::array();
     for (const auto& binding : curves_) {
-        json["curves"].push_back({{"path", binding.path},
-                                  {"property", std::string(AnimatedProperties::Name(binding.property))},
-                                  {"curve", binding.curve.ToJson()}});
+        json["curves"].push_back(
+            {{"path", binding.path},
+             {"property", std::string(AnimatedProperties::Name(binding.property))},
+             {"curve", binding.curve.ToJson()}});
     }
     json["events"] = nlohmann::ordered_json::array();
     for (const auto& event : events_) {
@@ -215,10 +219,10 @@ std::optional<AnimationEvent> ReadEvent(const Json& json, const std::string& own
     AnimationEvent event;
     const auto time = AnimJsonRead::Number(json, "time", owner);
     const auto function = time ? AnimJsonRead::String(json, "functionName", owner) : std::nullopt;
-    const auto number = function ? AnimJsonRead::Number(json, "floatParameter", owner, 0.0f)
-                                 : std::nullopt;
-    const auto integer = number ? AnimJsonRead::Integer(json, "intParameter", owner, 0)
-                                : std::nullopt;
+    const auto number =
+        function ? AnimJsonRead::Number(json, "floatParameter", owner, 0.0f) : std::nullopt;
+    const auto integer =
+        number ? AnimJsonRead::Integer(json, "intParameter", owner, 0) : std::nullopt;
     const auto text = integer ? AnimJsonRead::String(json, "stringParameter", owner, std::string())
                               : std::nullopt;
     if (!text) return std::nullopt;

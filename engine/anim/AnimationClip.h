@@ -36,10 +36,19 @@ namespace engine {
 class GameObject;
 
 enum class AnimatedProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalEulerAnglesX, LocalEulerAnglesY, LocalEulerAnglesZ,
-    LocalScaleX, LocalScaleY, LocalScaleZ,
-    ColorR, ColorG, ColorB, ColorA,
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalEulerAnglesX,
+    LocalEulerAnglesY,
+    LocalEulerAnglesZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
 };
 
 struct AnimatedProperties {

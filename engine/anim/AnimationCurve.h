@@ -33,7 +33,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-  public:
+public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
 
@@ -73,7 +73,7 @@ class AnimationCurve {
 
     bool operator==(const AnimationCurve&) const = default;
 
-  private:
+private:
     bool IsValidIndex(int index, const char* operation) const;
 
     std::vector<Keyframe> keys_;

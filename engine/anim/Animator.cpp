@@ -20,7 +20,8 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t value = i;
-        for (int bit = 0; bit < 8; ++bit) value = (value & 1u) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+        for (int bit = 0; bit < 8; ++bit)
+            value = (value & 1u) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
         table[i] = value;
     }
     return table;
@@ -69,12 +70,17 @@ void Animator::ResetLayers() {
 }
 
 void Animator::Awake() {
-    if (!controller_ && controllerAsset_) SetRuntimeAnimatorController(controllerAsset_->controller());
+    if (!controller_ && controllerAsset_)
+        SetRuntimeAnimatorController(controllerAsset_->controller());
 }
 
-void Animator::OnEnable() { ResetLayers(); }
+void Animator::OnEnable() {
+    ResetLayers();
+}
 
-void Animator::Update() { Update(Time::deltaTime()); }
+void Animator::Update() {
+    Update(Time::deltaTime());
+}
 
 bool Animator::IsValidLayer(int layer) const {
     if (layer >= 0 && layer < layerCount()) return true;
@@ -107,8 +113,9 @@ Animator::StateRef Animator::FindState(int stateHash, int layer, std::string_vie
             }
         }
     }
-    Debug::LogError("Animator on " + name() + ": no state " + std::string(shownName) +
-                    (layer < 0 ? std::string(" in any layer") : " in layer " + std::to_string(layer)));
+    Debug::LogError(
+        "Animator on " + name() + ": no state " + std::string(shownName) +
+        (layer < 0 ? std::string(" in any layer") : " in layer " + std::to_string(layer)));
     return {};
 }
 
@@ -143,16 +150,17 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
                          float normalizedTimeOffset) {
     const StateRef target = FindState(StringToHash(stateName), layer, stateName);
     if (target.layer < 0) return;
-    if (std::isinf(normalizedTimeOffset) && normalizedTimeOffset < 0.0f) normalizedTimeOffset = 0.0f;
+    if (std::isinf(normalizedTimeOffset) && normalizedTimeOffset < 0.0f)
+        normalizedTimeOffset = 0.0f;
     LayerPlayback& playing = layers_[static_cast<std::size_t>(target.layer)];
     if (playing.inTransition) {
         playing.current = playing.next;
         playing.inTransition = false;
     }
-    const float duration =
-        playing.current.state < 0
-            ? 0.0f
-            : normalizedTransitionDuration * StateAt(target.layer, playing.current.state).clip->length();
+    const float duration = playing.current.state < 0
+                               ? 0.0f
+                               : normalizedTransitionDuration *
+                                     StateAt(target.layer, playing.current.state).clip->length();
     if (!(duration > 0.0f)) {
         StartState(target, normalizedTimeOffset);
         return;
@@ -213,17 +221,20 @@ bool Animator::HasState(int layer, int stateHash) const {
 void Animator::AddEventListener(Component* listener, std::string functionName,
                                 EventCallback callback) {
     if (!listener || listener->gameObject() != gameObject() || !callback) {
-        Debug::LogError("Animator on " + name() +
-                        ": an event listener must be a component of the same object, with a callback");
+        Debug::LogError(
+            "Animator on " + name() +
+            ": an event listener must be a component of the same object, with a callback");
         return;
     }
-    listeners_.push_back({Ref<Component>(listener), std::move(functionName), std::move(callback), {}});
+    listeners_.push_back(
+        {Ref<Component>(listener), std::move(functionName), std::move(callback), {}});
 }
 
 void Animator::AddClipEndListener(Component* listener, ClipEndCallback callback) {
     if (!listener || listener->gameObject() != gameObject() || !callback) {
-        Debug::LogError("Animator on " + name() +
-                        ": a clip-end listener must be a component of the same object, with a callback");
+        Debug::LogError(
+            "Animator on " + name() +
+            ": a clip-end listener must be a component of the same object, with a callback");
         return;
     }
     listeners_.push_back({Ref<Component>(listener), {}, {}, std::move(callback)});
@@ -346,8 +357,10 @@ void Animator::ApplyPose() {
             StateAt(layer, playing.current.state).clip->SampleAnimation(root, playing.current.time);
         }
         if (playing.inTransition) {
-            const float weight = Mathf::Clamp01(playing.transitionElapsed / playing.transitionDuration);
-            StateAt(layer, playing.next.state).clip->SampleAnimation(root, playing.next.time, weight);
+            const float weight =
+                Mathf::Clamp01(playing.transitionElapsed / playing.transitionDuration);
+            StateAt(layer, playing.next.state)
+                .clip->SampleAnimation(root, playing.next.time, weight);
         }
     }
 }

@@ -116,9 +116,9 @@ public:
 
 private:
     struct Playback {
-        int state = -1;      // index in the layer's states, -1 for none
-        float time = 0.0f;   // seconds of the clip since the state started, unwrapped
-        bool fresh = true;   // the next step includes its start time
+        int state = -1;     // index in the layer's states, -1 for none
+        float time = 0.0f;  // seconds of the clip since the state started, unwrapped
+        bool fresh = true;  // the next step includes its start time
     };
     struct LayerPlayback {
         Playback current;

@@ -57,8 +57,8 @@ bool AnimatorController::SetDefaultState(int layer, std::string_view stateName) 
             return true;
         }
     }
-    Debug::LogError("AnimatorController " + name_ + ": layer " + target.name +
-                    " has no state " + std::string(stateName));
+    Debug::LogError("AnimatorController " + name_ + ": layer " + target.name + " has no state " +
+                    std::string(stateName));
     return false;
 }
 
@@ -78,8 +78,8 @@ nlohmann::ordered_json AnimatorController::ToJson() const {
     for (const auto& layer : layers_) {
         nlohmann::ordered_json states = nlohmann::ordered_json::array();
         for (const auto& state : layer.states) {
-            states.push_back({{"name", state.name}, {"clip", state.clip->name()},
-                              {"speed", state.speed}});
+            states.push_back(
+                {{"name", state.name}, {"clip", state.clip->name()}, {"speed", state.speed}});
         }
         nlohmann::ordered_json entry;
         entry["name"] = layer.name;
@@ -108,10 +108,10 @@ bool ReadLayer(const Json& json, AnimatorController& controller, const std::stri
         const std::string stateOwner = owner + " state " + std::to_string(i);
         if (!AnimJsonRead::IsObject(state, stateOwner)) return false;
         const auto stateName = AnimJsonRead::String(state, "name", stateOwner);
-        const auto clip = stateName ? AnimJsonRead::String(state, "clip", stateOwner, *stateName)
-                                    : std::nullopt;
-        const auto speed = clip ? AnimJsonRead::Number(state, "speed", stateOwner, 1.0f)
-                                : std::nullopt;
+        const auto clip =
+            stateName ? AnimJsonRead::String(state, "clip", stateOwner, *stateName) : std::nullopt;
+        const auto speed =
+            clip ? AnimJsonRead::Number(state, "speed", stateOwner, 1.0f) : std::nullopt;
         if (!speed) return false;
         if (!controller.AddState(layer, *stateName, *clip, *speed)) return false;
     }
@@ -122,7 +122,8 @@ bool ReadLayer(const Json& json, AnimatorController& controller, const std::stri
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::ordered_json& json) {
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(
+    const nlohmann::ordered_json& json) {
     if (!AnimJsonRead::IsObject(json, "AnimatorController")) return nullptr;
     const auto name = AnimJsonRead::String(json, "name", "AnimatorController");
     if (!name) return nullptr;
@@ -141,7 +142,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     }
     if (json.find("layers") == json.end()) {
         controller->AddLayer(kBaseLayerName);
-        for (const auto& clip : controller->clips_) controller->AddState(0, clip->name(), clip->name());
+        for (const auto& clip : controller->clips_)
+            controller->AddState(0, clip->name(), clip->name());
         return controller;
     }
     const Json* layers = AnimJsonRead::OptionalArray(json, "layers", owner);

@@ -23,7 +23,9 @@ struct ClipStep {
     float to = 0.0f;
     bool includeFrom = false;
 
-    bool Covers(float time) const { return (includeFrom ? time >= from : time > from) && time <= to; }
+    bool Covers(float time) const {
+        return (includeFrom ? time >= from : time > from) && time <= to;
+    }
 };
 
 struct ClipTimeline {

@@ -13,7 +13,9 @@ enum class WrapMode { Once, Loop, PingPong, Clamp };
 struct WrapModes {
     static std::string_view Name(WrapMode mode);
     static std::optional<WrapMode> Parse(std::string_view name);
-    static bool Loops(WrapMode mode) { return mode == WrapMode::Loop || mode == WrapMode::PingPong; }
+    static bool Loops(WrapMode mode) {
+        return mode == WrapMode::Loop || mode == WrapMode::PingPong;
+    }
 };
 
 }  // namespace engine

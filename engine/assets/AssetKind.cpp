@@ -11,7 +11,9 @@ std::string AssetFile::name() const {
     return slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
 }
 
-std::string AssetFile::shownName() const { return resourcePath + file.extension().string(); }
+std::string AssetFile::shownName() const {
+    return resourcePath + file.extension().string();
+}
 
 std::optional<std::string> AssetFile::ReadBytes() const {
     std::string failure;

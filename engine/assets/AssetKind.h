@@ -17,8 +17,8 @@ class Object;
 
 // The file an asset is read from.
 struct AssetFile {
-    std::string resourcePath;     // "Sprites/hero", as asked for
-    std::filesystem::path file;   // the file found for it, with links followed
+    std::string resourcePath;       // "Sprites/hero", as asked for
+    std::filesystem::path file;     // the file found for it, with links followed
     std::string name() const;       // "hero": the last name of the path, the asset's name
     std::string shownName() const;  // "Sprites/hero.png": the resource path and the extension
 

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace
 
@@ -19,7 +21,8 @@ std::optional<std::filesystem::path> AssetPath::Root() {
         return std::nullopt;
     }
     auto root = ExistingFolder(dataPath);
-    if (!root) Debug::LogError("Resources: the resource root " + Quoted(dataPath) + " is not a folder");
+    if (!root)
+        Debug::LogError("Resources: the resource root " + Quoted(dataPath) + " is not a folder");
     return root;
 }
 
@@ -40,7 +43,8 @@ std::optional<std::string> AssetPath::Refusal(std::string_view path, bool isFold
     if (path.find('\\') != std::string_view::npos) {
         return Quoted(path) + ": names are separated by \"/\", not \"\\\"";
     }
-    if (path.find('\0') != std::string_view::npos) return Quoted(path) + ": it holds a NUL character";
+    if (path.find('\0') != std::string_view::npos)
+        return Quoted(path) + ": it holds a NUL character";
     std::string_view rest = path;
     if (isFolder && rest.back() == '/') rest.remove_suffix(1);
     while (true) {

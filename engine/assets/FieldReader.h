@@ -19,7 +19,8 @@ namespace engine {
 struct FieldReader {
     // nullopt when every member was set; else the fault ("field \"mSpeed\": ..."), with the
     // fields before it set (callers drop the object).
-    static std::optional<std::string> ReadFields(ObjectView target, const nlohmann::ordered_json& fields,
+    static std::optional<std::string> ReadFields(ObjectView target,
+                                                 const nlohmann::ordered_json& fields,
                                                  const JsonReadOptions& options);
 };
 

@@ -98,7 +98,8 @@ private:
         switch (type.kind()) {
             case TypeKind::Ref: {
                 const RefOps& ref = *type.ref();
-                if (Object* counterpart = CounterpartOf(ref.get(value))) ref.set(value, counterpart);
+                if (Object* counterpart = CounterpartOf(ref.get(value)))
+                    ref.set(value, counterpart);
                 break;
             }
             case TypeKind::List:
@@ -106,14 +107,16 @@ private:
                 const ListOps& list = *type.list();
                 const TypeInfo& element = list.element();
                 if (HoldsNoRefs(element.kind())) break;
-                for (std::size_t i = 0; i < list.size(value); ++i) TurnReferences(element, list.at(value, i));
+                for (std::size_t i = 0; i < list.size(value); ++i)
+                    TurnReferences(element, list.at(value, i));
                 break;
             }
             case TypeKind::Map: {
                 const MapOps& map = *type.map();
                 const TypeInfo& entry = map.value();
                 if (HoldsNoRefs(entry.kind())) break;
-                for (std::size_t i = 0; i < map.size(value); ++i) TurnReferences(entry, map.valueAt(value, i));
+                for (std::size_t i = 0; i < map.size(value); ++i)
+                    TurnReferences(entry, map.valueAt(value, i));
                 break;
             }
             case TypeKind::Struct:
@@ -145,7 +148,8 @@ void Place(GameObject& copy, const GameObject& source, const InstancePlacement& 
     if (placement.parent) transform.SetParent(placement.parent, placement.inWorldSpace);
 }
 
-Object* CopyTree(const GameObject& source, const Object& original, const InstancePlacement& placement) {
+Object* CopyTree(const GameObject& source, const Object& original,
+                 const InstancePlacement& placement) {
     TreeCopy tree;
     auto copy = tree.Copy(source);
     if (!copy) return nullptr;

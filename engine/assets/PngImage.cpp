@@ -60,12 +60,14 @@ std::optional<PngImage> PngImage::Decode(std::string_view bytes, std::string& fa
     PngImage image;
     image.width = rgba->w;
     image.height = rgba->h;
-    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    image.pixels.resize(static_cast<std::size_t>(image.width) *
+                        static_cast<std::size_t>(image.height));
     SDL_LockSurface(rgba.get());
     const auto* source = static_cast<const unsigned char*>(rgba->pixels);
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * sizeof(Color32);
     for (int row = 0; row < image.height; ++row) {
-        std::memcpy(image.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width),
+        std::memcpy(image.pixels.data() +
+                        static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width),
                     source + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch),
                     rowBytes);
     }

@@ -39,9 +39,13 @@ Store& TheStore() {
     return *store;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
-void LogRefused(const std::string& reason) { Debug::LogError("Resources: refused " + reason); }
+void LogRefused(const std::string& reason) {
+    Debug::LogError("Resources: refused " + reason);
+}
 
 void LogOutsideRoot(std::string_view path) {
     LogRefused(Quoted(path) + ": it leads outside the resource root");
@@ -66,7 +70,9 @@ bool AnyFileNamed(const std::filesystem::path& root, const std::filesystem::path
     return false;
 }
 
-bool IsUnreferenced(const Object& object) { return object.cell().use_count() == 1; }
+bool IsUnreferenced(const Object& object) {
+    return object.cell().use_count() == 1;
+}
 
 }  // namespace
 
@@ -111,7 +117,8 @@ Object* Resources::LoadAs(std::string_view path, const AssetKind& kind) {
     if (!file) return nullptr;
     const auto underWay = std::pair{&kind, key};
     if (std::find(store.loading.begin(), store.loading.end(), underWay) != store.loading.end()) {
-        Debug::LogError("Resources: " + Quoted(file->shownName()) + " refers to itself while it loads");
+        Debug::LogError("Resources: " + Quoted(file->shownName()) +
+                        " refers to itself while it loads");
         return nullptr;
     }
 
@@ -132,7 +139,8 @@ const AssetKind& Resources::DefinitionKind(const TypeInfo& type) {
     auto& kind = kinds[&type];
     if (!kind) {
         kind = std::make_unique<AssetKind>(AssetKind{
-            type.fullName(), {".json"},
+            type.fullName(),
+            {".json"},
             [&type](const AssetFile& file) { return ScriptableObject::LoadFrom(type, file); },
             true});
     }
@@ -205,9 +213,8 @@ void Resources::UnloadUnusedAssets() {
                             return IsUnreferenced(*entry.second);
                         }) > 0;
         }
-        freedAny |= std::erase_if(store.madeAtRunTime, [](const auto& asset) {
-                        return IsUnreferenced(*asset);
-                    }) > 0;
+        freedAny |= std::erase_if(store.madeAtRunTime,
+                                  [](const auto& asset) { return IsUnreferenced(*asset); }) > 0;
     }
 }
 

@@ -8,7 +8,8 @@
 //   public:
 //       int sectionIndex = 0;
 //       std::vector<MD_SubPages> pageList;
-//       BOOST_DESCRIBE_CLASS(MapDesign, (engine::ScriptableObject), (sectionIndex, pageList), (), ())
+//       BOOST_DESCRIBE_CLASS(MapDesign, (engine::ScriptableObject), (sectionIndex, pageList), (),
+//       ())
 //   };
 //   CF_REFLECT(MapDesign);   // in the .cpp
 //

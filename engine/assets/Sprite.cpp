@@ -149,9 +149,8 @@ std::unique_ptr<Object> Sprite::LoadFrom(const AssetFile& file) {
             return nullptr;
         }
     }
-    return std::unique_ptr<Object>(
-        new Sprite(file.name(), texture, settings.rect, settings.pivot, settings.pixelsPerUnit,
-                   settings.border));
+    return std::unique_ptr<Object>(new Sprite(file.name(), texture, settings.rect, settings.pivot,
+                                              settings.pixelsPerUnit, settings.border));
 }
 
 }  // namespace engine

@@ -86,9 +86,10 @@ private:
             name = given->get<std::string>();
         }
         const std::string where = parentPlace.empty() ? name : parentPlace + "/" + name;
-        if (!OnlyMembers(json, {"name", "id", "active", "layer", "tag", "transform", "components",
-                                "children"},
-                         where)) {
+        if (!OnlyMembers(
+                json,
+                {"name", "id", "active", "layer", "tag", "transform", "components", "children"},
+                where)) {
             return nullptr;
         }
         auto object = GameObject::CreateDetached(name);
@@ -122,7 +123,9 @@ private:
     template <typename T>
     bool ReadValue(const Json& json, const char* member, T& value, const std::string& where) {
         const JsonReadResult read = JsonReader::ReadInto(value, json, {.logErrors = false});
-        if (!read) return Fail(where, std::string("\"transform\" \"") + member + "\": " + read.ErrorMessage());
+        if (!read)
+            return Fail(where,
+                        std::string("\"transform\" \"") + member + "\": " + read.ErrorMessage());
         return true;
     }
 
@@ -131,12 +134,14 @@ private:
         if (found == json.end()) return true;
         const Json& values = *found;
         if (!values.is_object()) return Fail(where, "\"transform\" must be a JSON object");
-        if (!OnlyMembers(values, {"localPosition", "localRotation", "localEulerAngles", "localScale"},
+        if (!OnlyMembers(values,
+                         {"localPosition", "localRotation", "localEulerAngles", "localScale"},
                          where + " transform")) {
             return false;
         }
         if (values.contains("localRotation") && values.contains("localEulerAngles")) {
-            return Fail(where, "\"transform\" takes \"localRotation\" or \"localEulerAngles\", not both");
+            return Fail(where,
+                        "\"transform\" takes \"localRotation\" or \"localEulerAngles\", not both");
         }
         Vector3 position = transform.localPosition();
         Quaternion rotation = transform.localRotation();
@@ -146,7 +151,8 @@ private:
             bool read = true;
             if (key == "localPosition") read = ReadValue(value, "localPosition", position, where);
             if (key == "localRotation") read = ReadValue(value, "localRotation", rotation, where);
-            if (key == "localEulerAngles") read = ReadValue(value, "localEulerAngles", degrees, where);
+            if (key == "localEulerAngles")
+                read = ReadValue(value, "localEulerAngles", degrees, where);
             if (key == "localScale") read = ReadValue(value, "localScale", scale, where);
             if (!read) return false;
         }
@@ -186,7 +192,8 @@ private:
         const TypeInfo* type = TypeRegistry::Find(name);
         if (!type) return Fail(where, "no registered type \"" + name + "\"");
         if (!type->IsAssignableTo(TypeOf<Component>()) || !type->CanCreate()) {
-            return Fail(where, type->fullName() + " is not a component that can be created by type");
+            return Fail(where,
+                        type->fullName() + " is not a component that can be created by type");
         }
         where += " (" + type->fullName() + ")";
         Component* component = object.AddComponent(*type);
@@ -208,7 +215,8 @@ private:
         if (found == json.end()) return true;
         if (!found->is_array()) return Fail(where, "\"children\" must be an array");
         if (depth >= TemplateFile::kMaxDepth) {
-            return Fail(where, "children nested deeper than " + std::to_string(TemplateFile::kMaxDepth) + " levels");
+            return Fail(where, "children nested deeper than " +
+                                   std::to_string(TemplateFile::kMaxDepth) + " levels");
         }
         for (std::size_t i = 0; i < found->size(); ++i) {
             auto child = BuildObject((*found)[i], "GameObject", where,
@@ -227,16 +235,16 @@ private:
 }  // namespace
 
 const AssetKind& TemplateFile::Kind() {
-    static const AssetKind kind{
-        "GameObject", {".json"},
-        [](const AssetFile& file) -> std::unique_ptr<Object> {
-            const auto json = file.ReadJson();
-            if (!json) return nullptr;
-            auto trees = BuildTrees({&*json}, file, file.name());
-            if (!trees) return nullptr;
-            return std::move(trees->front());
-        },
-        true};
+    static const AssetKind kind{"GameObject",
+                                {".json"},
+                                [](const AssetFile& file) -> std::unique_ptr<Object> {
+                                    const auto json = file.ReadJson();
+                                    if (!json) return nullptr;
+                                    auto trees = BuildTrees({&*json}, file, file.name());
+                                    if (!trees) return nullptr;
+                                    return std::move(trees->front());
+                                },
+                                true};
     return kind;
 }
 

@@ -11,8 +11,7 @@ const AssetKind& Texture2D::Kind() {
     return kind;
 }
 
-Texture2D* Texture2D::Create(std::string name, int width, int height,
-                             std::vector<Color32> pixels) {
+Texture2D* Texture2D::Create(std::string name, int width, int height, std::vector<Color32> pixels) {
     if (width < 1 || height < 1 ||
         pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         Debug::LogError("Texture2D::Create of " + name + ": " + std::to_string(width) + " x " +

@@ -73,7 +73,8 @@ std::optional<std::filesystem::path> WebRequest::Locate(std::string& refusal) co
         return std::nullopt;
     }
     if (url.starts_with(kJarScheme)) return InsideJar(url.substr(kJarScheme.size()), refusal);
-    if (url.starts_with(kFileScheme)) return InAllowedFolder(url.substr(kFileScheme.size()), refusal);
+    if (url.starts_with(kFileScheme))
+        return InAllowedFolder(url.substr(kFileScheme.size()), refusal);
     refusal = "only file:// and jar:file:// addresses can be read";
     return std::nullopt;
 }

@@ -25,11 +25,20 @@ constexpr float kDefaultDpi = 96.0f;
 
 void TranslateWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: Application::NotifyPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: Application::NotifyPause(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Application::NotifyFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Application::NotifyFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            Application::NotifyPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            Application::NotifyPause(false);
+            break;
+        default:
+            break;
     }
 }
 

@@ -90,7 +90,8 @@ void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Te
     inFront.reserve(item.vertices.size());
     for (const DrawVertex& vertex : item.vertices) {
         const Projected projected = Project(pass, vertex.position, height);
-        vertices.push_back({projected.point, ToSdl(vertex.color), {vertex.uv.x, 1.0f - vertex.uv.y}});
+        vertices.push_back(
+            {projected.point, ToSdl(vertex.color), {vertex.uv.x, 1.0f - vertex.uv.y}});
         inFront.push_back(projected.inFront);
     }
     std::vector<int> indices;
@@ -130,8 +131,8 @@ void SdlDrawer::DrawRun(const DrawPass& pass, const DrawItem& item, int height) 
     const float right = left + static_cast<float>(bitmap->width);
     const float bottom = top - static_cast<float>(bitmap->height);
     const auto corner = [&](float x, float y, float u, float v) {
-        return DrawVertex{run.localToWorld.MultiplyPoint3x4({x, y, run.origin.z}), run.style.color,
-                          {u, v}};
+        return DrawVertex{
+            run.localToWorld.MultiplyPoint3x4({x, y, run.origin.z}), run.style.color, {u, v}};
     };
     DrawItem quad;
     quad.vertices = {corner(left, bottom, 0.0f, 0.0f), corner(left, top, 0.0f, 1.0f),

@@ -55,7 +55,7 @@ private:
     void DropFreedTextures();
 
     SDL_Renderer* renderer_;
-    std::unordered_map<int, CachedTexture> textures_;  // by the texture's instance id
+    std::unordered_map<int, CachedTexture> textures_;     // by the texture's instance id
     std::unordered_map<std::uint64_t, RunTexture> runs_;  // by the rendered bitmap's id
     SDL_Texture* softDot_ = nullptr;
 };

@@ -35,8 +35,12 @@ RuntimePlatform Application::platform() {
 #endif
 }
 
-const std::string& Application::dataPath() { return State().dataPath; }
-const std::string& Application::persistentDataPath() { return State().persistentDataPath; }
+const std::string& Application::dataPath() {
+    return State().dataPath;
+}
+const std::string& Application::persistentDataPath() {
+    return State().persistentDataPath;
+}
 
 void Application::SetPaths(const std::filesystem::path& dataPath,
                            const std::filesystem::path& persistentDataPath) {
@@ -44,10 +48,18 @@ void Application::SetPaths(const std::filesystem::path& dataPath,
     State().persistentDataPath = persistentDataPath.generic_string();
 }
 
-bool Application::isFocused() { return State().focused; }
-bool Application::isPaused() { return State().paused; }
-bool Application::isHeadless() { return State().headless; }
-void Application::SetHeadless(bool headless) { State().headless = headless; }
+bool Application::isFocused() {
+    return State().focused;
+}
+bool Application::isPaused() {
+    return State().paused;
+}
+bool Application::isHeadless() {
+    return State().headless;
+}
+void Application::SetHeadless(bool headless) {
+    State().headless = headless;
+}
 
 void Application::OpenURL(std::string_view url) {
     const std::string address(url);
@@ -60,8 +72,12 @@ void Application::OpenURL(std::string_view url) {
     }
 }
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::quitRequested() { return State().quitRequested; }
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return State().quitRequested;
+}
 
 void Application::NotifyFocus(bool hasFocus) {
     if (State().focused == hasFocus) return;
@@ -82,6 +98,8 @@ void Application::NotifyQuit() {
     PlayerLoop::SendApplicationQuit();
 }
 
-void Application::Reset() { State() = ApplicationState{}; }
+void Application::Reset() {
+    State() = ApplicationState{};
+}
 
 }  // namespace engine

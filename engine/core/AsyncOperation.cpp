@@ -34,6 +34,8 @@ void AsyncOperation::AdvancePending() {
     queuedMeanwhile = std::move(stillPending);
 }
 
-void AsyncOperation::ClearPending() { Pending().clear(); }
+void AsyncOperation::ClearPending() {
+    Pending().clear();
+}
 
 }  // namespace engine

@@ -20,20 +20,32 @@ LogState& State() {
 
 std::string_view Tag(LogType type) {
     switch (type) {
-        case LogType::Log: return "";
-        case LogType::Warning: return "warning: ";
-        case LogType::Error: return "error: ";
-        case LogType::Exception: return "exception: ";
+        case LogType::Log:
+            return "";
+        case LogType::Warning:
+            return "warning: ";
+        case LogType::Error:
+            return "error: ";
+        case LogType::Exception:
+            return "exception: ";
     }
     return "";
 }
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Debug::LogException(std::string_view message) {
+    Write(LogType::Exception, message);
+}
 
 Debug::Hook Debug::SetCaptureHook(Hook hook) {
     Hook previous = std::move(State().hook);
@@ -41,7 +53,9 @@ Debug::Hook Debug::SetCaptureHook(Hook hook) {
     return previous;
 }
 
-void Debug::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Debug::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 bool Debug::OpenLogFile(const std::filesystem::path& path) {
     LogState& state = State();

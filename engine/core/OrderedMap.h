@@ -34,7 +34,7 @@ class OrderedMap {
     using Equal =
         std::conditional_t<std::is_same_v<K, std::string>, std::equal_to<>, std::equal_to<K>>;
 
-  public:
+public:
     using key_type = K;
     using mapped_type = V;
     using value_type = std::pair<K, V>;
@@ -107,7 +107,7 @@ class OrderedMap {
 
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
-  private:
+private:
     V& Append(const K& key, V value) {
         index_.emplace(key, entries_.size());
         entries_.emplace_back(key, std::move(value));

@@ -42,7 +42,9 @@ void PlayerLoop::SetClock(std::shared_ptr<Clock> clock) {
     Loop().firstFrame = true;
 }
 
-void PlayerLoop::SetHooks(FrameHooks hooks) { Loop().hooks = std::move(hooks); }
+void PlayerLoop::SetHooks(FrameHooks hooks) {
+    Loop().hooks = std::move(hooks);
+}
 
 void PlayerLoop::Register(MonoBehaviour* behaviour) {
     behaviour->loopSlot_ = Loop().behaviours.size();
@@ -143,11 +145,13 @@ void PlayerLoop::RunFrame() {
 }
 
 void PlayerLoop::SendApplicationFocus(bool hasFocus) {
-    ForEachActive(false, [hasFocus](MonoBehaviour* behaviour) { behaviour->OnApplicationFocus(hasFocus); });
+    ForEachActive(
+        false, [hasFocus](MonoBehaviour* behaviour) { behaviour->OnApplicationFocus(hasFocus); });
 }
 
 void PlayerLoop::SendApplicationPause(bool paused) {
-    ForEachActive(false, [paused](MonoBehaviour* behaviour) { behaviour->OnApplicationPause(paused); });
+    ForEachActive(false,
+                  [paused](MonoBehaviour* behaviour) { behaviour->OnApplicationPause(paused); });
 }
 
 void PlayerLoop::SendApplicationQuit() {

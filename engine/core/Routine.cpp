@@ -21,9 +21,13 @@ struct Overloaded : Ts... {
 
 }  // namespace
 
-Routine::Routine(Handle handle) : frame_(std::make_shared<Frame>()) { frame_->handle = handle; }
+Routine::Routine(Handle handle) : frame_(std::make_shared<Frame>()) {
+    frame_->handle = handle;
+}
 
-Routine::Frame::~Frame() { Free(); }
+Routine::Frame::~Frame() {
+    Free();
+}
 
 void Routine::Frame::Free() {
     if (handle) handle.destroy();

@@ -12,17 +12,39 @@ Time::State& Time::Get() {
     return state;
 }
 
-float Time::deltaTime() { return Get().inFixedStep ? Get().fixedDeltaTime : Get().deltaTime; }
-float Time::unscaledDeltaTime() { return Get().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(Get().time); }
-float Time::unscaledTime() { return static_cast<float>(Get().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(Get().realtimeSinceStartup); }
-float Time::fixedDeltaTime() { return Get().fixedDeltaTime; }
-float Time::maximumDeltaTime() { return Get().maximumDeltaTime; }
-float Time::timeScale() { return Get().timeScale; }
-int Time::frameCount() { return Get().frameCount; }
-int Time::targetFrameRate() { return Get().targetFrameRate; }
-bool Time::inFixedTimeStep() { return Get().inFixedStep; }
+float Time::deltaTime() {
+    return Get().inFixedStep ? Get().fixedDeltaTime : Get().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return Get().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(Get().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(Get().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(Get().realtimeSinceStartup);
+}
+float Time::fixedDeltaTime() {
+    return Get().fixedDeltaTime;
+}
+float Time::maximumDeltaTime() {
+    return Get().maximumDeltaTime;
+}
+float Time::timeScale() {
+    return Get().timeScale;
+}
+int Time::frameCount() {
+    return Get().frameCount;
+}
+int Time::targetFrameRate() {
+    return Get().targetFrameRate;
+}
+bool Time::inFixedTimeStep() {
+    return Get().inFixedStep;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
@@ -48,6 +70,8 @@ void Time::SetMaximumDeltaTime(float seconds) {
     Get().maximumDeltaTime = seconds;
 }
 
-void Time::SetTargetFrameRate(int framesPerSecond) { Get().targetFrameRate = framesPerSecond; }
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    Get().targetFrameRate = framesPerSecond;
+}
 
 }  // namespace engine

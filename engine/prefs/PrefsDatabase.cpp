@@ -180,8 +180,12 @@ PrefsOutcome CreateSchema(sqlite3* connection) {
         "BEGIN IMMEDIATE;"
         "CREATE TABLE IF NOT EXISTS prefs("
         "  key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-        "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
-        "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";"
+        "PRAGMA application_id=" +
+        std::to_string(kApplicationId) +
+        ";"
+        "PRAGMA user_version=" +
+        std::to_string(kSchemaVersion) +
+        ";"
         "COMMIT;";
     PrefsOutcome outcome = Execute(connection, sql.c_str());
     if (outcome.status != PrefsStatus::Ok && !sqlite3_get_autocommit(connection)) {

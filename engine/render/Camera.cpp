@@ -35,9 +35,13 @@ bool Camera::Draws(int layer) const {
     return (static_cast<std::uint32_t>(cullingMask_) >> layer & 1u) != 0;
 }
 
-int Camera::pixelWidth() const { return targetSize_ ? targetSize_->x : Screen::width(); }
+int Camera::pixelWidth() const {
+    return targetSize_ ? targetSize_->x : Screen::width();
+}
 
-int Camera::pixelHeight() const { return targetSize_ ? targetSize_->y : Screen::height(); }
+int Camera::pixelHeight() const {
+    return targetSize_ ? targetSize_->y : Screen::height();
+}
 
 float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
@@ -132,8 +136,9 @@ Camera* Camera::FindWithTag(std::string_view tag) {
     return nullptr;
 }
 
-Camera* Camera::main() { return FindWithTag("MainCamera"); }
-
+Camera* Camera::main() {
+    return FindWithTag("MainCamera");
+}
 
 void Camera::DescribeMoreFields(FieldListBuilder<Camera>& fields) {
     fields.Add<&Camera::orthographic_>("orthographic");

@@ -66,7 +66,8 @@ void LightAndFog(DrawItem& item, const CameraView& view, const Camera& camera,
             if (!(static_cast<std::uint32_t>(source->cullingMask()) >> layer & 1u)) continue;
             light = light + source->Illuminate(vertex.position, normal);
         }
-        Color lit{vertex.color.r * Mathf::Min(light.r, 1.0f), vertex.color.g * Mathf::Min(light.g, 1.0f),
+        Color lit{vertex.color.r * Mathf::Min(light.r, 1.0f),
+                  vertex.color.g * Mathf::Min(light.g, 1.0f),
                   vertex.color.b * Mathf::Min(light.b, 1.0f), vertex.color.a};
         if (density > 0.0f && range.w > 0.0f) {
             const float depth = view.DistanceTo(vertex.position);
@@ -128,7 +129,8 @@ DrawPass BuildCameraPass(const Camera& camera, const SceneContent& content) {
                          if (a.sortingLayerValue != b.sortingLayerValue) {
                              return a.sortingLayerValue < b.sortingLayerValue;
                          }
-                         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+                         if (a.sortingOrder != b.sortingOrder)
+                             return a.sortingOrder < b.sortingOrder;
                          return a.distance > b.distance;
                      });
     for (const Light* light : content.lights) {

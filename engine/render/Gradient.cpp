@@ -25,7 +25,8 @@ Value EvaluateKeys(const std::vector<Key>& keys, float time, GradientMode mode, 
 
 }  // namespace
 
-Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
+Gradient::Gradient(std::vector<GradientColorKey> colorKeys,
+                   std::vector<GradientAlphaKey> alphaKeys) {
     SetKeys(std::move(colorKeys), std::move(alphaKeys));
 }
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Light::SetSpotAngle(float degrees) { spotAngle_ = Mathf::Clamp(degrees, 1.0f, 179.0f); }
+void Light::SetSpotAngle(float degrees) {
+    spotAngle_ = Mathf::Clamp(degrees, 1.0f, 179.0f);
+}
 
 Color Light::Illuminate(Vector3 point, Vector3 normal) const {
     const Transform* placement = transform();
@@ -33,7 +35,6 @@ Color Light::Illuminate(Vector3 point, Vector3 normal) const {
     const float strength = facing * falloff * intensity_;
     return {color_.r * strength, color_.g * strength, color_.b * strength, 0.0f};
 }
-
 
 void Light::DescribeMoreFields(FieldListBuilder<Light>& fields) {
     fields.Add<&Light::type_>("type");

@@ -16,8 +16,8 @@ std::unique_ptr<Material> Material::Create(std::string_view shader, std::string 
 }
 
 std::unique_ptr<Material> Material::CreateCopy(const Material& source, bool instanceName) {
-    auto copy = std::unique_ptr<Material>(new Material(
-        source.shader_, instanceName ? source.name() + " (Instance)" : source.name()));
+    auto copy = std::unique_ptr<Material>(
+        new Material(source.shader_, instanceName ? source.name() + " (Instance)" : source.name()));
     copy->values_ = source.values_;
     copy->textures_ = source.textures_;
     copy->renderQueue_ = source.renderQueue_;
@@ -43,7 +43,9 @@ const ShaderProperty* Material::Declared(std::string_view name) const {
     return nullptr;
 }
 
-bool Material::HasProperty(std::string_view name) const { return Declared(name) != nullptr; }
+bool Material::HasProperty(std::string_view name) const {
+    return Declared(name) != nullptr;
+}
 
 std::optional<Vector4> Material::ReadValue(std::string_view name, const char* kind) const {
     const auto found = values_.find(std::string(name));

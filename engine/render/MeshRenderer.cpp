@@ -30,13 +30,12 @@ std::vector<WorldTriangle> VisibleTriangles(const std::vector<int>& triangles,
         const Vector3 center = (a + b + c) / 3.0f;
         const Vector3 sight = view.orthographic ? view.forward : center - view.position;
         if (Vector3::Dot(facing, sight) >= 0.0f) continue;
-        visible.push_back({{triangles[i], triangles[i + 1], triangles[i + 2]},
-                           view.DistanceTo(center)});
+        visible.push_back(
+            {{triangles[i], triangles[i + 1], triangles[i + 2]}, view.DistanceTo(center)});
     }
-    std::stable_sort(visible.begin(), visible.end(),
-                     [](const WorldTriangle& x, const WorldTriangle& y) {
-                         return x.distance > y.distance;
-                     });
+    std::stable_sort(
+        visible.begin(), visible.end(),
+        [](const WorldTriangle& x, const WorldTriangle& y) { return x.distance > y.distance; });
     return visible;
 }
 

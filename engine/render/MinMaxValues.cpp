@@ -7,10 +7,12 @@ namespace engine {
 
 float MinMaxCurve::Evaluate(float time, float lerpFactor) const {
     switch (mode_) {
-        case ParticleSystemCurveMode::Constant: return constantMax_;
+        case ParticleSystemCurveMode::Constant:
+            return constantMax_;
         case ParticleSystemCurveMode::TwoConstants:
             return Mathf::Lerp(constantMin_, constantMax_, lerpFactor);
-        case ParticleSystemCurveMode::Curve: return curveMax_.Evaluate(time) * curveMultiplier_;
+        case ParticleSystemCurveMode::Curve:
+            return curveMax_.Evaluate(time) * curveMultiplier_;
         case ParticleSystemCurveMode::TwoCurves:
             return Mathf::Lerp(curveMin_.Evaluate(time), curveMax_.Evaluate(time), lerpFactor) *
                    curveMultiplier_;
@@ -20,17 +22,20 @@ float MinMaxCurve::Evaluate(float time, float lerpFactor) const {
 
 Color MinMaxGradient::Evaluate(float time, float lerpFactor) const {
     switch (mode_) {
-        case ParticleSystemGradientMode::Color: return colorMax_;
+        case ParticleSystemGradientMode::Color:
+            return colorMax_;
         case ParticleSystemGradientMode::TwoColors:
             return Color::Lerp(colorMin_, colorMax_, lerpFactor);
-        case ParticleSystemGradientMode::Gradient: return gradientMax_.Evaluate(time);
+        case ParticleSystemGradientMode::Gradient:
+            return gradientMax_.Evaluate(time);
         case ParticleSystemGradientMode::TwoGradients:
-            return Color::Lerp(gradientMin_.Evaluate(time), gradientMax_.Evaluate(time), lerpFactor);
-        case ParticleSystemGradientMode::RandomColor: return gradientMax_.Evaluate(lerpFactor);
+            return Color::Lerp(gradientMin_.Evaluate(time), gradientMax_.Evaluate(time),
+                               lerpFactor);
+        case ParticleSystemGradientMode::RandomColor:
+            return gradientMax_.Evaluate(lerpFactor);
     }
     return Color::white;
 }
-
 
 void MinMaxCurve::DescribeMoreFields(FieldListBuilder<MinMaxCurve>& fields) {
     fields.Add<&MinMaxCurve::mode_>("mode");
@@ -38,7 +43,6 @@ void MinMaxCurve::DescribeMoreFields(FieldListBuilder<MinMaxCurve>& fields) {
     fields.Add<&MinMaxCurve::constantMax_>("constantMax");
     fields.Add<&MinMaxCurve::curveMultiplier_>("curveMultiplier");
 }
-
 
 void MinMaxGradient::DescribeMoreFields(FieldListBuilder<MinMaxGradient>& fields) {
     fields.Add<&MinMaxGradient::mode_>("mode");

@@ -68,7 +68,8 @@ public:
 };
 
 enum class ParticleSystemGradientMode { Color, Gradient, TwoColors, TwoGradients, RandomColor };
-BOOST_DESCRIBE_ENUM(ParticleSystemGradientMode, Color, Gradient, TwoColors, TwoGradients, RandomColor)
+BOOST_DESCRIBE_ENUM(ParticleSystemGradientMode, Color, Gradient, TwoColors, TwoGradients,
+                    RandomColor)
 
 class MinMaxGradient {
 public:

@@ -28,8 +28,8 @@ float ParticleSystem::Draw() {
 
 float ParticleSystem::LerpFor(const MinMaxCurve& value) {
     const ParticleSystemCurveMode mode = value.mode();
-    const bool random = mode == ParticleSystemCurveMode::TwoConstants ||
-                        mode == ParticleSystemCurveMode::TwoCurves;
+    const bool random =
+        mode == ParticleSystemCurveMode::TwoConstants || mode == ParticleSystemCurveMode::TwoCurves;
     return random ? Draw() : 1.0f;
 }
 
@@ -70,7 +70,8 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
     for (ParticleSystem* system : Family(withChildren)) {
         system->state_ = State::Stopped;
         system->emitting_ = false;
-        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) system->particles_.clear();
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear)
+            system->particles_.clear();
     }
 }
 
@@ -119,7 +120,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     return false;
 }
 
-float ParticleSystem::time() const { return Mathf::Max(0.0f, elapsed_ - delay_); }
+float ParticleSystem::time() const {
+    return Mathf::Max(0.0f, elapsed_ - delay_);
+}
 
 void ParticleSystem::SetTime(float seconds) {
     delay_ = 0.0f;
@@ -279,13 +282,14 @@ void ParticleSystem::OnEnable() {
     if (main_.playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnDisable() { Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() {
+    Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+}
 
 void ParticleSystem::LateUpdate() {
     const float delta = main_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     Advance(delta * main_.simulationSpeed);
 }
-
 
 void ParticleSystem::DescribeMoreFields(FieldListBuilder<ParticleSystem>& fields) {
     fields.Add<&ParticleSystem::main_>("main");

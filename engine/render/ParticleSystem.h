@@ -188,7 +188,6 @@ public:
     static void DescribeMoreFields(FieldListBuilder<ParticleSystem>& fields);
 
 private:
-
     enum class State { Stopped, Playing, Paused };
 
     // This system, and its descendants' when withChildren.

@@ -54,10 +54,9 @@ void ParticleSystemRenderer::AppendDrawItems(const CameraView& view,
     const ParticleSystem* system = GetComponent<ParticleSystem>();
     if (!system || system->particles().empty()) return;
     std::vector<PlacedParticle> placed = PlaceParticles(*system, &view);
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const PlacedParticle& a, const PlacedParticle& b) {
-                         return a.distance > b.distance;
-                     });
+    std::stable_sort(
+        placed.begin(), placed.end(),
+        [](const PlacedParticle& a, const PlacedParticle& b) { return a.distance > b.distance; });
 
     DrawItem item = StartItem(DrawKind::Particles, view, bounds().center);
     Color tint = Color::white;

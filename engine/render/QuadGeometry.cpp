@@ -14,10 +14,9 @@ std::vector<LocalQuad> QuadGeometry::Sliced(Rect area, Vector4 border, Rect uv, 
     // Corners that would overlap share the room in proportion.
     const float horizontal = border.x + border.z;
     const float vertical = border.y + border.w;
-    const float shrinkX = horizontal > area.width && horizontal > 0.0f ? area.width / horizontal
-                                                                       : 1.0f;
-    const float shrinkY = vertical > area.height && vertical > 0.0f ? area.height / vertical
-                                                                    : 1.0f;
+    const float shrinkX =
+        horizontal > area.width && horizontal > 0.0f ? area.width / horizontal : 1.0f;
+    const float shrinkY = vertical > area.height && vertical > 0.0f ? area.height / vertical : 1.0f;
     const float xs[4] = {area.xMin(), area.xMin() + border.x * shrinkX,
                          area.xMax() - border.z * shrinkX, area.xMax()};
     const float ys[4] = {area.yMin(), area.yMin() + border.y * shrinkY,

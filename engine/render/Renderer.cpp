@@ -18,7 +18,9 @@ void Renderer::SetSortingLayerID(int id) {
     sortingLayerID_ = id;
 }
 
-std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+std::string Renderer::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
 
 void Renderer::SetSortingLayerName(std::string_view name) {
     sortingLayerID_ = SortingLayer::NameToID(name);
@@ -61,7 +63,9 @@ Material* Renderer::OwnCopy(std::size_t index) {
     return ownMaterials_[index].get();
 }
 
-Material* Renderer::material() { return sharedMaterials_.empty() ? nullptr : OwnCopy(0); }
+Material* Renderer::material() {
+    return sharedMaterials_.empty() ? nullptr : OwnCopy(0);
+}
 
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> copies;
@@ -90,7 +94,6 @@ Bounds TransformBounds(const Matrix4x4& matrix, const Bounds& local) {
     }
     return world;
 }
-
 
 void Renderer::DescribeMoreFields(FieldListBuilder<Renderer>& fields) {
     fields.Add<&Renderer::sortingOrder_>("sortingOrder");

@@ -14,11 +14,17 @@ ScreenState& State() {
 
 }  // namespace
 
-int Screen::width() { return State().width; }
+int Screen::width() {
+    return State().width;
+}
 
-int Screen::height() { return State().height; }
+int Screen::height() {
+    return State().height;
+}
 
-float Screen::dpi() { return State().dpi; }
+float Screen::dpi() {
+    return State().dpi;
+}
 
 Rect Screen::safeArea() {
     const ScreenState& state = State();
@@ -28,7 +34,9 @@ Rect Screen::safeArea() {
     return state.safeArea;
 }
 
-ScreenOrientation Screen::orientation() { return State().orientation; }
+ScreenOrientation Screen::orientation() {
+    return State().orientation;
+}
 
 void Screen::SetSize(int width, int height, float dpi) {
     if (width < 1 || height < 1) {
@@ -45,8 +53,12 @@ void Screen::SetSize(int width, int height, float dpi) {
         width <= height ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
 
-void Screen::SetForTesting(const ScreenState& state) { State() = state; }
+void Screen::SetForTesting(const ScreenState& state) {
+    State() = state;
+}
 
-void Screen::Reset() { State() = ScreenState{}; }
+void Screen::Reset() {
+    State() = ScreenState{};
+}
 
 }  // namespace engine

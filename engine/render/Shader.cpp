@@ -14,10 +14,8 @@ std::vector<ShaderInfo> MakeShaders() {
     const ShaderProperty color{"_Color", ShaderPropertyType::Color, kWhite};
     const ShaderProperty cutoff{"_Cutoff", ShaderPropertyType::Float, Vector4::zero};
     return {
-        {"sprite", 3000, {mainTex, color}},
-        {"sprite-cutoff", 2450, {mainTex, color, cutoff}},
-        {"unlit", 2000, {mainTex, color}},
-        {"lit-fog", 2000, {mainTex, color}},
+        {"sprite", 3000, {mainTex, color}}, {"sprite-cutoff", 2450, {mainTex, color, cutoff}},
+        {"unlit", 2000, {mainTex, color}},  {"lit-fog", 2000, {mainTex, color}},
         {"ui", 3000, {mainTex, color}},
     };
 }
@@ -69,9 +67,13 @@ void Shader::SetGlobalTexture(std::string_view name, Texture2D* texture) {
     TheGlobals().textures[std::string(name)] = texture;
 }
 
-float Shader::GetGlobalFloat(std::string_view name) { return ReadVector(name).x; }
+float Shader::GetGlobalFloat(std::string_view name) {
+    return ReadVector(name).x;
+}
 
-Vector4 Shader::GetGlobalVector(std::string_view name) { return ReadVector(name); }
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+    return ReadVector(name);
+}
 
 Color Shader::GetGlobalColor(std::string_view name) {
     const Vector4 v = ReadVector(name);

@@ -27,7 +27,9 @@ const SortingLayerInfo* FindByName(const std::vector<SortingLayerInfo>& layers,
 
 }  // namespace
 
-const std::vector<SortingLayerInfo>& SortingLayer::layers() { return TheTable().layers; }
+const std::vector<SortingLayerInfo>& SortingLayer::layers() {
+    return TheTable().layers;
+}
 
 void SortingLayer::SetLayers(const std::vector<std::string>& names) {
     Table& table = TheTable();
@@ -59,7 +61,9 @@ std::string SortingLayer::IDToName(int id) {
     return {};
 }
 
-bool SortingLayer::IsValid(int id) { return !IDToName(id).empty(); }
+bool SortingLayer::IsValid(int id) {
+    return !IDToName(id).empty();
+}
 
 int SortingLayer::GetLayerValueFromID(int id) {
     const auto& layers = TheTable().layers;
@@ -69,6 +73,8 @@ int SortingLayer::GetLayerValueFromID(int id) {
     return 0;
 }
 
-void SortingLayer::Reset() { TheTable() = Table{}; }
+void SortingLayer::Reset() {
+    TheTable() = Table{};
+}
 
 }  // namespace engine

@@ -47,10 +47,9 @@ void SpriteRenderer::AppendDrawItems(const CameraView& view, std::vector<DrawIte
     } else {
         const Vector4 border = picture->border();
         const float ppu = picture->pixelsPerUnit();
-        quads = QuadGeometry::Sliced(
-            area, border / ppu, uv,
-            {border.x / textureWidth, border.y / textureHeight, border.z / textureWidth,
-             border.w / textureHeight});
+        quads = QuadGeometry::Sliced(area, border / ppu, uv,
+                                     {border.x / textureWidth, border.y / textureHeight,
+                                      border.z / textureWidth, border.w / textureHeight});
     }
     QuadGeometry::Flip(quads, flipX_, flipY_);
 
@@ -71,7 +70,6 @@ void SpriteRenderer::AppendDrawItems(const CameraView& view, std::vector<DrawIte
     QuadGeometry::Append(quads, transform()->localToWorldMatrix(), tint, item);
     out.push_back(std::move(item));
 }
-
 
 void SpriteRenderer::DescribeMoreFields(FieldListBuilder<SpriteRenderer>& fields) {
     fields.Add<&SpriteRenderer::sprite_>("sprite");

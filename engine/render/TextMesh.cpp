@@ -17,8 +17,9 @@ TextLayoutResult TextMesh::Layout() const {
     settings.wrap = false;
     settings.lineSpacing = lineSpacing_;
     settings.emptyLineSize = effectiveFontSize();
-    return TextLayout::Layout(richText_ ? RichText::Parse(text_, base) : RichText::Plain(text_, base),
-                              settings, FontLibrary::Shared());
+    return TextLayout::Layout(
+        richText_ ? RichText::Parse(text_, base) : RichText::Plain(text_, base), settings,
+        FontLibrary::Shared());
 }
 
 Rect TextMesh::Box(const TextLayoutResult& layout) const {

@@ -5,11 +5,17 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
-void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
+void Component::SetName(std::string name) {
+    gameObject_->SetName(std::move(name));
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled() && gameObject_->activeInHierarchy();
@@ -22,8 +28,8 @@ bool Component::DestroyNow() {
         return false;
     }
     if (const char* refusal = RemovalRefusal()) {
-        Debug::LogError(std::string("Cannot destroy a component of ") + gameObject_->name() +
-                        ": " + refusal + ".");
+        Debug::LogError(std::string("Cannot destroy a component of ") + gameObject_->name() + ": " +
+                        refusal + ".");
         return false;
     }
     gameObject_->RemoveComponent(this);

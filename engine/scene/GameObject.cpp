@@ -57,7 +57,9 @@ void GameObject::SetActive(bool active) {
     RefreshActiveState();
 }
 
-Scene* GameObject::scene() const { return transform_->root()->gameObject()->scene_; }
+Scene* GameObject::scene() const {
+    return transform_->root()->gameObject()->scene_;
+}
 
 bool GameObject::ParentActiveInHierarchy() const {
     if (Transform* parent = transform_->parent()) return parent->gameObject()->activeInHierarchy_;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-MonoBehaviour::MonoBehaviour() { PlayerLoop::Register(this); }
+MonoBehaviour::MonoBehaviour() {
+    PlayerLoop::Register(this);
+}
 
 MonoBehaviour::~MonoBehaviour() {
     StopAllCoroutines();
@@ -25,9 +27,13 @@ Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
     return started;
 }
 
-void MonoBehaviour::StopCoroutine(const Coroutine& coroutine) { RoutineScheduler::Stop(coroutine); }
+void MonoBehaviour::StopCoroutine(const Coroutine& coroutine) {
+    RoutineScheduler::Stop(coroutine);
+}
 
-void MonoBehaviour::StopCoroutine(const Routine& routine) { RoutineScheduler::Stop(routine); }
+void MonoBehaviour::StopCoroutine(const Routine& routine) {
+    RoutineScheduler::Stop(routine);
+}
 
 void MonoBehaviour::StopAllCoroutines() {
     auto running = std::move(routines_);

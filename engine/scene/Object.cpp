@@ -17,7 +17,9 @@ Object::Object(std::string name)
     cell_->object = this;
 }
 
-Object::~Object() { cell_->object = nullptr; }
+Object::~Object() {
+    cell_->object = nullptr;
+}
 
 void Object::Destroy(Object* object, float delay) {
     if (!object || object->destroyPending_) return;
@@ -74,7 +76,9 @@ void DestroyQueue::Free(Object* object) {
     if (!object->DestroyNow()) object->destroyPending_ = false;
 }
 
-void DestroyQueue::Clear() { Entries().clear(); }
+void DestroyQueue::Clear() {
+    Entries().clear();
+}
 
 std::vector<DestroyQueue::Entry>& DestroyQueue::Entries() {
     static auto* entries = new std::vector<Entry>();

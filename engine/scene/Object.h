@@ -76,7 +76,8 @@ public:
         return static_cast<T*>(InstantiateObject(original, {}));
     }
     template <typename T>
-    static T* Instantiate(const T* original, Transform* parent, bool instantiateInWorldSpace = false) {
+    static T* Instantiate(const T* original, Transform* parent,
+                          bool instantiateInWorldSpace = false) {
         return static_cast<T*>(InstantiateObject(
             original, {.parent = parent, .inWorldSpace = instantiateInWorldSpace}));
     }

@@ -19,8 +19,7 @@ public:
     Ref(T* object) : cell_(object ? CellOf(object) : nullptr) {}
 
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : cell_(other.cell_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : cell_(other.cell_) {}
 
     T* get() const {
         static_assert(std::is_base_of_v<Object, T>, "A Ref names an engine object.");

@@ -9,7 +9,9 @@ namespace engine {
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject* Scene::AddRoot(std::unique_ptr<GameObject> object) {
     GameObject* added = object.get();
@@ -65,9 +67,13 @@ LoadedScenesState& Loaded() {
 
 }  // namespace
 
-Scene& SceneManager::GetActiveScene() { return *Loaded().active; }
+Scene& SceneManager::GetActiveScene() {
+    return *Loaded().active;
+}
 
-Scene& SceneManager::PersistentScene() { return *Loaded().persistent; }
+Scene& SceneManager::PersistentScene() {
+    return *Loaded().persistent;
+}
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
     return {Loaded().active.get(), Loaded().persistent.get()};
@@ -79,7 +85,9 @@ Scene& SceneManager::ReplaceActiveScene(std::string name) {
     return *Loaded().active;
 }
 
-void SceneManager::LoadScene(std::string_view name) { SceneFile::Load(name); }
+void SceneManager::LoadScene(std::string_view name) {
+    SceneFile::Load(name);
+}
 
 void SceneManager::Reset() {
     Loaded().active->Clear();

@@ -165,7 +165,8 @@ void MoveWithin(std::vector<std::unique_ptr<GameObject>>& siblings, const GameOb
     const auto from = at - siblings.begin();
     const auto to = std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings) - 1);
     if (from < to) {
-        std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+        std::rotate(siblings.begin() + from, siblings.begin() + from + 1,
+                    siblings.begin() + to + 1);
     } else if (to < from) {
         std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
     }

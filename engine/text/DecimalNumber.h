@@ -12,7 +12,7 @@
 namespace engine {
 
 class DecimalNumber {
-  public:
+public:
     // Callers pass finite values only; NaN and infinities have no digits.
     static DecimalNumber From(float value);
     static DecimalNumber From(double value);
@@ -29,7 +29,7 @@ class DecimalNumber {
     // Exactly `count` digits after the decimal point, padded with zeros.
     std::string FractionDigits(int count) const;
 
-  private:
+private:
     DecimalNumber(bool negative, std::string digits, int pointPosition);
     template <typename T>
     static DecimalNumber FromFloatingPoint(T value);

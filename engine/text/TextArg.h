@@ -15,7 +15,7 @@
 namespace engine {
 
 class TextArg {
-  public:
+public:
     using Value = std::variant<bool, std::int64_t, std::uint64_t, float, double, std::string>;
 
     TextArg(bool value) : value_(value) {}
@@ -43,7 +43,7 @@ class TextArg {
     // Like TryFormat; a bad specifier logs one error line and gives the general text.
     std::string Format(std::string_view spec) const;
 
-  private:
+private:
     template <IntegerNumber T>
     static Value Widened(T value) {
         if constexpr (std::is_signed_v<T>) {

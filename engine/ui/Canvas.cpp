@@ -16,7 +16,9 @@ const Canvas* ParentCanvas(const Canvas& canvas) {
 
 }  // namespace
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
 
 const Canvas* Canvas::rootCanvas() const {
     const Canvas* at = this;
@@ -41,7 +43,9 @@ float Canvas::scaleFactor() const {
     return scaler ? scaler->ScaleFactorFor(CanvasScreen::size()) : 1.0f;
 }
 
-Vector2 Canvas::screenSizeInUnits() const { return CanvasScreen::size() / scaleFactor(); }
+Vector2 Canvas::screenSizeInUnits() const {
+    return CanvasScreen::size() / scaleFactor();
+}
 
 bool Canvas::drivesRect() const {
     return isRootCanvas() && renderMode_ != RenderMode::WorldSpace;

@@ -48,9 +48,8 @@ Matrix4x4 CanvasToScreen(const Canvas& rootCanvas) {
     const float scale = rootCanvas.scaleFactor();
     // Into the canvas's own space (its centre at the origin), then scaled onto the screen.
     const Matrix4x4 toCanvas = rootCanvas.transform()->worldToLocalMatrix();
-    const Matrix4x4 toScreen =
-        Matrix4x4::TRS(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f), Quaternion::identity,
-                       Vector3(scale, scale, 1.0f));
+    const Matrix4x4 toScreen = Matrix4x4::TRS(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f),
+                                              Quaternion::identity, Vector3(scale, scale, 1.0f));
     return toScreen * toCanvas;
 }
 

@@ -24,7 +24,9 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     referenceResolution_ = resolution;
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { matchWidthOrHeight_ = Mathf::Clamp01(match); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    matchWidthOrHeight_ = Mathf::Clamp01(match);
+}
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenPixels) const {
     if (!enabled()) return 1.0f;

@@ -18,6 +18,8 @@ void CanvasScreen::SetSize(Vector2 pixels) {
     Screen::SetSize(Mathf::RoundToInt(pixels.x), Mathf::RoundToInt(pixels.y), Screen::dpi());
 }
 
-void CanvasScreen::Reset() { Screen::Reset(); }
+void CanvasScreen::Reset() {
+    Screen::Reset();
+}
 
 }  // namespace engine

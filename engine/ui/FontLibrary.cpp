@@ -16,14 +16,17 @@ namespace {
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr const char* kFontPackage = "fonts-wqy-microhei";
 
-bool IsWide(char32_t character) { return character >= 0x2E80; }
+bool IsWide(char32_t character) {
+    return character >= 0x2E80;
+}
 
 std::optional<std::filesystem::path> AskFontconfig() {
     FILE* pipe = popen("fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null", "r");
     if (!pipe) return std::nullopt;
     std::string answer;
     std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) answer += buffer.data();
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
+        answer += buffer.data();
     pclose(pipe);
     // fc-match always names some font; only the one asked for will do.
     if (answer.find("wqy-microhei") == std::string::npos) return std::nullopt;
@@ -53,8 +56,9 @@ FontLibrary& FontLibrary::Shared() {
 FontLibrary::FontLibrary() {
     const auto path = FindChineseFont();
     if (!path) {
-        Debug::LogError(std::string("FontLibrary: the Chinese font is missing; install the package ") +
-                        kFontPackage + " (texts are measured by estimate and not drawn)");
+        Debug::LogError(
+            std::string("FontLibrary: the Chinese font is missing; install the package ") +
+            kFontPackage + " (texts are measured by estimate and not drawn)");
         return;
     }
     if (TTF_Init() != 0) {
@@ -81,8 +85,7 @@ FontLibrary::OpenFont* FontLibrary::FontFor(int size, bool bold, bool italic) co
         Debug::LogError("FontLibrary: cannot open " + fontPath_->string() + " at size " +
                         std::to_string(size) + ": " + TTF_GetError());
     } else {
-        TTF_SetFontStyle(open->font,
-                         (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+        TTF_SetFontStyle(open->font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
     }
     return fonts_.emplace(key, std::move(open)).first->second.get();
 }
@@ -125,7 +128,8 @@ const TextBitmap* FontLibrary::Render(const std::string& utf8, int size, bool bo
     }
     OpenFont* open = FontFor(size, bold, italic);
     if (!open || !open->font) return nullptr;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(open->font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(open->font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) {
         Debug::LogError(std::string("FontLibrary: cannot render a text: ") + TTF_GetError());
         return nullptr;
@@ -138,11 +142,12 @@ const TextBitmap* FontLibrary::Render(const std::string& utf8, int size, bool bo
     run.bitmap.width = pixels->w;
     run.bitmap.height = pixels->h;
     run.bitmap.id = nextBitmapId_++;
-    run.bitmap.alpha.resize(static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h));
+    run.bitmap.alpha.resize(static_cast<std::size_t>(pixels->w) *
+                            static_cast<std::size_t>(pixels->h));
     SDL_LockSurface(pixels);
     for (int y = 0; y < pixels->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
-                                                          y * pixels->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < pixels->w; ++x) {
             run.bitmap.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels->w) +
                              static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(row[x] >> 24);

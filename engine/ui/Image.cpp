@@ -20,13 +20,15 @@ std::optional<SpriteFrame> SpriteFrame::Of(const Sprite* sprite) {
         frame.texture = texture;
         const auto width = static_cast<float>(texture->width());
         const auto height = static_cast<float>(texture->height());
-        frame.uv = Rect(pixels.x / width, pixels.y / height, pixels.width / width,
-                        pixels.height / height);
+        frame.uv =
+            Rect(pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height);
     }
     return frame;
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = Mathf::Clamp01(amount);
+}
 
 float Image::UnitsPerSpritePixel(const std::optional<SpriteFrame>& frame) {
     return frame && frame->pixelsPerUnit > 0.0f ? kReferencePixelsPerUnit / frame->pixelsPerUnit
@@ -77,7 +79,8 @@ void Image::AppendDrawItems(std::vector<UiDrawItem>& out) const {
     item.texture = picture ? picture->texture() : nullptr;
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        item.vertices.push_back({toWorld.MultiplyPoint3x4(mesh.positions[i]), color(), mesh.uvs[i]});
+        item.vertices.push_back(
+            {toWorld.MultiplyPoint3x4(mesh.positions[i]), color(), mesh.uvs[i]});
     }
     item.indices = mesh.indices;
     out.push_back(std::move(item));

@@ -18,9 +18,9 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
-#include "engine/ui/Graphic.h"
 #include "engine/render/Reflected.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ImageGeometry.h"
 
 namespace engine {
@@ -28,9 +28,9 @@ namespace engine {
 // What a drawing reads from a sprite.
 struct SpriteFrame {
     const Texture2D* texture = nullptr;
-    Vector2 size;                            // pixels
-    Rect uv{0.0f, 0.0f, 1.0f, 1.0f};         // of the texture
-    Vector4 border;                          // left, bottom, right, top, in pixels
+    Vector2 size;                     // pixels
+    Rect uv{0.0f, 0.0f, 1.0f, 1.0f};  // of the texture
+    Vector4 border;                   // left, bottom, right, top, in pixels
     float pixelsPerUnit = 100.0f;
 
     // Nullopt without a sprite.

@@ -18,11 +18,16 @@ Vector2 UvAt(Rect rect, Rect uv, Vector2 point) {
 
 void AddQuad(ImageMesh& mesh, Rect at, Rect uv) {
     const int first = static_cast<int>(mesh.positions.size());
-    mesh.positions.insert(mesh.positions.end(), {{at.xMin(), at.yMin()}, {at.xMin(), at.yMax()},
-                                                 {at.xMax(), at.yMax()}, {at.xMax(), at.yMin()}});
-    mesh.uvs.insert(mesh.uvs.end(), {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()},
-                                     {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}});
-    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    mesh.positions.insert(mesh.positions.end(), {{at.xMin(), at.yMin()},
+                                                 {at.xMin(), at.yMax()},
+                                                 {at.xMax(), at.yMax()},
+                                                 {at.xMax(), at.yMin()}});
+    mesh.uvs.insert(mesh.uvs.end(), {{uv.xMin(), uv.yMin()},
+                                     {uv.xMin(), uv.yMax()},
+                                     {uv.xMax(), uv.yMax()},
+                                     {uv.xMax(), uv.yMin()}});
+    mesh.indices.insert(mesh.indices.end(),
+                        {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 
 // Where a ray from the rectangle's centre at `degrees` (0 = right, counter-clockwise) leaves it.
@@ -106,7 +111,8 @@ ImageMesh ImageGeometry::Filled(Rect rect, Rect uv, FillMethod method, float amo
         if (along > 0.0f && along < std::fabs(sweep)) passed.push_back(along);
     }
     std::sort(passed.begin(), passed.end());
-    for (float along : passed) outline.push_back(EdgePoint(unit, start + (clockwise ? -along : along)));
+    for (float along : passed)
+        outline.push_back(EdgePoint(unit, start + (clockwise ? -along : along)));
     outline.push_back(EdgePoint(unit, start + sweep));
 
     outline.insert(outline.begin(), unit.center());

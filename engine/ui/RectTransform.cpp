@@ -8,8 +8,12 @@ namespace engine {
 
 namespace {
 
-float& On(Vector2& vector, int axis) { return axis == 0 ? vector.x : vector.y; }
-float On(const Vector2& vector, int axis) { return axis == 0 ? vector.x : vector.y; }
+float& On(Vector2& vector, int axis) {
+    return axis == 0 ? vector.x : vector.y;
+}
+float On(const Vector2& vector, int axis) {
+    return axis == 0 ? vector.x : vector.y;
+}
 
 }  // namespace
 
@@ -25,7 +29,8 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
-    if (const Canvas* canvas = gameObject()->GetComponent<Canvas>(); canvas && canvas->drivesRect()) {
+    if (const Canvas* canvas = gameObject()->GetComponent<Canvas>();
+        canvas && canvas->drivesRect()) {
         const Vector2 size = canvas->screenSizeInUnits();
         return {-Vector2::Scale(size, pivot_), size};
     }

@@ -79,7 +79,8 @@ public:
 private:
     // The rectangle this one is laid out in, in the parent's space.
     Rect ParentRect() const;
-    // The anchors' reference point in the parent's space: where the pivot sits at anchoredPosition 0.
+    // The anchors' reference point in the parent's space: where the pivot sits at anchoredPosition
+    // 0.
     Vector2 AnchorReference() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};

@@ -73,7 +73,8 @@ std::optional<Color> ParseColor(std::string_view value) {
 std::optional<int> ParseSize(std::string_view value) {
     int size = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc() || end != value.data() + value.size() || size <= 0) return std::nullopt;
+    if (error != std::errc() || end != value.data() + value.size() || size <= 0)
+        return std::nullopt;
     return size;
 }
 
@@ -84,11 +85,16 @@ std::optional<Token> ReadTag(std::string_view body) {
     if (!body.empty() && body.front() == '/') {
         token.closing = true;
         body.remove_prefix(1);
-        if (body == "color") token.kind = TagKind::Color;
-        else if (body == "size") token.kind = TagKind::Size;
-        else if (body == "b") token.kind = TagKind::Bold;
-        else if (body == "i") token.kind = TagKind::Italic;
-        else return std::nullopt;
+        if (body == "color")
+            token.kind = TagKind::Color;
+        else if (body == "size")
+            token.kind = TagKind::Size;
+        else if (body == "b")
+            token.kind = TagKind::Bold;
+        else if (body == "i")
+            token.kind = TagKind::Italic;
+        else
+            return std::nullopt;
         return token;
     }
     if (body == "b") {
@@ -198,10 +204,18 @@ std::vector<TextRun> RichText::Parse(std::string_view text, const TextStyle& bas
         }
         TextStyle style = styles.back();
         switch (token.kind) {
-            case TagKind::Color: style.color = token.color; break;
-            case TagKind::Size: style.size = token.size; break;
-            case TagKind::Bold: style.bold = true; break;
-            case TagKind::Italic: style.italic = true; break;
+            case TagKind::Color:
+                style.color = token.color;
+                break;
+            case TagKind::Size:
+                style.size = token.size;
+                break;
+            case TagKind::Bold:
+                style.bold = true;
+                break;
+            case TagKind::Italic:
+                style.italic = true;
+                break;
         }
         styles.push_back(style);
     }

@@ -12,8 +12,12 @@ namespace engine {
 namespace {
 
 // The anchor's column and row as fractions: left 0, centre 0.5, right 1; upper 0 ... lower 1.
-float Column(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
-float Row(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
+float Column(TextAnchor anchor) {
+    return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
+}
+float Row(TextAnchor anchor) {
+    return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+}
 
 }  // namespace
 
@@ -45,9 +49,13 @@ TextLayoutResult Text::Layout() const {
     return LayoutAt(wrap, rect ? rect->rect().width : 0.0f);
 }
 
-float Text::preferredWidth() const { return LayoutAt(false, 0.0f).width; }
+float Text::preferredWidth() const {
+    return LayoutAt(false, 0.0f).width;
+}
 
-float Text::preferredHeight() const { return Layout().height; }
+float Text::preferredHeight() const {
+    return Layout().height;
+}
 
 void Text::AppendDrawItems(std::vector<UiDrawItem>& out) const {
     const RectTransform* rectTransform = this->rectTransform();

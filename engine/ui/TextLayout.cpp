@@ -20,26 +20,45 @@ char32_t Decode(std::string_view text, std::size_t at, std::size_t& length) {
     const auto byte = static_cast<unsigned char>(text[at]);
     int extra = 0;
     char32_t code = 0;
-    if (byte < 0x80) { length = 1; return byte; }
-    if ((byte & 0xE0) == 0xC0) { extra = 1; code = byte & 0x1F; }
-    else if ((byte & 0xF0) == 0xE0) { extra = 2; code = byte & 0x0F; }
-    else if ((byte & 0xF8) == 0xF0) { extra = 3; code = byte & 0x07; }
-    else { length = 1; return 0xFFFD; }
+    if (byte < 0x80) {
+        length = 1;
+        return byte;
+    }
+    if ((byte & 0xE0) == 0xC0) {
+        extra = 1;
+        code = byte & 0x1F;
+    } else if ((byte & 0xF0) == 0xE0) {
+        extra = 2;
+        code = byte & 0x0F;
+    } else if ((byte & 0xF8) == 0xF0) {
+        extra = 3;
+        code = byte & 0x07;
+    } else {
+        length = 1;
+        return 0xFFFD;
+    }
     if (at + static_cast<std::size_t>(extra) >= text.size()) {
         length = 1;
         return 0xFFFD;
     }
     for (int i = 1; i <= extra; ++i) {
         const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) { length = 1; return 0xFFFD; }
+        if ((next & 0xC0) != 0x80) {
+            length = 1;
+            return 0xFFFD;
+        }
         code = (code << 6) | (next & 0x3F);
     }
     length = static_cast<std::size_t>(extra) + 1;
     return code;
 }
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-bool IsWide(char32_t c) { return c >= 0x2E80; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
+bool IsWide(char32_t c) {
+    return c >= 0x2E80;
+}
 
 bool IsClosingPunctuation(char32_t c) {
     constexpr std::u32string_view kClosing = U"，。、；：！？）】》」』〉”’…·,.;:!?)]}%";
@@ -122,8 +141,9 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs,
         for (std::size_t at = 0; at < run.text.size();) {
             std::size_t length = 1;
             const char32_t code = Decode(run.text, at, length);
-            const float advance =
-                code == U'\n' ? 0.0f : metrics.Advance(code, run.style.size, run.style.bold, run.style.italic);
+            const float advance = code == U'\n' ? 0.0f
+                                                : metrics.Advance(code, run.style.size,
+                                                                  run.style.bold, run.style.italic);
             characters.push_back({code, r, at, length, advance});
             at += length;
         }
@@ -154,7 +174,8 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs,
             breakAt = 0;
             for (std::size_t j = lineStart; j < i; ++j) {
                 width += characters[j].advance;
-                if (j > lineStart && CanBreakBefore(characters[j - 1].code, characters[j].code)) breakAt = j;
+                if (j > lineStart && CanBreakBefore(characters[j - 1].code, characters[j].code))
+                    breakAt = j;
             }
             if (i > lineStart && CanBreakBefore(characters[i - 1].code, code)) breakAt = i;
         }

@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -102,7 +102,8 @@ TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
     };
     const Rgb background{20, 26, 46};
     const auto expectDrawn = [&](Rgb actual, const char* what) {
-        const int difference = std::abs(actual.r - background.r) + std::abs(actual.g - background.g) +
+        const int difference = std::abs(actual.r - background.r) +
+                               std::abs(actual.g - background.g) +
                                std::abs(actual.b - background.b);
         EXPECT_GT(difference, 60) << what;
     };

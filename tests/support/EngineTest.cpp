@@ -13,7 +13,9 @@ void EngineTest::SetUp() {
     engine::Time::SetTargetFrameRate(64);
 }
 
-void EngineTest::TearDown() { engine::PlayerLoop::Reset(); }
+void EngineTest::TearDown() {
+    engine::PlayerLoop::Reset();
+}
 
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {

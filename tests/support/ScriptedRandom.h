@@ -12,7 +12,7 @@
 namespace testing_support {
 
 class ScriptedRandom {
-  public:
+public:
     explicit ScriptedRandom(std::initializer_list<engine::ScriptedDraw> draws = {}) {
         engine::Random::ClearScript();
         engine::Random::Script(draws);

@@ -28,11 +28,10 @@ private:
 void EventStruct::Add(IEventListener* root, const MethodStruct* method) {
     // Inserting after the last entry of the same or a lower priority keeps the list sorted and
     // stable, as appending and re-sorting would.
-    const auto at = std::upper_bound(
-        mRootList.begin(), mRootList.end(), method->mPriority,
-        [](int priority, const ObjectLinstenerMethodLink& entry) {
-            return priority < entry.mCall.priority;
-        });
+    const auto at = std::upper_bound(mRootList.begin(), mRootList.end(), method->mPriority,
+                                     [](int priority, const ObjectLinstenerMethodLink& entry) {
+                                         return priority < entry.mCall.priority;
+                                     });
     const std::ptrdiff_t index = at - mRootList.begin();
     mRootList.insert(at, {method, method->mMethodInfo, root});
     for (std::ptrdiff_t* position : mWalkers) {
@@ -41,10 +40,9 @@ void EventStruct::Add(IEventListener* root, const MethodStruct* method) {
 }
 
 void EventStruct::Delete(IEventListener* root, const MethodStruct* method) {
-    const auto found =
-        std::find_if(mRootList.begin(), mRootList.end(), [&](const ObjectLinstenerMethodLink& e) {
-            return e.mRoot == root && e.mMethod == method;
-        });
+    const auto found = std::find_if(
+        mRootList.begin(), mRootList.end(),
+        [&](const ObjectLinstenerMethodLink& e) { return e.mRoot == root && e.mMethod == method; });
     if (found == mRootList.end()) return;
     const std::ptrdiff_t index = found - mRootList.begin();
     mRootList.erase(found);
@@ -129,7 +127,7 @@ void EventBus::BroadCastEventParams(std::string_view key,
     const std::vector<const engine::FieldInfo*>& fields = eventStruct->mParamInfo;
     if (parameters.size() != fields.size()) {
         Ex::logError("The parmras,s Number is Not Match! Type:" +
-                                eventStruct->mEventType->fullName());
+                     eventStruct->mEventType->fullName());
     }
     ReflectedInstance event = ToolCoreReflect::CreateObjectByTypeNoParams(*eventStruct->mEventType);
     if (!event) return;

@@ -23,11 +23,10 @@ struct EventInterface {
         BroadCastEvent(engine::ObjectView::Of(event));
     }
     static void BroadCastEvent(const std::string& name, std::vector<engine::Value> parameters);
-    static void BroadCastEvent(const engine::TypeInfo& type,
-                               std::vector<engine::Value> parameters);
+    static void BroadCastEvent(const engine::TypeInfo& type, std::vector<engine::Value> parameters);
     template <typename E, typename... Params>
-    requires(sizeof...(Params) != 1 || !(std::is_same_v<std::remove_cvref_t<Params>, E> && ...))
-    static void BroadCastEvent(Params&&... parameters) {
+    requires(sizeof...(Params) != 1 || !(std::is_same_v<std::remove_cvref_t<Params>, E> &&
+                                         ...)) static void BroadCastEvent(Params&&... parameters) {
         BroadCastEvent(engine::TypeOf<E>(), Values(std::forward<Params>(parameters)...));
     }
 
@@ -43,8 +42,9 @@ struct EventInterface {
     static void BroadCastEventGlobal(const engine::TypeInfo& type,
                                      std::vector<engine::Value> parameters);
     template <typename E, typename... Params>
-    requires(sizeof...(Params) != 1 || !(std::is_same_v<std::remove_cvref_t<Params>, E> && ...))
-    static void BroadCastEventGlobal(Params&&... parameters) {
+    requires(sizeof...(Params) != 1 ||
+             !(std::is_same_v<std::remove_cvref_t<Params>, E> &&
+               ...)) static void BroadCastEventGlobal(Params&&... parameters) {
         BroadCastEventGlobal(engine::TypeOf<E>(), Values(std::forward<Params>(parameters)...));
     }
 

@@ -12,28 +12,28 @@
 
 class IEventListener;
 
-#define CF_EVENT_REQUESTS(Prefix)                                                     \
-    struct Prefix##_Event_RegistListener {                                            \
-        IEventListener* mObj = nullptr;                                               \
-    };                                                                                \
-    BOOST_DESCRIBE_STRUCT(Prefix##_Event_RegistListener, (), ())                      \
-    struct Prefix##_Event_UnRegistListener {                                          \
-        IEventListener* mObj = nullptr;                                               \
-    };                                                                                \
-    BOOST_DESCRIBE_STRUCT(Prefix##_Event_UnRegistListener, (), ())                    \
-    struct Prefix##_Event_BroadCastEvent {                                            \
-        engine::ObjectView mEvent;                                                    \
-    };                                                                                \
-    BOOST_DESCRIBE_STRUCT(Prefix##_Event_BroadCastEvent, (), ())                      \
-    struct Prefix##_Event_BroadCastParams {                                           \
-        std::string mKey;                                                             \
-        std::vector<engine::Value> mEvents;                                           \
-    };                                                                                \
-    BOOST_DESCRIBE_STRUCT(Prefix##_Event_BroadCastParams, (), ())                     \
-    struct Prefix##_Event_BroadCastEventSingle {                                      \
-        IEventListener* mTarget = nullptr;                                            \
-        engine::ObjectView mEvent;                                                    \
-    };                                                                                \
+#define CF_EVENT_REQUESTS(Prefix)                                  \
+    struct Prefix##_Event_RegistListener {                         \
+        IEventListener* mObj = nullptr;                            \
+    };                                                             \
+    BOOST_DESCRIBE_STRUCT(Prefix##_Event_RegistListener, (), ())   \
+    struct Prefix##_Event_UnRegistListener {                       \
+        IEventListener* mObj = nullptr;                            \
+    };                                                             \
+    BOOST_DESCRIBE_STRUCT(Prefix##_Event_UnRegistListener, (), ()) \
+    struct Prefix##_Event_BroadCastEvent {                         \
+        engine::ObjectView mEvent;                                 \
+    };                                                             \
+    BOOST_DESCRIBE_STRUCT(Prefix##_Event_BroadCastEvent, (), ())   \
+    struct Prefix##_Event_BroadCastParams {                        \
+        std::string mKey;                                          \
+        std::vector<engine::Value> mEvents;                        \
+    };                                                             \
+    BOOST_DESCRIBE_STRUCT(Prefix##_Event_BroadCastParams, (), ())  \
+    struct Prefix##_Event_BroadCastEventSingle {                   \
+        IEventListener* mTarget = nullptr;                         \
+        engine::ObjectView mEvent;                                 \
+    };                                                             \
     BOOST_DESCRIBE_STRUCT(Prefix##_Event_BroadCastEventSingle, (), ())
 
 CF_EVENT_REQUESTS(IT)

@@ -29,7 +29,8 @@ protected:
 };
 
 // The five handlers of one record prefix, forwarding to the bus.
-template <typename RegistRecord, typename UnRegistRecord, typename Event, typename Params, typename Single>
+template <typename RegistRecord, typename UnRegistRecord, typename Event, typename Params,
+          typename Single>
 class SIEventBusHandlers : public SIEventBus {
 public:
     using SIEventBus::SIEventBus;

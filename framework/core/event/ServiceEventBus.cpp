@@ -13,6 +13,10 @@ std::shared_ptr<SIEventBusInterface> ServiceEventBus::CreateSIEventBus(StageBase
     return std::make_shared<SIEventBusInterface>(std::make_shared<EventBus>(), &stage);
 }
 
-void ServiceEventBus::CreateStageRes(StageBase& stage) { stage.AddServiceRes(CreateSIEventBus(stage)); }
+void ServiceEventBus::CreateStageRes(StageBase& stage) {
+    stage.AddServiceRes(CreateSIEventBus(stage));
+}
 
-void ServiceEventBus::CreateStaticStageRes(StageBase& stage) { stage.AddServiceRes(mStaticInterface); }
+void ServiceEventBus::CreateStaticStageRes(StageBase& stage) {
+    stage.AddServiceRes(mStaticInterface);
+}

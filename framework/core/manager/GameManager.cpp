@@ -29,9 +29,13 @@ void GameManager::Update() {
     mStageMgr->Update();
 }
 
-void GameManager::LateUpdate() { mStageMgr->FreeDestroyedStages(); }
+void GameManager::LateUpdate() {
+    mStageMgr->FreeDestroyedStages();
+}
 
-void GameManager::FixedUpdate() { mServiceMgr.FiexUpdate(); }
+void GameManager::FixedUpdate() {
+    mServiceMgr.FiexUpdate();
+}
 
 void GameManager::OnApplicationFocus(bool isFocus) {
     Event_System_OnApplicationFocus event;

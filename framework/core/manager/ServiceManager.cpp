@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/core/ex/Ex.h"
 #include "engine/reflect/Enums.h"
 #include "framework/core/event/EventInterface.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/core/resource/ServiceLocalResource.h"
 #include "framework/core/resource/ServiceResource.h"
 #include "framework/core/stage/StageBase.h"
@@ -17,7 +17,9 @@ void ServiceManager::Init() {
     mTimerSys->Start();
 }
 
-void ServiceManager::SpealInit() { mTimerSys->SpealInit(); }
+void ServiceManager::SpealInit() {
+    mTimerSys->SpealInit();
+}
 
 int ServiceManager::SortServiceByPriority(const ServiceBase& a, const ServiceBase& b) {
     if (a.PriorityLevel() > b.PriorityLevel()) return 1;
@@ -30,7 +32,7 @@ void ServiceManager::AddService(eServiceTable service) {
                                      [&](const auto& added) { return added->type() == service; });
     if (present) {
         Ex::logError("The Service Must Uniqueness! : " +
-                                std::string(engine::Enums::NameOf(service).value_or("")));
+                     std::string(engine::Enums::NameOf(service).value_or("")));
         return;
     }
     std::unique_ptr<ServiceBase> built;
@@ -68,4 +70,6 @@ void ServiceManager::Update() {
     for (std::size_t i = 0; i < mServiceList.size(); ++i) mServiceList[i]->Update();
 }
 
-void ServiceManager::FiexUpdate() { mTimerSys->FiexUpdate(); }
+void ServiceManager::FiexUpdate() {
+    mTimerSys->FiexUpdate();
+}

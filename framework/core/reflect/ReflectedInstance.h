@@ -10,8 +10,7 @@ class ReflectedInstance {
 public:
     ReflectedInstance() = default;
     ReflectedInstance(const engine::TypeInfo& type, void* object) : view_{&type, object} {}
-    ReflectedInstance(ReflectedInstance&& other) noexcept
-        : view_(std::exchange(other.view_, {})) {}
+    ReflectedInstance(ReflectedInstance&& other) noexcept : view_(std::exchange(other.view_, {})) {}
     ReflectedInstance& operator=(ReflectedInstance&& other) noexcept {
         if (this != &other) {
             Reset();

@@ -23,9 +23,8 @@ bool IsEmptyValue(const TypeInfo& type, const void* object) {
 // Kinds whose value is copied whole: texts, lists and maps (their own clone) and references
 // (the handle, never the object).
 bool CopiedWhole(TypeKind kind) {
-    return kind == TypeKind::String || kind == TypeKind::OptionalString ||
-           kind == TypeKind::List || kind == TypeKind::Array || kind == TypeKind::Map ||
-           engine::IsRefKind(kind);
+    return kind == TypeKind::String || kind == TypeKind::OptionalString || kind == TypeKind::List ||
+           kind == TypeKind::Array || kind == TypeKind::Map || engine::IsRefKind(kind);
 }
 
 void CopyPublicFields(const TypeInfo& type, ObjectView source, ObjectView target);
@@ -120,7 +119,7 @@ void ToolCoreReflect::LogNoConstructor(const TypeInfo& type) {
 
 void ToolCoreReflect::LogNotEnumMember(const TypeInfo& type, std::string_view name) {
     Ex::logError("StringToEnum: \"" + std::string(name) + "\" is not a member of " +
-                            type.fullName());
+                 type.fullName());
 }
 
 ReflectedInstance ToolCoreReflect::CreateObjectByTypeNoParams(const TypeInfo& type) {
@@ -147,8 +146,8 @@ Value ToolCoreReflect::CopyObject(const Value& obj) {
 void ToolCoreReflect::CopyObject(ObjectView source, ObjectView target) {
     if (source.empty() || target.empty() || engine::IsValueKind(target.type->kind())) return;
     if (!target.type->IsAssignableTo(*source.type)) {
-        Ex::logError("CopyObject: can't copy a " + source.type->fullName() +
-                                " into a " + target.type->fullName());
+        Ex::logError("CopyObject: can't copy a " + source.type->fullName() + " into a " +
+                     target.type->fullName());
         return;
     }
     CopyPublicFields(*source.type, source, target);

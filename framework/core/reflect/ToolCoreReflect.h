@@ -10,12 +10,12 @@
 // that is empty log "copy obj is null" and leave it empty. Texts, lists and maps are values in
 // C++ and are copied whole (their clone).
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <type_traits>
 
-#include <any>
 #include "engine/reflect/Enums.h"
 #include "engine/reflect/ObjectView.h"
 #include "engine/reflect/Reflect.h"

@@ -12,7 +12,9 @@ std::vector<InterfaceMethod> MethodsOf(IInterfaceObject& obj) {
 
 }  // namespace
 
-IInterfaceObject::~IInterfaceObject() { Interface::ForgetObject(this); }
+IInterfaceObject::~IInterfaceObject() {
+    Interface::ForgetObject(this);
+}
 
 std::unordered_map<std::string, InterfaceCacheStruct>& Interface::Entries() {
     // Never destroyed: objects that outlive the program's static data still unregister.
@@ -48,7 +50,9 @@ void Interface::ForgetObject(const IInterfaceObject* obj) {
     }
 }
 
-void Interface::Clear() { Entries().clear(); }
+void Interface::Clear() {
+    Entries().clear();
+}
 
 void Interface::CallByName(const engine::TypeInfo& recordType, void* record) {
     auto found = Entries().find(recordType.shortName());
@@ -67,8 +71,8 @@ void Interface::CallByName(const engine::TypeInfo& recordType, void* record) {
         return;
     }
     if (method.recordType != &recordType) {
-        Ex::logError("The Interface:" + recordType.fullName() +
-                                " is answered by a handler of " + method.recordType->fullName());
+        Ex::logError("The Interface:" + recordType.fullName() + " is answered by a handler of " +
+                     method.recordType->fullName());
         return;
     }
     method.invoke(*obj, record);

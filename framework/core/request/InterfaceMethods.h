@@ -28,7 +28,9 @@ struct InterfaceMethod {
 };
 
 template <typename Record>
-inline constexpr bool kIsGenericRecord = requires { requires Record::kGenericRecord; };
+inline constexpr bool kIsGenericRecord = requires {
+    requires Record::kGenericRecord;
+};
 
 class InterfaceMethodList {
 public:

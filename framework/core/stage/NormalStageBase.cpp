@@ -18,7 +18,9 @@ void NormalStageBase::StartLoadRes() {
     ++resAllCount;
     IT_Resource_RequestLocal request;
     request.mResTable = mLoadingCache.mResTable;
-    request.mCallBack = [this](const std::shared_ptr<ResourceLocalRequest>& batch) { ResBack(batch); };
+    request.mCallBack = [this](const std::shared_ptr<ResourceLocalRequest>& batch) {
+        ResBack(batch);
+    };
     Interface::Call(request);
 }
 

@@ -36,7 +36,9 @@ void StageBase::InitInterface() {
         mServiceInterfaceList[i]->Initialize();
 }
 
-void StageBase::Initialize() { mState = eStageState::Wait; }
+void StageBase::Initialize() {
+    mState = eStageState::Wait;
+}
 
 void StageBase::InitializeMoudle() {
     for (std::size_t i = 0; i < mModuleHandlerList.size(); ++i)
@@ -94,10 +96,13 @@ void StageBase::DeleteAllModule() {
 }
 
 void StageBase::DeleteAllServiceRes() {
-    for (std::size_t i = 0; i < mServiceInterfaceList.size(); ++i) mServiceInterfaceList[i]->Destory();
+    for (std::size_t i = 0; i < mServiceInterfaceList.size(); ++i)
+        mServiceInterfaceList[i]->Destory();
     for (auto& serviceInterface : mServiceInterfaceList)
         mRetiredInterfaces.push_back(std::move(serviceInterface));
     mServiceInterfaceList.clear();
 }
 
-void StageBase::RemoveAllServiceRes() { mServiceInterfaceList.clear(); }
+void StageBase::RemoveAllServiceRes() {
+    mServiceInterfaceList.clear();
+}

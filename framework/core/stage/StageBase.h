@@ -45,9 +45,10 @@ public:
 
     virtual ModuleHandlerBase* AddModuleHandler(std::unique_ptr<ModuleHandlerBase> handler);
     template <typename T>
-    requires std::is_base_of_v<ModuleHandlerBase, T>
-    T* AddModuleHandler(std::unique_ptr<T> handler) {
-        return static_cast<T*>(AddModuleHandler(std::unique_ptr<ModuleHandlerBase>(std::move(handler))));
+    requires std::is_base_of_v<ModuleHandlerBase, T> T* AddModuleHandler(
+        std::unique_ptr<T> handler) {
+        return static_cast<T*>(
+            AddModuleHandler(std::unique_ptr<ModuleHandlerBase>(std::move(handler))));
     }
     virtual void AddServiceRes(std::shared_ptr<ServiceInterfaceBase> serviceInterface);
     virtual void Update() {}

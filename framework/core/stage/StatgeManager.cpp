@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "framework/core/ex/Ex.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/event/FrameworkEvents.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/core/manager/ServiceManager.h"
 #include "framework/core/reflect/ToolCoreReflect.h"
 #include "framework/core/request/Interface.h"
 
-StatgeManager::StatgeManager() { Interface::RegisterInterface(this); }
+StatgeManager::StatgeManager() {
+    Interface::RegisterInterface(this);
+}
 
 StatgeManager::~StatgeManager() = default;
 
@@ -45,7 +47,9 @@ void StatgeManager::Update() {
     if (mExecuteStage) HandleStageExecute(*mExecuteStage);
 }
 
-void StatgeManager::FreeDestroyedStages() { mDestroyedStages.clear(); }
+void StatgeManager::FreeDestroyedStages() {
+    mDestroyedStages.clear();
+}
 
 void StatgeManager::HandleStageExecute(NormalStageBase& stage) {
     switch (stage.state()) {
@@ -222,7 +226,7 @@ void StatgeManager::DropCurrentStage() {
 }
 
 bool StatgeManager::EnterStage(std::unique_ptr<NormalStageBase> fromBackStack,
-                              const std::string& name) {
+                               const std::string& name) {
     if (fromBackStack) {
         BecomeCurrent(std::move(fromBackStack));
         mExecuteStage->Recover();

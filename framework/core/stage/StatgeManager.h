@@ -31,9 +31,7 @@ public:
     void Init(ServiceManager* service) { mServiceMgr = service; }
     template <typename T>
     requires std::is_base_of_v<NormalStageBase, T>
-    void RegisterStage(const std::string& name) {
-        RegisterStage(name, engine::TypeOf<T>());
-    }
+    void RegisterStage(const std::string& name) { RegisterStage(name, engine::TypeOf<T>()); }
     void RegisterStage(const std::string& name, const engine::TypeInfo& stageClass);
     void AddStaticStage(std::unique_ptr<StaticStageBase> stage);
     void InitDefultStage();

@@ -19,25 +19,45 @@ TimeMgr& TimeMgr::instance() {
     return *manager;
 }
 
-void TimeMgr::Reset() { Slot() = std::make_unique<TimeMgr>(); }
+void TimeMgr::Reset() {
+    Slot() = std::make_unique<TimeMgr>();
+}
 
 float TimeMgr::deltaTime() {
     const TimeMgr& manager = instance();
     return Time::deltaTime() * manager.mTimeScale * manager.mPauseScale;
 }
 
-float TimeMgr::unscaleddeltaTime() { return Time::unscaledDeltaTime(); }
+float TimeMgr::unscaleddeltaTime() {
+    return Time::unscaledDeltaTime();
+}
 
-float TimeMgr::fiexeddeltaTime() { return Time::fixedDeltaTime() * instance().mPauseScale; }
+float TimeMgr::fiexeddeltaTime() {
+    return Time::fixedDeltaTime() * instance().mPauseScale;
+}
 
-void TimeMgr::SetDeltaTimeScale(float scale) { instance().mTimeScale = scale; }
-void TimeMgr::SetDeltaTimeScale_1(float scale) { instance().mTimeScale1 = scale; }
-void TimeMgr::SetDeltaTimeScale_2(float scale) { instance().mTimeScale2 = scale; }
-void TimeMgr::SetDeltaTimeScale_3(float scale) { instance().mTimeScale3 = scale; }
+void TimeMgr::SetDeltaTimeScale(float scale) {
+    instance().mTimeScale = scale;
+}
+void TimeMgr::SetDeltaTimeScale_1(float scale) {
+    instance().mTimeScale1 = scale;
+}
+void TimeMgr::SetDeltaTimeScale_2(float scale) {
+    instance().mTimeScale2 = scale;
+}
+void TimeMgr::SetDeltaTimeScale_3(float scale) {
+    instance().mTimeScale3 = scale;
+}
 
-float TimeMgr::deltaTime_1() { return instance().mOrgDelatTime * instance().mTimeScale1; }
-float TimeMgr::deltaTime_2() { return instance().mOrgDelatTime * instance().mTimeScale2; }
-float TimeMgr::deltaTime_3() { return instance().mOrgDelatTime * instance().mTimeScale3; }
+float TimeMgr::deltaTime_1() {
+    return instance().mOrgDelatTime * instance().mTimeScale1;
+}
+float TimeMgr::deltaTime_2() {
+    return instance().mOrgDelatTime * instance().mTimeScale2;
+}
+float TimeMgr::deltaTime_3() {
+    return instance().mOrgDelatTime * instance().mTimeScale3;
+}
 
 void TimeMgr::initTime() {
     mOrgDelatTime = 0.1f;
@@ -78,7 +98,9 @@ std::int64_t TimeMgr::AddTimer(float tick, std::function<void()> action) {
     return id;
 }
 
-void TimeMgr::AddTimeTick(std::shared_ptr<TimeTick> tick) { mTimeTickList.push_back(std::move(tick)); }
+void TimeMgr::AddTimeTick(std::shared_ptr<TimeTick> tick) {
+    mTimeTickList.push_back(std::move(tick));
+}
 
 void TimeMgr::DeleteTimeTick(const std::shared_ptr<TimeTick>& tick) {
     const auto found = std::find(mTimeTickList.begin(), mTimeTickList.end(), tick);

@@ -12,7 +12,9 @@ ServiceTimeSys::ServiceTimeSys()
     EventInterface::RegistEventListenerGlobal(this);
 }
 
-void ServiceTimeSys::SpealInit() { mTimerSys.SpealInit(); }
+void ServiceTimeSys::SpealInit() {
+    mTimerSys.SpealInit();
+}
 
 void ServiceTimeSys::Update() {
     mTimerSys.Update();
@@ -37,7 +39,9 @@ std::shared_ptr<SITimerInterface> ServiceTimeSys::CreateSIEventBus(StageBase& st
     return set;
 }
 
-void ServiceTimeSys::CreateStageRes(StageBase& stage) { stage.AddServiceRes(CreateSIEventBus(stage)); }
+void ServiceTimeSys::CreateStageRes(StageBase& stage) {
+    stage.AddServiceRes(CreateSIEventBus(stage));
+}
 
 void ServiceTimeSys::CreateStaticStageRes(StageBase& stage) {
     stage.AddServiceRes(mTimerStaticInterface);
@@ -53,4 +57,6 @@ void ServiceTimeSys::EndEvent(Event_Stage_Destory& e) {
     }
 }
 
-void ServiceTimeSys::Fiex_RegistServerInterface() { EventInterface::RegistEventListener(this); }
+void ServiceTimeSys::Fiex_RegistServerInterface() {
+    EventInterface::RegistEventListener(this);
+}

@@ -9,7 +9,9 @@ void TimeInterface::AddTimer(float tickTime, TimeCallBack callback, int count, b
     Interface::Call(request);
 }
 
-void TimeInterface::AddFrame(TimeCallBack callback) { AddTimer(0.0f, std::move(callback), -1, true); }
+void TimeInterface::AddFrame(TimeCallBack callback) {
+    AddTimer(0.0f, std::move(callback), -1, true);
+}
 
 void TimeInterface::AddFiexFrame(TimeCallBack callback) {
     IT_Timer_AddFiexFrame request{std::move(callback)};
@@ -25,10 +27,18 @@ void TimeInterface::AddFrameStatic(TimeCallBack callback) {
     AddTimerStatic(0.0f, std::move(callback), -1, true);
 }
 
-float TimeInterface::deltaTime() { return engine::Time::deltaTime(); }
-float TimeInterface::fixedDeltaTime() { return engine::Time::fixedDeltaTime(); }
-float TimeInterface::timeScale() { return engine::Time::timeScale(); }
-void TimeInterface::SetTimeScale(float scale) { engine::Time::SetTimeScale(scale); }
+float TimeInterface::deltaTime() {
+    return engine::Time::deltaTime();
+}
+float TimeInterface::fixedDeltaTime() {
+    return engine::Time::fixedDeltaTime();
+}
+float TimeInterface::timeScale() {
+    return engine::Time::timeScale();
+}
+void TimeInterface::SetTimeScale(float scale) {
+    engine::Time::SetTimeScale(scale);
+}
 
 TimerSys& TimeInterface::instance() {
     static TimerSys* timerSys = new TimerSys;

@@ -17,7 +17,9 @@ void TimeTick::Start() {
     mLeftTime = mTickTime;
 }
 
-void TimeTick::Stop() { mIsPause = true; }
+void TimeTick::Stop() {
+    mIsPause = true;
+}
 
 void TimeTick::ResetTime() {
     if (!mEnd) mLeftTime = mTickTime;

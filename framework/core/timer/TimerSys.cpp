@@ -1,7 +1,7 @@
 #include "framework/core/timer/TimerSys.h"
 
-#include "framework/core/ex/Ex.h"
 #include "engine/core/Time.h"
+#include "framework/core/ex/Ex.h"
 
 TimerSys::TimerSys() : mTimedletaList{TimeDleta{0}, TimeDleta{1}} {}
 
@@ -23,7 +23,8 @@ bool TimerSys::ValidIndex(int index) const {
 }
 
 void TimerSys::SetTimePause(int index, bool pause) {
-    if (ValidIndex(index)) mTimedletaList[static_cast<std::size_t>(index)].mPause = pause ? 0.0f : 1.0f;
+    if (ValidIndex(index))
+        mTimedletaList[static_cast<std::size_t>(index)].mPause = pause ? 0.0f : 1.0f;
 }
 
 void TimerSys::SetTimeScale(int index, float scale) {

@@ -41,9 +41,13 @@ void TimerTickSys::EndAll(TickList& ticks) {
     ticks.clear();
 }
 
-void TimerTickSys::Update() { StepAll(mTimeTickList); }
+void TimerTickSys::Update() {
+    StepAll(mTimeTickList);
+}
 
-void TimerTickSys::FiexUpdate() { StepAll(mFiexTimeTickList); }
+void TimerTickSys::FiexUpdate() {
+    StepAll(mFiexTimeTickList);
+}
 
 void TimerTickSys::Destory() {
     EndAll(mTimeTickList);

@@ -24,8 +24,10 @@ Vector2 ToolGraph::GetDirectByAngle2D(float _inangle) {
 
 Vector2 ToolGraph::GetDirectByAngleSection2D(int _AllSection, int _index) {
     if (_AllSection < 1) {
-        Ex::logError("ToolGraph.GetDirectByAngleSection2D: the section count must be "
-                                "positive, got " + std::to_string(_AllSection));
+        Ex::logError(
+            "ToolGraph.GetDirectByAngleSection2D: the section count must be "
+            "positive, got " +
+            std::to_string(_AllSection));
         return Vector2::zero;
     }
     const float sector = 1.0f / static_cast<float>(_AllSection) * 360.0f;
@@ -44,7 +46,9 @@ std::vector<Vector3> ToolGraph::GetLeftScatterDirect2D(int _Count, float _maxang
     return directions;
 }
 
-Vector2 ToolGraph::GetVerticalDir(Vector2 _dir) { return Vector2(_dir.y, -_dir.x).normalized(); }
+Vector2 ToolGraph::GetVerticalDir(Vector2 _dir) {
+    return Vector2(_dir.y, -_dir.x).normalized();
+}
 
 Quaternion ToolGraph::GetAngleByDir2D(Vector3 _orgPos, Vector3 _targetPos) {
     const Vector3 direction = (_targetPos - _orgPos).normalized();

@@ -26,7 +26,9 @@ void ToolGraph::Set2DPos(GameObject* _root, float _x, float _y) {
     transform->SetPosition(Vector3(_x, _y, transform->position().z));
 }
 
-void ToolGraph::Set2DPos(GameObject* _root, Vector2 _vec2) { Set2DPos(_root, _vec2.x, _vec2.y); }
+void ToolGraph::Set2DPos(GameObject* _root, Vector2 _vec2) {
+    Set2DPos(_root, _vec2.x, _vec2.y);
+}
 
 void ToolGraph::Set2DPosZeroZ(GameObject* _root, Vector2 _vec2) {
     Set2DPos(_root, _vec2);

@@ -72,10 +72,10 @@ bool ToolGraph::GetColliderPosShootDownByLayer(Vector3 _pos, engine::RaycastHit&
     const int layer = engine::LayerMask::NameToLayer(_layer);
     if (layer < 0) {
         Ex::logError("ToolGraph.GetColliderPosShootDownByLayer: no layer is named \"" +
-                                std::string(_layer) + "\"");
+                     std::string(_layer) + "\"");
     }
-    if (layer >= 0 && engine::Physics::Raycast(_pos, Vector3::down, _rayhit, kShootDownLength,
-                                               1 << layer)) {
+    if (layer >= 0 &&
+        engine::Physics::Raycast(_pos, Vector3::down, _rayhit, kShootDownLength, 1 << layer)) {
         return true;
     }
     _rayhit = engine::RaycastHit();
@@ -96,4 +96,6 @@ void ToolGraph::SetPhysicMaterialZero(engine::Collider* _collider) {
     _collider->SetSharedMaterial(material.get());
 }
 
-engine::PhysicMaterial* ToolGraph::mPhysicMat() { return SharedZeroMaterial().get(); }
+engine::PhysicMaterial* ToolGraph::mPhysicMat() {
+    return SharedZeroMaterial().get();
+}

@@ -55,8 +55,7 @@ protected:
 private:
     bool HasValues(const char* what) const {
         if (!mValueList.empty()) return true;
-        Ex::logError("Motion on \"" + this->name() + "\": can't " + what +
-                                " without values");
+        Ex::logError("Motion on \"" + this->name() + "\": can't " + what + " without values");
         return false;
     }
 

@@ -12,7 +12,9 @@ void Simplemotion_CurveTween::DestoryTween(engine::GameObject* _go) {
     engine::Object::Destroy(motion);
 }
 
-void Simplemotion_CurveTween::OnStart() { BeginRun(); }
+void Simplemotion_CurveTween::OnStart() {
+    BeginRun();
+}
 
 void Simplemotion_CurveTween::OnStop() {
     _timeStamp = 0.0f;

@@ -33,7 +33,9 @@ Simplemotion_PositionMove* Simplemotion_PositionMove::Create(GameObject* _go, Ve
                   std::move(_curve), std::move(_callback));
 }
 
-void Simplemotion_PositionMove::SetValue(const Vector3& x) { transform()->SetPosition(x); }
+void Simplemotion_PositionMove::SetValue(const Vector3& x) {
+    transform()->SetPosition(x);
+}
 
 Simplemotion_localPosMove* Simplemotion_localPosMove::Create(GameObject* _go,
                                                              std::vector<Vector3> _list,
@@ -52,7 +54,9 @@ Simplemotion_localPosMove* Simplemotion_localPosMove::Create(GameObject* _go, Ve
                   std::move(_curve), std::move(_callback));
 }
 
-void Simplemotion_localPosMove::SetValue(const Vector3& x) { transform()->SetLocalPosition(x); }
+void Simplemotion_localPosMove::SetValue(const Vector3& x) {
+    transform()->SetLocalPosition(x);
+}
 
 Simplemotion_EqualScale* Simplemotion_EqualScale::Create(GameObject* _go, std::vector<float> _list,
                                                          float _time, OptionalCurve _curve,
@@ -79,8 +83,7 @@ Simplemotion_CameraScale* Simplemotion_CameraScale::Create(GameObject* _go, floa
     engine::Camera* camera = _go ? _go->GetComponent<engine::Camera>() : nullptr;
     if (!camera) {
         Ex::logError("Simplemotion_CameraScale.Create: \"" +
-                                (_go ? _go->name() : std::string("(no object)")) +
-                                "\" has no camera");
+                     (_go ? _go->name() : std::string("(no object)")) + "\" has no camera");
         return nullptr;
     }
     Simplemotion_CameraScale* motion =
@@ -97,7 +100,9 @@ void Simplemotion_CameraScale::OnStart() {
     if (BeginRun()) SetValue(mFrom);
 }
 
-void Simplemotion_CameraScale::ValueUpdate() { SetValue(mFrom + (mTo - mFrom) * mCurveValue); }
+void Simplemotion_CameraScale::ValueUpdate() {
+    SetValue(mFrom + (mTo - mFrom) * mCurveValue);
+}
 
 void Simplemotion_CameraScale::OnReset() {
     Simplemotion_CurveTween::OnReset();
@@ -114,14 +119,16 @@ Simplemotion_SimpleBezierMove2D* Simplemotion_SimpleBezierMove2D::Create(
     SimplemotionCallBack _callback) {
     const Bezier curve = Bezier::FromDirection(_orgValue, _target, _firstRate, _secondRate,
                                                _firstWitdh, _secondWitdh, _isleft);
-    return Begin<Simplemotion_SimpleBezierMove2D>(
-        _go, curve, "Simplemotion_SimpleBezierMove2D.Create",
-        [&](Simplemotion_SimpleBezierMove2D& motion) {
-            motion.Configure(_time, _type, _callback);
-        });
+    return Begin<Simplemotion_SimpleBezierMove2D>(_go, curve,
+                                                  "Simplemotion_SimpleBezierMove2D.Create",
+                                                  [&](Simplemotion_SimpleBezierMove2D& motion) {
+                                                      motion.Configure(_time, _type, _callback);
+                                                  });
 }
 
-void Simplemotion_SimpleBezierMove2D::SetValue(const Vector3& x) { transform()->SetPosition(x); }
+void Simplemotion_SimpleBezierMove2D::SetValue(const Vector3& x) {
+    transform()->SetPosition(x);
+}
 
 Simplemotion_SimpleBezierMove2DLocal* Simplemotion_SimpleBezierMove2DLocal::Create(
     GameObject* _go, Vector3 _orgValue, Vector3 _target, float _firstRate, float _secondRate,

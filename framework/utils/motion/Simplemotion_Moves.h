@@ -77,8 +77,7 @@ public:
     float mTo = 0.0f;
     engine::Ref<engine::Camera> mCamera;
 
-    BOOST_DESCRIBE_CLASS(Simplemotion_CameraScale, (Simplemotion_CurveTween), (mFrom, mTo), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(Simplemotion_CameraScale, (Simplemotion_CurveTween), (mFrom, mTo), (), ())
 };
 
 // The world position along a flat arc (plain widths).

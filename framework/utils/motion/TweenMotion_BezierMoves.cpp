@@ -20,7 +20,9 @@ TweenMotion_SimpleBezierMove* TweenMotion_SimpleBezierMove::Create(
         [&](TweenMotion_SimpleBezierMove& motion) { motion.Configure(_time, _type, _callback); });
 }
 
-void TweenMotion_SimpleBezierMove::SetValue(const Vector3& x) { transform()->SetPosition(x); }
+void TweenMotion_SimpleBezierMove::SetValue(const Vector3& x) {
+    transform()->SetPosition(x);
+}
 
 TweenMotion_SimpleBezierMove2D* TweenMotion_SimpleBezierMove2D::Create(
     GameObject* _go, Vector3 _orgValue, Vector3 _target, float _firstRate, float _secondRate,
@@ -30,9 +32,9 @@ TweenMotion_SimpleBezierMove2D* TweenMotion_SimpleBezierMove2D::Create(
                                                      _firstWitdh, _secondWitdh, _isleft);
     return Begin<TweenMotion_SimpleBezierMove2D>(
         _go, curve, "TweenMotion_SimpleBezierMove2D.Create",
-        [&](TweenMotion_SimpleBezierMove2D& motion) {
-            motion.Configure(_time, _type, _callback);
-        });
+        [&](TweenMotion_SimpleBezierMove2D& motion) { motion.Configure(_time, _type, _callback); });
 }
 
-void TweenMotion_SimpleBezierMove2D::SetValue(const Vector3& x) { transform()->SetPosition(x); }
+void TweenMotion_SimpleBezierMove2D::SetValue(const Vector3& x) {
+    transform()->SetPosition(x);
+}

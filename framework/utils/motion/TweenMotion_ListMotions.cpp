@@ -34,7 +34,9 @@ TweenMotion_PostionVector3* TweenMotion_PostionVector3::Create(GameObject* _go, 
                   std::move(_callback));
 }
 
-void TweenMotion_PostionVector3::SetValue(const Vector3& x) { transform()->SetPosition(x); }
+void TweenMotion_PostionVector3::SetValue(const Vector3& x) {
+    transform()->SetPosition(x);
+}
 
 TweenMotion_LocalVector3* TweenMotion_LocalVector3::Create(GameObject* _go,
                                                            std::vector<Vector3> _list, float _time,
@@ -53,14 +55,15 @@ TweenMotion_LocalVector3* TweenMotion_LocalVector3::Create(GameObject* _go, Vect
                   std::move(_callback));
 }
 
-void TweenMotion_LocalVector3::SetValue(const Vector3& x) { transform()->SetLocalPosition(x); }
+void TweenMotion_LocalVector3::SetValue(const Vector3& x) {
+    transform()->SetLocalPosition(x);
+}
 
 TweenMotion_UIRectPos* TweenMotion_UIRectPos::Create(GameObject* _go, std::vector<Vector3> _list,
                                                      float _time, EaseType _type,
                                                      TweenMotionAction _callback) {
     return Begin<TweenMotion_UIRectPos>(
-        _go, std::move(_list), "TweenMotion_UIRectPos.Create",
-        [&](TweenMotion_UIRectPos& motion) {
+        _go, std::move(_list), "TweenMotion_UIRectPos.Create", [&](TweenMotion_UIRectPos& motion) {
             motion.Configure(_time, _type, _callback);
             motion.mRect = _go->GetComponent<engine::RectTransform>();
         });
@@ -81,9 +84,8 @@ void TweenMotion_UIRectPos::SetValue(const Vector3& x) {
     }
 }
 
-TweenMotion_Scale* TweenMotion_Scale::Create(GameObject* _go, std::vector<float> _list,
-                                             float _time, EaseType _type,
-                                             TweenMotionAction _callback) {
+TweenMotion_Scale* TweenMotion_Scale::Create(GameObject* _go, std::vector<float> _list, float _time,
+                                             EaseType _type, TweenMotionAction _callback) {
     return Begin<TweenMotion_Scale>(
         _go, std::move(_list), "TweenMotion_Scale.Create",
         [&](TweenMotion_Scale& motion) { motion.Configure(_time, _type, _callback); });
@@ -95,7 +97,9 @@ TweenMotion_Scale* TweenMotion_Scale::Create(GameObject* _go, float _orgValue, f
     return Create(_go, std::vector<float>{_orgValue, _target}, _time, _type, std::move(_callback));
 }
 
-void TweenMotion_Scale::SetValue(const float& x) { transform()->SetLocalScale(Vector3(x, x, x)); }
+void TweenMotion_Scale::SetValue(const float& x) {
+    transform()->SetLocalScale(Vector3(x, x, x));
+}
 
 TweenMotion_LocalRotate* TweenMotion_LocalRotate::Create(GameObject* _go,
                                                          std::vector<Vector3> _list, float _time,
@@ -121,7 +125,8 @@ void TweenMotion_LocalRotate::SetValue(const Vector3& x) {
 TweenMotion_Color* TweenMotion_Color::Create(GameObject* _go, std::string _property,
                                              std::vector<Color> _list, float _time, EaseType _type,
                                              TweenMotionAction _callback) {
-    engine::MeshRenderer* renderer = _go ? _go->GetComponentInChildren<engine::MeshRenderer>() : nullptr;
+    engine::MeshRenderer* renderer =
+        _go ? _go->GetComponentInChildren<engine::MeshRenderer>() : nullptr;
     if (!renderer) return nullptr;
     return Begin<TweenMotion_Color>(_go, std::move(_list), "TweenMotion_Color.Create",
                                     [&](TweenMotion_Color& motion) {

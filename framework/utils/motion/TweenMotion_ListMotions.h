@@ -31,8 +31,7 @@ public:
                                               TweenMotionAction _callback);
     void SetValue(const engine::Vector3& x) override;
 
-    BOOST_DESCRIBE_CLASS(TweenMotion_PostionVector3,
-                         (TweenMotion_Vector3List), (), (), ())
+    BOOST_DESCRIBE_CLASS(TweenMotion_PostionVector3, (TweenMotion_Vector3List), (), (), ())
 };
 
 // The object's local position.
@@ -46,8 +45,7 @@ public:
                                             TweenMotionAction _callback);
     void SetValue(const engine::Vector3& x) override;
 
-    BOOST_DESCRIBE_CLASS(TweenMotion_LocalVector3,
-                         (TweenMotion_Vector3List), (), (), ())
+    BOOST_DESCRIBE_CLASS(TweenMotion_LocalVector3, (TweenMotion_Vector3List), (), (), ())
 };
 
 // The anchored position of the object's UI rectangle (x and y), or its world position when it
@@ -64,21 +62,19 @@ public:
 
     engine::Ref<engine::RectTransform> mRect;
 
-    BOOST_DESCRIBE_CLASS(TweenMotion_UIRectPos,
-                         (TweenMotion_Vector3List), (), (), ())
+    BOOST_DESCRIBE_CLASS(TweenMotion_UIRectPos, (TweenMotion_Vector3List), (), (), ())
 };
 
 // A uniform local scale (x, x, x).
 class TweenMotion_Scale final : public TweenMotion_FloatList {
 public:
-    static TweenMotion_Scale* Create(engine::GameObject* _go, std::vector<float> _list,
-                                     float _time, EaseType _type, TweenMotionAction _callback);
+    static TweenMotion_Scale* Create(engine::GameObject* _go, std::vector<float> _list, float _time,
+                                     EaseType _type, TweenMotionAction _callback);
     static TweenMotion_Scale* Create(engine::GameObject* _go, float _orgValue, float _target,
                                      float _time, EaseType _type, TweenMotionAction _callback);
     void SetValue(const float& x) override;
 
-    BOOST_DESCRIBE_CLASS(TweenMotion_Scale, (TweenMotion_FloatList), (), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(TweenMotion_Scale, (TweenMotion_FloatList), (), (), ())
 };
 
 // The object's world rotation (not its local one), from Euler angles in degrees.
@@ -92,8 +88,7 @@ public:
                                            TweenMotionAction _callback);
     void SetValue(const engine::Vector3& x) override;
 
-    BOOST_DESCRIBE_CLASS(TweenMotion_LocalRotate,
-                         (TweenMotion_Vector3List), (), (), ())
+    BOOST_DESCRIBE_CLASS(TweenMotion_LocalRotate, (TweenMotion_Vector3List), (), (), ())
 };
 
 // A colour property of the material of the first mesh renderer on the object or its active
@@ -102,8 +97,8 @@ public:
 class TweenMotion_Color final : public TweenMotion_ColorList {
 public:
     static TweenMotion_Color* Create(engine::GameObject* _go, std::string _property,
-                                     std::vector<engine::Color> _list, float _time,
-                                     EaseType _type, TweenMotionAction _callback);
+                                     std::vector<engine::Color> _list, float _time, EaseType _type,
+                                     TweenMotionAction _callback);
     static TweenMotion_Color* Create(engine::GameObject* _go, std::string _property,
                                      engine::Color _orgcolor, engine::Color _target, float _time,
                                      EaseType _type, TweenMotionAction _callback);
@@ -112,6 +107,5 @@ public:
     engine::Ref<engine::Material> mMaterial;
     std::string mPropertyName;
 
-    BOOST_DESCRIBE_CLASS(TweenMotion_Color, (TweenMotion_ColorList),
-                         (), (), ())
+    BOOST_DESCRIBE_CLASS(TweenMotion_Color, (TweenMotion_ColorList), (), (), ())
 };

@@ -11,14 +11,17 @@ void TweenMotion_TweenBase::DestoryTween(engine::GameObject* _go) {
     engine::Object::Destroy(motion);
 }
 
-void TweenMotion_TweenBase::OnStart() { BeginRun(); }
+void TweenMotion_TweenBase::OnStart() {
+    BeginRun();
+}
 
 bool TweenMotion_TweenBase::BeginRun() {
     const std::uint64_t run = ++mRunCount;
     mCurveValue = 0.0f;
     mStatus = SimplemotionStatus::Running;
-    mTween.Start(0.0f, 1.0f, durationTime,
-                 [this](float value, bool isDone) { UpdateHandle(value, isDone); }, easingType);
+    mTween.Start(
+        0.0f, 1.0f, durationTime, [this](float value, bool isDone) { UpdateHandle(value, isDone); },
+        easingType);
     OnUpdate();
     return run == mRunCount && mStatus == SimplemotionStatus::Running;
 }
@@ -37,7 +40,9 @@ void TweenMotion_TweenBase::UpdateHandle(float _value, bool isDone) {
     if (mIsDeleteObjectOver) engine::Object::Destroy(gameObject());
 }
 
-void TweenMotion_TweenBase::OnUpdate() { mTween.Update(); }
+void TweenMotion_TweenBase::OnUpdate() {
+    mTween.Update();
+}
 
 void TweenMotion_TweenBase::OnReset() {
     mCurveValue = 0.0f;

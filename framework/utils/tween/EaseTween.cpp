@@ -26,9 +26,13 @@ constexpr float kBackPlusOne = 2.70158f;
 constexpr float kInOutBack = 2.5949094f;
 constexpr float kInOutBackPlusOne = 3.5949094f;
 
-float Pow2(float exponent) { return std::pow(2.0f, exponent); }
+float Pow2(float exponent) {
+    return std::pow(2.0f, exponent);
+}
 
-float ElasticWave(float u) { return std::sin((u - kElasticPhase) * kTwoPi / kElasticPeriod); }
+float ElasticWave(float u) {
+    return std::sin((u - kElasticPhase) * kTwoPi / kElasticPeriod);
+}
 
 }  // namespace
 
@@ -52,16 +56,16 @@ EasingFunction EaseTween::GetEaseFunction(EaseType type) const {
 EasingFunction EaseTween::GetEasingFunction(EaseType type) {
     using Equation = float (EaseTween::*)(float, float, float) const;
     static constexpr Equation kEquations[] = {
-        &EaseTween::easeInQuad,     &EaseTween::easeOutQuad,     &EaseTween::easeInOutQuad,
-        &EaseTween::easeInCubic,    &EaseTween::easeOutCubic,    &EaseTween::easeInOutCubic,
-        &EaseTween::easeInQuart,    &EaseTween::easeOutQuart,    &EaseTween::easeInOutQuart,
-        &EaseTween::easeInQuint,    &EaseTween::easeOutQuint,    &EaseTween::easeInOutQuint,
-        &EaseTween::easeInSine,     &EaseTween::easeOutSine,     &EaseTween::easeInOutSine,
-        &EaseTween::easeInExpo,     &EaseTween::easeOutExpo,     &EaseTween::easeInOutExpo,
-        &EaseTween::easeInCirc,     &EaseTween::easeOutCirc,     &EaseTween::easeInOutCirc,
-        &EaseTween::linear,         &EaseTween::spring,          &EaseTween::easeInBounce,
-        &EaseTween::easeOutBounce,  &EaseTween::easeInOutBounce, &EaseTween::easeInBack,
-        &EaseTween::easeOutBack,    &EaseTween::easeInOutBack,   &EaseTween::easeInElastic,
+        &EaseTween::easeInQuad,     &EaseTween::easeOutQuad,      &EaseTween::easeInOutQuad,
+        &EaseTween::easeInCubic,    &EaseTween::easeOutCubic,     &EaseTween::easeInOutCubic,
+        &EaseTween::easeInQuart,    &EaseTween::easeOutQuart,     &EaseTween::easeInOutQuart,
+        &EaseTween::easeInQuint,    &EaseTween::easeOutQuint,     &EaseTween::easeInOutQuint,
+        &EaseTween::easeInSine,     &EaseTween::easeOutSine,      &EaseTween::easeInOutSine,
+        &EaseTween::easeInExpo,     &EaseTween::easeOutExpo,      &EaseTween::easeInOutExpo,
+        &EaseTween::easeInCirc,     &EaseTween::easeOutCirc,      &EaseTween::easeInOutCirc,
+        &EaseTween::linear,         &EaseTween::spring,           &EaseTween::easeInBounce,
+        &EaseTween::easeOutBounce,  &EaseTween::easeInOutBounce,  &EaseTween::easeInBack,
+        &EaseTween::easeOutBack,    &EaseTween::easeInOutBack,    &EaseTween::easeInElastic,
         &EaseTween::easeOutElastic, &EaseTween::easeInOutElastic,
     };
     const int key = static_cast<int>(type);
@@ -296,8 +300,10 @@ float EaseTween::punch(float amplitude, float value) const {
 std::vector<Vector3> EaseTween::PathControlPointGenerator(const std::vector<Vector3>& path) {
     const std::size_t n = path.size();
     if (n < 2) {
-        Ex::logError("EaseTween.PathControlPointGenerator: a path needs at least 2 "
-                                "points, got " + std::to_string(n));
+        Ex::logError(
+            "EaseTween.PathControlPointGenerator: a path needs at least 2 "
+            "points, got " +
+            std::to_string(n));
         return {};
     }
     std::vector<Vector3> points(n + 2);
@@ -317,7 +323,7 @@ Vector3 EaseTween::Interp(const std::vector<Vector3>& pts, float t) {
     const int sections = static_cast<int>(pts.size()) - 3;
     if (sections < 1) {
         Ex::logError("EaseTween.Interp: a path needs at least 4 control points, got " +
-                                std::to_string(pts.size()));
+                     std::to_string(pts.size()));
         return Vector3::zero;
     }
     const int i = std::min(Mathf::FloorToInt(t * static_cast<float>(sections)), sections - 1);

@@ -69,7 +69,8 @@ public:
 
     // Degrees, interpolated the short way round (not in the table).
     float clerp(float start, float end, float value) const;
-    // amplitude * 2^(-10 value) * sin(value 2 pi / 0.3); exactly 0 at 0 and at 1 (not in the table).
+    // amplitude * 2^(-10 value) * sin(value 2 pi / 0.3); exactly 0 at 0 and at 1 (not in the
+    // table).
     float punch(float amplitude, float value) const;
 
     // Catmull-Rom path helpers. `pts` are control points: the path's points with one extra point

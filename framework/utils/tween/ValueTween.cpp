@@ -20,21 +20,27 @@ void ValueTween::Start(float _form, float _to, float _time, Event_ValueCount _ac
     mEaseFunc = EaseTween::instance().GetEaseFunction(_type);
     if (!mEaseFunc) {
         Ex::logError("ValueTween: no easing equation for key " +
-                                std::to_string(static_cast<int>(_type)) + "; using linear");
+                     std::to_string(static_cast<int>(_type)) + "; using linear");
         mEaseFunc = EaseTween::instance().GetEaseFunction(EaseType::linear);
     }
 }
 
-void ValueTween::Update() { Step(TimeMgr::deltaTime()); }
+void ValueTween::Update() {
+    Step(TimeMgr::deltaTime());
+}
 
-void ValueTween::UnScaleUpdate() { Step(TimeMgr::unscaleddeltaTime()); }
+void ValueTween::UnScaleUpdate() {
+    Step(TimeMgr::unscaleddeltaTime());
+}
 
 void ValueTween::Stop() {
     misRunning = false;
     mIsEnd = true;
 }
 
-void ValueTween::SetTimeScale(float _scale) { mRunTime = std::max(_scale, 0.0f) * mMaxTime; }
+void ValueTween::SetTimeScale(float _scale) {
+    mRunTime = std::max(_scale, 0.0f) * mMaxTime;
+}
 
 void ValueTween::Step(float delta) {
     if (!misRunning) return;

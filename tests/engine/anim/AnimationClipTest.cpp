@@ -106,15 +106,16 @@ TEST(ClipTimelineCrossings, FollowTheWrapMode) {
         {WrapMode::PingPong, {1.0f, 2.5f, false}, {1, 0, 1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(engine::WrapModes::Name(c.mode)) + " " + std::to_string(c.step.from) +
-                     ".." + std::to_string(c.step.to));
+        SCOPED_TRACE(std::string(engine::WrapModes::Name(c.mode)) + " " +
+                     std::to_string(c.step.from) + ".." + std::to_string(c.step.to));
         EXPECT_EQ(ClipTimeline::Crossings(events, 1.0f, c.mode, c.step), c.fired);
     }
     EXPECT_TRUE(ClipTimeline::ReachesEnd(1.0f, WrapMode::Once, {0.5f, 1.0f, false}));
     EXPECT_FALSE(ClipTimeline::ReachesEnd(1.0f, WrapMode::Once, {1.0f, 2.0f, false}));
     EXPECT_FALSE(ClipTimeline::ReachesEnd(1.0f, WrapMode::Loop, {0.5f, 9.0f, false}));
     // A clip of length 0 is over at its first step.
-    EXPECT_EQ(ClipTimeline::Crossings(events, 0.0f, WrapMode::Once, {0.0f, 0.1f, true}), Indices{0});
+    EXPECT_EQ(ClipTimeline::Crossings(events, 0.0f, WrapMode::Once, {0.0f, 0.1f, true}),
+              Indices{0});
     EXPECT_TRUE(ClipTimeline::ReachesEnd(0.0f, WrapMode::Once, {0.0f, 0.1f, true}));
     EXPECT_FALSE(ClipTimeline::ReachesEnd(0.0f, WrapMode::Once, {0.1f, 0.2f, false}));
 }

@@ -11,10 +11,10 @@
 
 namespace {
 
+using engine::AnimatedProperty;
 using engine::AnimationClip;
 using engine::AnimationCurve;
 using engine::AnimationEvent;
-using engine::AnimatedProperty;
 using engine::Animator;
 using engine::AnimatorController;
 using engine::AnimatorStateInfo;
@@ -63,10 +63,10 @@ protected:
         controller->AddClip(attack);
         animator->SetRuntimeAnimatorController(controller);
         for (const char* name : {"Swing", "Hit", "Done", "Step"}) Listen(name);
-        animator->AddClipEndListener(recorder, [this](const AnimationClip& clip,
-                                                      const AnimatorStateInfo& info) {
-            recorder->heard.push_back("end " + clip.name() + "@" + Format(info.normalizedTime));
-        });
+        animator->AddClipEndListener(
+            recorder, [this](const AnimationClip& clip, const AnimatorStateInfo& info) {
+                recorder->heard.push_back("end " + clip.name() + "@" + Format(info.normalizedTime));
+            });
     }
 
     void Listen(const std::string& name) {
@@ -75,7 +75,9 @@ protected:
         });
     }
 
-    static std::string Format(float value) { return std::to_string(static_cast<int>(value * 1000)); }
+    static std::string Format(float value) {
+        return std::to_string(static_cast<int>(value * 1000));
+    }
 
     std::vector<std::string> Take() { return std::exchange(recorder->heard, {}); }
 
@@ -90,7 +92,8 @@ TEST_F(AnimatorFixture, NonLoopingClipFiresEachEventOnceThenReportsItsEndOnce) {
     animator->Play("attack", -1, 0.0f);
     Take();
     Step(40);  // 0.625 s, past the end
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Swing@0", "Hit@250", "Done@500", "end attack@1000"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"Swing@0", "Hit@250", "Done@500", "end attack@1000"}));
     Step(40);
     EXPECT_TRUE(Take().empty());
     const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
@@ -104,7 +107,8 @@ TEST_F(AnimatorFixture, NonLoopingClipFiresEachEventOnceThenReportsItsEndOnce) {
     // Each restart fires everything again, including the end.
     animator->Play("attack", -1, 0.0f);
     Step(40);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Swing@0", "Hit@250", "Done@500", "end attack@1000"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"Swing@0", "Hit@250", "Done@500", "end attack@1000"}));
 }
 
 TEST_F(AnimatorFixture, LoopingClipFiresOncePerPassAndNeverEnds) {
@@ -135,9 +139,9 @@ TEST_F(AnimatorFixture, PlayWithANormalizedTimeJumpsThereAndWithoutOneKeepsThePl
     LogCapture log;
     animator->Play("fly");
     animator->Play("idle", 3);
-    EXPECT_EQ(log.errors(), (std::vector<std::string>{
-                                "Animator on model: no state fly in any layer",
-                                "Animator on model: no layer 3"}));
+    EXPECT_EQ(log.errors(),
+              (std::vector<std::string>{"Animator on model: no state fly in any layer",
+                                        "Animator on model: no layer 3"}));
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
 }
 
@@ -194,8 +198,10 @@ TEST_F(AnimatorFixture, ReportsEventsNobodyHearsAndFollowsSpeed) {
     animator->Play("attack", -1, 0.0f);
     animator->Update(0.0625f);
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
-    EXPECT_EQ(log.errors(), (std::vector<std::string>{
-                                "Animator on model: AnimationEvent \"Swing\" of clip \"attack\" has no receiver"}));
+    EXPECT_EQ(
+        log.errors(),
+        (std::vector<std::string>{
+            "Animator on model: AnimationEvent \"Swing\" of clip \"attack\" has no receiver"}));
     animator->SetSpeed(-1.0f);
     EXPECT_FLOAT_EQ(animator->speed(), 2.0f);
 }

@@ -44,12 +44,14 @@ private:
             }
         };
         addId(object);
-        if (const auto components = object.find("components"); components != object.end() && components->is_array()) {
+        if (const auto components = object.find("components");
+            components != object.end() && components->is_array()) {
             for (const Json& component : *components) {
                 if (component.is_object()) addId(component);
             }
         }
-        if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
+        if (const auto children = object.find("children");
+            children != object.end() && children->is_array()) {
             for (const Json& child : *children) CollectIds(child);
         }
     }
@@ -59,12 +61,14 @@ private:
         if (!object.is_object()) return;  // the loader reports the form
         const std::string name = object.value("name", defaultName);
         const std::string where = parentPlace.empty() ? name : parentPlace + "/" + name;
-        if (const auto components = object.find("components"); components != object.end() && components->is_array()) {
+        if (const auto components = object.find("components");
+            components != object.end() && components->is_array()) {
             for (std::size_t i = 0; i < components->size(); ++i) {
                 CheckComponent((*components)[i], where + " component " + std::to_string(i));
             }
         }
-        if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
+        if (const auto children = object.find("children");
+            children != object.end() && children->is_array()) {
             for (const Json& child : *children) CheckObject(child, where, "GameObject");
         }
     }
@@ -98,13 +102,18 @@ private:
     void CheckValue(const engine::TypeInfo& type, const Json& value, const std::string& where) {
         if (value.is_null()) return;
         switch (type.kind()) {
-            case engine::TypeKind::AssetRef: CheckAssetPath(type, value, where); break;
-            case engine::TypeKind::Ref: CheckObjectReference(value, where); break;
+            case engine::TypeKind::AssetRef:
+                CheckAssetPath(type, value, where);
+                break;
+            case engine::TypeKind::Ref:
+                CheckObjectReference(value, where);
+                break;
             case engine::TypeKind::List:
             case engine::TypeKind::Array:
                 if (!value.is_array()) break;
                 for (std::size_t i = 0; i < value.size(); ++i) {
-                    CheckValue(type.list()->element(), value[i], where + "[" + std::to_string(i) + "]");
+                    CheckValue(type.list()->element(), value[i],
+                               where + "[" + std::to_string(i) + "]");
                 }
                 break;
             case engine::TypeKind::Map:
@@ -156,12 +165,14 @@ private:
     std::set<std::int64_t> ids_;
 };
 
-std::vector<std::filesystem::path> JsonFilesBelow(const std::filesystem::path& folder, bool recursive) {
+std::vector<std::filesystem::path> JsonFilesBelow(const std::filesystem::path& folder,
+                                                  bool recursive) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return files;
     const auto take = [&files](const std::filesystem::directory_entry& entry) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
     };
     if (recursive) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) take(entry);
@@ -185,11 +196,13 @@ std::optional<Json> ReadJson(const std::filesystem::path& file) {
 void CheckLoads(const std::string& shownName, bool scene, const std::string& resourcePath,
                 std::vector<std::string>& faults) {
     testing_support::LogCapture log;
-    const bool loaded = scene ? engine::SceneFile::Load(resourcePath.substr(std::string("Scenes/").size()))
-                              : engine::Resources::Load<engine::GameObject>(resourcePath) != nullptr;
+    const bool loaded =
+        scene ? engine::SceneFile::Load(resourcePath.substr(std::string("Scenes/").size()))
+              : engine::Resources::Load<engine::GameObject>(resourcePath) != nullptr;
     if (loaded) return;
     const std::vector<std::string> errors = log.errors();
-    faults.push_back(shownName + ": does not load: " + (errors.empty() ? "no reason given" : errors.back()));
+    faults.push_back(shownName +
+                     ": does not load: " + (errors.empty() ? "no reason given" : errors.back()));
 }
 
 }  // namespace
@@ -213,7 +226,8 @@ std::vector<std::string> ContentValidator::CheckAll() {
         }
         {
             testing_support::LogCapture quiet;  // the faults say it in their own words
-            FileCheck(relative, faults).CheckObjects(roots, scene ? "GameObject" : file.stem().string());
+            FileCheck(relative, faults)
+                .CheckObjects(roots, scene ? "GameObject" : file.stem().string());
         }
         CheckLoads(relative, scene, resourcePath, faults);
     };

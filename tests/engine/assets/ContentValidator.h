@@ -5,7 +5,8 @@
 // asset its field holds ("Sprites/x" in a Ref<Sprite>, "Materials/x" in a list of materials),
 // each {"asset": path} is a template, each {"ref": id} an id of the same file. Afterwards the
 // file is loaded as a whole, so what the loader refuses is reported too. One line per fault:
-//   Scenes/Sample.json: Canvas/Panel component 1 (engine.Image) field "sprite": no Sprite at "Sprites/gone"
+//   Scenes/Sample.json: Canvas/Panel component 1 (engine.Image) field "sprite": no Sprite at
+//   "Sprites/gone"
 
 #include <filesystem>
 #include <string>

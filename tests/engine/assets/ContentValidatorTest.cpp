@@ -41,14 +41,16 @@ TEST_F(ContentValidatorTest, EachBrokenReferenceIsOneLine) {
         "children": [{"name": "Top", "components": [{"type": "Turret", "fields": {"icon": "Sprites/missing"}}]}]
     })");
     const std::vector<std::string> faults = ContentValidator::CheckAll();
-    const std::string where = "Prefab/Broken/Tower.json: Tower component 0 (template_tests.Turret) field ";
+    const std::string where =
+        "Prefab/Broken/Tower.json: Tower component 0 (template_tests.Turret) field ";
     const std::vector<std::string> expected{
         where + "\"icon\": no Sprite at \"Sprites/gone\"",
         where + "\"barrel\": no id 99 in this file",
         where + "\"effect\": no template at \"Prefab/Nowhere\"",
         where + "\"links\"[0].\"object\": no id 98 in this file",
         where + "\"nonsense\": no such field in template_tests.Turret",
-        "Prefab/Broken/Tower.json: Tower component 1: no registered component type \"NoSuchComponent\"",
+        "Prefab/Broken/Tower.json: Tower component 1: no registered component type "
+        "\"NoSuchComponent\"",
         "Prefab/Broken/Tower.json: Tower/Top component 0 (template_tests.Turret) field \"icon\": "
         "no Sprite at \"Sprites/missing\"",
     };
@@ -56,7 +58,8 @@ TEST_F(ContentValidatorTest, EachBrokenReferenceIsOneLine) {
     EXPECT_EQ(std::vector<std::string>(faults.begin(), faults.begin() + expected.size()), expected);
     // Then the loader's own refusal of the file.
     ASSERT_EQ(faults.size(), expected.size() + 1);
-    EXPECT_EQ(faults.back().rfind("Prefab/Broken/Tower.json: does not load: ", 0), 0u) << faults.back();
+    EXPECT_EQ(faults.back().rfind("Prefab/Broken/Tower.json: does not load: ", 0), 0u)
+        << faults.back();
 }
 
 }  // namespace

@@ -36,12 +36,11 @@ TEST_F(CurveAssetTest, AFileThatIsNoCurveSaysWhatAndWhere) {
     EXPECT_EQ(Resources::Load<CurveAsset>("Tuning/broken"), nullptr);
     EXPECT_EQ(Resources::Load<CurveAsset>("Tuning/garbled"), nullptr);
     EXPECT_EQ(Resources::Load<CurveAsset>("Tuning/table"), nullptr);
-    EXPECT_EQ(log_.errors(),
-              (std::vector<std::string>{
-                  "AnimationCurve: key 0 has no \"value\"",
-                  "Resources: \"Tuning/broken.json\" is not a curve",
-                  "Resources: \"Tuning/garbled.json\" is not valid JSON (byte 11)",
-                  "Resources: \"Tuning/table\" is not a CurveAsset"}));
+    EXPECT_EQ(log_.errors(), (std::vector<std::string>{
+                                 "AnimationCurve: key 0 has no \"value\"",
+                                 "Resources: \"Tuning/broken.json\" is not a curve",
+                                 "Resources: \"Tuning/garbled.json\" is not valid JSON (byte 11)",
+                                 "Resources: \"Tuning/table\" is not a CurveAsset"}));
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ protected:
     void CopyImage(const std::string& image, const std::string& relative) const {
         const auto file = root_ / relative;
         std::filesystem::create_directories(file.parent_path());
-        std::filesystem::copy_file(std::filesystem::path(CF_SOURCE_DIR) / "tests/fixtures/images" / image,
-                                   file, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            std::filesystem::path(CF_SOURCE_DIR) / "tests/fixtures/images" / image, file,
+            std::filesystem::copy_options::overwrite_existing);
     }
 
     // A symbolic link at `relative` below the resource root, pointing at `target`.

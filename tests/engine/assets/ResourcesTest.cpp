@@ -56,14 +56,14 @@ TEST_P(TextLookupOrder, FirstExtensionInOrderWins) {
     EXPECT_EQ(text->text(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resources, TextLookupOrder,
-    ::testing::Values(LookupCase{{".txt", ".json", ".bytes"}, ".json"},
-                      LookupCase{{".bytes", ".txt"}, ".txt"}, LookupCase{{".bytes"}, ".bytes"}));
+INSTANTIATE_TEST_SUITE_P(Resources, TextLookupOrder,
+                         ::testing::Values(LookupCase{{".txt", ".json", ".bytes"}, ".json"},
+                                           LookupCase{{".bytes", ".txt"}, ".txt"},
+                                           LookupCase{{".bytes"}, ".bytes"}));
 
 struct PathCase {
     const char* label;
-    std::string path;  // "<root>" stands for the resource root's absolute path
+    std::string path;   // "<root>" stands for the resource root's absolute path
     std::string error;  // "" for a path that loads
 };
 
@@ -105,8 +105,7 @@ TEST_P(PathRules, EachPathLoadsOrIsRefusedWithOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Resources, PathRules,
     ::testing::Values(
-        PathCase{"Plain", "Text/hello", ""},
-        PathCase{"LinkInsideTheRoot", "Text/inner", ""},
+        PathCase{"Plain", "Text/hello", ""}, PathCase{"LinkInsideTheRoot", "Text/inner", ""},
         PathCase{"Empty", "", "Resources: refused an empty path"},
         PathCase{"ParentAtTheStart", "../outside/secret",
                  "Resources: refused \"../outside/secret\": \"..\" is not allowed"},
@@ -158,9 +157,9 @@ TEST_F(ResourcesTest, LoadAllGivesTheFolderSortedByNameAndSkipsWhatIsNotOfTheTyp
     EXPECT_EQ(curves[1]->name(), "b");
     EXPECT_EQ(curves[1]->Evaluate(0.0f), 2.0f);
     EXPECT_EQ(curves[0], Resources::Load<engine::CurveAsset>("Curves/a"));
-    EXPECT_EQ(log_.errors(), (std::vector<std::string>{
-                                 "AnimationCurve: expected an object with a \"keys\" array",
-                                 "Resources: \"Curves/c.json\" is not a curve"}));
+    EXPECT_EQ(log_.errors(),
+              (std::vector<std::string>{"AnimationCurve: expected an object with a \"keys\" array",
+                                        "Resources: \"Curves/c.json\" is not a curve"}));
 
     log_.clear();
     const auto texts = Resources::LoadAll<TextAsset>("Curves/");
@@ -192,10 +191,9 @@ TEST_F(ResourcesTest, DestroyingALoadedAssetIsRefused) {
     TextAsset* text = Resources::Load<TextAsset>("Text/kept");
     engine::Object::Destroy(text);
     Step();
-    EXPECT_EQ(log_.errors(),
-              std::vector<std::string>{
-                  "Cannot destroy the asset \"Text/kept\": loaded assets are shared "
-                  "(Resources::UnloadUnusedAssets frees those nobody refers to)"});
+    EXPECT_EQ(log_.errors(), std::vector<std::string>{
+                                 "Cannot destroy the asset \"Text/kept\": loaded assets are shared "
+                                 "(Resources::UnloadUnusedAssets frees those nobody refers to)"});
     EXPECT_EQ(Resources::Load<TextAsset>("Text/kept"), text);
     EXPECT_EQ(text->text(), "kept");
     EXPECT_FALSE(text->IsDestroyPending());
@@ -203,7 +201,9 @@ TEST_F(ResourcesTest, DestroyingALoadedAssetIsRefused) {
 
 // A weak_ptr to an object's cell is not a holder (Refs hold the cell strongly): it expires when
 // the object is freed, without keeping it.
-std::weak_ptr<engine::ObjectCell> Probe(const engine::Object* object) { return object->cell(); }
+std::weak_ptr<engine::ObjectCell> Probe(const engine::Object* object) {
+    return object->cell();
+}
 
 TEST_F(ResourcesTest, UnloadUnusedAssetsFreesWhatNoRefNames) {
     Write("Text/held.txt", "held");

@@ -43,7 +43,8 @@ TEST_F(SceneLoadTest, ReplacesTheSceneAtTheStartOfTheNextFrame) {
     EXPECT_TRUE(gun->activeInHierarchy());
     EXPECT_EQ(TurretOf(gun)->barrel.get(), scene.roots()[1].get());
     EXPECT_EQ(GameObject::Find("Target/Bullseye")->name(), "Bullseye");
-    EXPECT_EQ(Events(), (std::vector<std::string>{"Awake Gun speed 1 barrel Target", "OnEnable Gun"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"Awake Gun speed 1 barrel Target", "OnEnable Gun"}));
     EXPECT_TRUE(log_.errors().empty());
 }
 

@@ -113,15 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"NotAnObject", "[]", "the root: an object must be a JSON object"},
         BrokenCase{"UnknownMember", R"({"nmae": "x"})", "Broken: unknown member \"nmae\""},
-        BrokenCase{"BadLayer", R"({"layer": 32})", "Broken: \"layer\" must be an integer from 0 to 31"},
+        BrokenCase{"BadLayer", R"({"layer": 32})",
+                   "Broken: \"layer\" must be an integer from 0 to 31"},
         BrokenCase{"BadActive", R"({"children": [{"name": "A", "active": 1}]})",
                    "Broken/A: \"active\" must be true or false"},
         BrokenCase{"BadTransform", R"({"transform": {"localPosition": {"x": "far"}}})",
                    "Broken: \"transform\" \"localPosition\": Can't assign value 'far' (type "
                    "string) to type System.Single (at x)"},
-        BrokenCase{"RotationTwice",
-                   R"({"transform": {"localRotation": {"w": 1}, "localEulerAngles": {"z": 1}}})",
-                   "Broken: \"transform\" takes \"localRotation\" or \"localEulerAngles\", not both"},
+        BrokenCase{
+            "RotationTwice",
+            R"({"transform": {"localRotation": {"w": 1}, "localEulerAngles": {"z": 1}}})",
+            "Broken: \"transform\" takes \"localRotation\" or \"localEulerAngles\", not both"},
         BrokenCase{"UnknownType", R"({"components": [{"type": "Nothing"}]})",
                    "Broken component 0: no registered type \"Nothing\""},
         BrokenCase{"NotAComponent", R"({"components": [{"type": "Tuning"}]})",
@@ -130,13 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TransformAsComponent", R"({"components": [{"type": "Transform"}]})",
                    "Broken component 0: every object has its Transform; set it with "
                    "\"transform\""},
-        BrokenCase{"EnabledOnAComponent", R"({"components": [{"type": "Marker", "enabled": true}]})",
+        BrokenCase{"EnabledOnAComponent",
+                   R"({"components": [{"type": "Marker", "enabled": true}]})",
                    "Broken component 0 (template_tests.Marker): \"enabled\" is for behaviours "
                    "only"},
         BrokenCase{"DuplicateId", R"({"id": 1, "children": [{"name": "A", "id": 1}]})",
                    "Broken/A: id 1 is used twice"},
-        BrokenCase{"UnknownField",
-                   R"({"components": [{"type": "Turret", "fields": {"sped": 2}}]})",
+        BrokenCase{"UnknownField", R"({"components": [{"type": "Turret", "fields": {"sped": 2}}]})",
                    "Broken component 0 (template_tests.Turret): template_tests.Turret has no "
                    "field \"sped\""},
         BrokenCase{"WrongValue",
@@ -171,8 +173,9 @@ TEST_F(TemplateTest, AMissingAssetIsNamedWhereItIsMissingAndWhereItIsReferred) {
 }
 
 TEST_F(TemplateTest, ATemplateThatRefersToItselfIsRefused) {
-    Write("Prefab/Loop.json",
-          R"({"components": [{"type": "Turret", "fields": {"effect": {"asset": "Prefab/Loop"}}}]})");
+    Write(
+        "Prefab/Loop.json",
+        R"({"components": [{"type": "Turret", "fields": {"effect": {"asset": "Prefab/Loop"}}}]})");
     EXPECT_EQ(Resources::Load<GameObject>("Prefab/Loop"), nullptr);
     ASSERT_EQ(log_.errors().size(), 2u);
     EXPECT_EQ(log_.errors()[0], "Resources: \"Prefab/Loop.json\" refers to itself while it loads");
@@ -180,7 +183,8 @@ TEST_F(TemplateTest, ATemplateThatRefersToItselfIsRefused) {
 
 TEST_F(TemplateTest, DeepNestingIsRefused) {
     std::string json = R"({"name": "n")";
-    for (int i = 0; i < engine::TemplateFile::kMaxDepth + 1; ++i) json += R"(, "children": [{"name": "n")";
+    for (int i = 0; i < engine::TemplateFile::kMaxDepth + 1; ++i)
+        json += R"(, "children": [{"name": "n")";
     for (int i = 0; i < engine::TemplateFile::kMaxDepth + 1; ++i) json += "}]";
     json += "}";
     Write("Prefab/Deep.json", json);

@@ -18,6 +18,8 @@ void Turret::Awake() {
                        (barrel ? barrel->name() : std::string("none")));
 }
 
-void Turret::OnEnable() { Events().push_back("OnEnable " + gameObject()->name()); }
+void Turret::OnEnable() {
+    Events().push_back("OnEnable " + gameObject()->name());
+}
 
 }  // namespace template_tests

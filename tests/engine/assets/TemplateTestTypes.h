@@ -27,15 +27,15 @@ class Turret : public engine::MonoBehaviour {
 public:
     float speed = 1.0f;
     std::string label;
-    engine::Ref<engine::GameObject> barrel;     // an object of the tree
-    engine::Ref<engine::Transform> muzzle;      // a Transform of the tree
-    engine::Ref<Turret> partner;                // a component, of the tree or not
+    engine::Ref<engine::GameObject> barrel;  // an object of the tree
+    engine::Ref<engine::Transform> muzzle;   // a Transform of the tree
+    engine::Ref<Turret> partner;             // a component, of the tree or not
     std::vector<engine::Ref<engine::GameObject>> group;
-    std::vector<Link> links;                    // references inside nested records
+    std::vector<Link> links;  // references inside nested records
     engine::OrderedMap<std::string, engine::Ref<engine::Transform>> marks;
-    engine::Ref<engine::Sprite> icon;           // an asset
-    engine::Ref<engine::GameObject> effect;     // another template
-    engine::Ref<engine::GameObject> outsider;   // a live object outside the tree
+    engine::Ref<engine::Sprite> icon;          // an asset
+    engine::Ref<engine::GameObject> effect;    // another template
+    engine::Ref<engine::GameObject> outsider;  // a live object outside the tree
 
     engine::Vector3 positionAtAwake;  // run-time state, not described
 

@@ -29,10 +29,14 @@ TEST_F(TextureSpriteTest, PixelsComeTopRowFirstAsRgba) {
     EXPECT_EQ(texture->name(), "grid");
     EXPECT_EQ(texture->width(), 4);
     EXPECT_EQ(texture->height(), 2);
-    EXPECT_EQ(Pixels(*texture),
-              (std::vector<Color32>{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},
-                                    {255, 255, 255, 128}, {0, 0, 0, 255}, {0, 0, 0, 0},
-                                    {10, 20, 30, 40}, {255, 255, 0, 255}}));
+    EXPECT_EQ(Pixels(*texture), (std::vector<Color32>{{255, 0, 0, 255},
+                                                      {0, 255, 0, 255},
+                                                      {0, 0, 255, 255},
+                                                      {255, 255, 255, 128},
+                                                      {0, 0, 0, 255},
+                                                      {0, 0, 0, 0},
+                                                      {10, 20, 30, 40},
+                                                      {255, 255, 0, 255}}));
 }
 
 TEST_F(TextureSpriteTest, PaletteTransparencyBecomesAlpha) {
@@ -110,8 +114,8 @@ TEST_P(BadSideFile, GivesNoSpriteAndOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Resources, BadSideFile,
     ::testing::Values(
-        SideFileCase{"NotJson", "{rect:",
-                     "Resources: \"Sprites/bad.sprite.json\" is not valid JSON (byte 2)"},
+        SideFileCase{"NotJson",
+                     "{rect:", "Resources: \"Sprites/bad.sprite.json\" is not valid JSON (byte 2)"},
         SideFileCase{"UnknownMember", R"({"pixelPerUnit": 10})",
                      "Resources: \"Sprites/bad.sprite.json\": unknown member \"pixelPerUnit\""},
         SideFileCase{"RectOutside", R"({"rect": {"x": 2, "y": 0, "width": 3, "height": 2}})",

@@ -1,7 +1,6 @@
-#include "engine/core/Application.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "tests/support/EngineTest.h"

@@ -1,10 +1,9 @@
-#include "engine/core/Debug.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Debug.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

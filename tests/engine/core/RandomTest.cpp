@@ -12,7 +12,7 @@ using engine::Random;
 using testing_support::ScriptedRandom;
 
 class RandomTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override { Random::InitState(12345u); }
 };
 

@@ -1,10 +1,9 @@
-#include "engine/core/Routine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"

@@ -19,7 +19,7 @@ using reflect_tests::Element;
 using reflect_tests::Stats;
 
 class JsonReaderTest : public ::testing::Test {
-  protected:
+protected:
     testing_support::LogCapture log;
 };
 

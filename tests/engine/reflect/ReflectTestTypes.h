@@ -56,30 +56,30 @@ BOOST_DESCRIBE_STRUCT(AllKinds, (),
 
 // A small class hierarchy with public, protected, private and static members.
 class Unit {
-  public:
+public:
     virtual ~Unit() = default;
     std::string mName = "unit";
     std::int32_t mLevel = 1;
     static std::int32_t sCount;
     std::int32_t Hidden() const { return mHidden; }
 
-  protected:
+protected:
     float mSpeed = 2.0f;
 
-  private:
+private:
     std::int32_t mHidden = 5;
 
     BOOST_DESCRIBE_CLASS(Unit, (), (mName, mLevel, sCount), (mSpeed), (mHidden))
 };
 
 class Hero : public Unit {
-  public:
+public:
     std::int32_t mPower = 10;
     std::vector<std::string> mTags;
     // Hides Unit::mLevel.
     std::int32_t mLevel = 100;
 
-  private:
+private:
     Hero(std::int32_t power) : mPower(power) {}
     friend class engine::ReflectAccess;
     Hero() = default;
@@ -89,7 +89,7 @@ class Hero : public Unit {
 
 // No constructor without arguments: no factory.
 class Fixed : public Unit {
-  public:
+public:
     explicit Fixed(std::int32_t value) : mValue(value) {}
     std::int32_t mValue;
     BOOST_DESCRIBE_CLASS(Fixed, (Unit), (mValue), (), ())

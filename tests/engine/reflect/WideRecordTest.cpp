@@ -11,7 +11,7 @@ namespace reflect_tests {
 
 // More members than Boost.Describe takes: the first 52 are described, the rest listed by hand.
 class WideRecord {
-  public:
+public:
     std::int32_t f0 = 0, f1 = 1, f2 = 2, f3 = 3, f4 = 4, f5 = 5, f6 = 6, f7 = 7, f8 = 8, f9 = 9;
     std::int32_t f10 = 10, f11 = 11, f12 = 12, f13 = 13, f14 = 14, f15 = 15, f16 = 16, f17 = 17,
                  f18 = 18, f19 = 19;
@@ -38,7 +38,7 @@ class WideRecord {
         fields.Add<&WideRecord::mSecret>("mSecret", engine::FieldAccess::Private);
     }
 
-  private:
+private:
     std::int32_t mSecret = -1;
 
     BOOST_DESCRIBE_CLASS(WideRecord, (),

@@ -27,7 +27,9 @@ struct ProjectionCase {
     std::optional<std::pair<float, float>> oblique;
 };
 
-void PrintTo(const ProjectionCase& params, std::ostream* out) { *out << params.name; }
+void PrintTo(const ProjectionCase& params, std::ostream* out) {
+    *out << params.name;
+}
 
 const ProjectionCase kProjectionCases[] = {
     {"perspective at the origin", false, {0, 0, 0}, {0, 0, 0}, std::nullopt},

@@ -105,10 +105,10 @@ TEST_F(DrawListTest, CamerasByDepthAndRenderersByLayerOrderAndDistance) {
     EXPECT_EQ(list.passes[0].camera, world);
     EXPECT_EQ(list.passes[0].clearFlags, engine::CameraClearFlags::SolidColor);
     EXPECT_EQ(list.passes[0].clearColor, Color::blue);
-    EXPECT_EQ(SourceNames(list.passes[0]),
-              (std::vector<std::string>{"back 9", "default 1", "default 2 far", "mesh 2 middle",
-                                        "default 2 near", "tie first", "tie second", "front 0",
-                                        "lamp"}));
+    EXPECT_EQ(
+        SourceNames(list.passes[0]),
+        (std::vector<std::string>{"back 9", "default 1", "default 2 far", "mesh 2 middle",
+                                  "default 2 near", "tie first", "tie second", "front 0", "lamp"}));
     EXPECT_EQ(list.passes[0].items.back().kind, DrawKind::LightGlow);
     EXPECT_EQ(list.passes[1].camera, ui);
     EXPECT_EQ(list.passes[1].clearFlags, engine::CameraClearFlags::Depth);

@@ -79,17 +79,17 @@ TEST_F(MaterialTest, PropertiesReadTheirValueOrTheShadersDefault) {
     testing_support::LogCapture log;
     EXPECT_EQ(shared->GetFloat("_Glow"), 0.0f);
     EXPECT_EQ(shared->GetTexture("_NoiseTex"), nullptr);
-    EXPECT_EQ(log.errors(), (std::vector<std::string>{
-                                "Material heart has no float property _Glow",
-                                "Material heart has no texture property _NoiseTex"}));
+    EXPECT_EQ(log.errors(),
+              (std::vector<std::string>{"Material heart has no float property _Glow",
+                                        "Material heart has no texture property _NoiseTex"}));
 
     log.clear();
     EXPECT_EQ(Material::Create("toon", "odd"), nullptr);
     shared->SetShader("toon");
     EXPECT_EQ(shared->shader(), "sprite-cutoff");
-    EXPECT_EQ(log.errors(), (std::vector<std::string>{
-                                "Unknown shader \"toon\" for material odd",
-                                "Unknown shader \"toon\" for material heart"}));
+    EXPECT_EQ(log.errors(),
+              (std::vector<std::string>{"Unknown shader \"toon\" for material odd",
+                                        "Unknown shader \"toon\" for material heart"}));
 }
 
 TEST_F(MaterialTest, GlobalShaderValuesAreKeptByName) {

@@ -184,8 +184,8 @@ TEST_F(ParticleSystemTest, BurstsComeInEveryCycle) {
 
 TEST_F(ParticleSystemTest, ChildrenFollowPlayStopAndAliveChecksWhenAsked) {
     ParticleSystem* parent = MakeSystem([](ParticleSystem& s) { s.main().playOnAwake = false; });
-    ParticleSystem* child = MakeSystem([](ParticleSystem& s) { s.main().playOnAwake = false; },
-                                       parent->gameObject());
+    ParticleSystem* child =
+        MakeSystem([](ParticleSystem& s) { s.main().playOnAwake = false; }, parent->gameObject());
     EXPECT_FALSE(parent->IsAlive());
     parent->Play(false);
     EXPECT_FALSE(child->isPlaying());

@@ -38,9 +38,9 @@ TEST_F(RenderReflectionTest, ComponentsAreRegisteredWithTheirBasesAndFields) {
     const engine::TypeInfo* sprite = TypeRegistry::Find("engine.SpriteRenderer");
     std::vector<std::string> names;
     for (const engine::FieldInfo& field : sprite->fields()) names.emplace_back(field.name());
-    EXPECT_EQ(names, (std::vector<std::string>{"sortingOrder", "sortingLayerID",
-                                               "shadowCastingMode", "receiveShadows", "materials",
-                                               "sprite", "color", "flipX", "flipY", "drawMode", "size"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "sortingOrder", "sortingLayerID", "shadowCastingMode", "receiveShadows",
+                         "materials", "sprite", "color", "flipX", "flipY", "drawMode", "size"}));
 }
 
 TEST_F(RenderReflectionTest, TemplateJsonFillsTheFields) {

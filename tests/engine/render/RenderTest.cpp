@@ -21,11 +21,11 @@ void RenderTest::TearDown() {
 }
 
 engine::Texture2D* RenderTest::SolidTexture(int width, int height, engine::Color color) {
-    auto texture = engine::Texture2D::Create(
-        "solid", width, height,
-        std::vector<engine::Color32>(
-            static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-            engine::Color32(color)));
+    auto texture =
+        engine::Texture2D::Create("solid", width, height,
+                                  std::vector<engine::Color32>(static_cast<std::size_t>(width) *
+                                                                   static_cast<std::size_t>(height),
+                                                               engine::Color32(color)));
     textures_.push_back(texture);
     return textures_.back().get();
 }

@@ -59,8 +59,8 @@ protected:
     Color32 At(float x, float y) const {
         const int column = static_cast<int>(270.0f + x * 96.0f);
         const int row = static_cast<int>(480.0f - y * 96.0f);
-        const auto* bytes = static_cast<const std::uint8_t*>(picture->pixels) +
-                            row * picture->pitch + column * 4;
+        const auto* bytes =
+            static_cast<const std::uint8_t*>(picture->pixels) + row * picture->pitch + column * 4;
         return {bytes[0], bytes[1], bytes[2], bytes[3]};
     }
 
@@ -108,7 +108,7 @@ TEST_F(ScreenshotTest, SpritesMeshesAndTheClearColourLandOnTheirPixels) {
     EXPECT_EQ(At(-2.5f, -4.5f), Color32(20, 40, 60, 255));
     EXPECT_EQ(At(-0.3f, 0.3f), Color32(255, 0, 0, 255));
     EXPECT_EQ(At(1.5f, -2.5f), Color32(0, 0, 255, 255));
-    EXPECT_EQ(At(-1.5f, 2.5f), Color32(0, 255, 0, 255));  // the lower half of the heart
+    EXPECT_EQ(At(-1.5f, 2.5f), Color32(0, 255, 0, 255));   // the lower half of the heart
     EXPECT_EQ(At(-1.5f, 3.5f), Color32(20, 40, 60, 255));  // its upper half is cut off
     const Color32 veiled = At(0.3f, 0.3f);
     EXPECT_NEAR(veiled.r, 128, 2);

@@ -33,17 +33,20 @@ float Area(const ImageMesh& mesh) {
 }
 
 TEST(ImageGeometry, LinearFillsCropFromTheirOrigin) {
-    const ImageMesh left = ImageGeometry::Filled(kRect, kUv, FillMethod::Horizontal, 0.25f, 0, true);
+    const ImageMesh left =
+        ImageGeometry::Filled(kRect, kUv, FillMethod::Horizontal, 0.25f, 0, true);
     EXPECT_EQ(left.positions[0], Vector2(-50, -25));
     EXPECT_EQ(left.positions[2], Vector2(-25, 25));
     EXPECT_EQ(left.uvs[2], Vector2(0.25f, 1));
-    const ImageMesh right = ImageGeometry::Filled(kRect, kUv, FillMethod::Horizontal, 0.25f, 1, true);
+    const ImageMesh right =
+        ImageGeometry::Filled(kRect, kUv, FillMethod::Horizontal, 0.25f, 1, true);
     EXPECT_EQ(right.positions[0], Vector2(25, -25));
     EXPECT_EQ(right.uvs[0], Vector2(0.75f, 0));
     const ImageMesh top = ImageGeometry::Filled(kRect, kUv, FillMethod::Vertical, 0.5f, 1, true);
     EXPECT_EQ(top.positions[0], Vector2(-50, 0));
     EXPECT_EQ(top.positions[2], Vector2(50, 25));
-    EXPECT_TRUE(ImageGeometry::Filled(kRect, kUv, FillMethod::Vertical, 0.0f, 0, true).indices.empty());
+    EXPECT_TRUE(
+        ImageGeometry::Filled(kRect, kUv, FillMethod::Vertical, 0.0f, 0, true).indices.empty());
 }
 
 TEST(ImageGeometry, RadialFillSweepsFromItsOrigin) {
@@ -59,12 +62,14 @@ TEST(ImageGeometry, RadialFillSweepsFromItsOrigin) {
         }
     }
     // Clockwise from the bottom the first eighth ends in the bottom-left corner.
-    const ImageMesh eighth = ImageGeometry::Filled(kRect, kUv, FillMethod::Radial360, 0.125f, 0, true);
+    const ImageMesh eighth =
+        ImageGeometry::Filled(kRect, kUv, FillMethod::Radial360, 0.125f, 0, true);
     ASSERT_EQ(eighth.positions.size(), 3u);
     EXPECT_NEAR(eighth.positions[2].x, -50.0f, 1e-3f);
     EXPECT_NEAR(eighth.positions[2].y, -25.0f, 1e-3f);
     // From the top, counter-clockwise, a quarter ends at the middle of the left edge.
-    const ImageMesh quarter = ImageGeometry::Filled(kRect, kUv, FillMethod::Radial360, 0.25f, 2, false);
+    const ImageMesh quarter =
+        ImageGeometry::Filled(kRect, kUv, FillMethod::Radial360, 0.25f, 2, false);
     EXPECT_NEAR(quarter.positions.back().x, -50.0f, 1e-3f);
     EXPECT_NEAR(quarter.positions.back().y, 0.0f, 1e-3f);
 }
@@ -135,7 +140,7 @@ TEST_F(ImageOnCanvas, SlicedDrawingUsesTheSpritesBorderAndPartOfItsTexture) {
     const ImageMesh nine = image->BuildMesh();
     ASSERT_EQ(nine.indices.size(), 9u * 6u);
     EXPECT_EQ(nine.positions[0], Vector2(-100, -50));
-    EXPECT_EQ(nine.positions[2], Vector2(-92, -34));   // border 4 x 8 pixels, two units each
+    EXPECT_EQ(nine.positions[2], Vector2(-92, -34));  // border 4 x 8 pixels, two units each
     EXPECT_EQ(nine.uvs[0], Vector2(0.5f, 0));
     EXPECT_EQ(nine.uvs[2], Vector2(0.5f + 4.0f / 64.0f, 8.0f / 64.0f));
 

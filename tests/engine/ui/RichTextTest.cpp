@@ -31,7 +31,8 @@ TEST(RichText, ParsesTagsIntoRuns) {
         {"<color=#00FF0080>x</color>", {{"x", With(halfGreen)}}},
         {"<color=red>r</color><color=\"red\">q</color>", {{"rq", With(red)}}},
         {"<size=40>big</size>", {{"big", With(Color::white, 40)}}},
-        {"<b>B<i>BI</i></b>", {{"B", With(Color::white, 20, true)}, {"BI", With(Color::white, 20, true, true)}}},
+        {"<b>B<i>BI</i></b>",
+         {{"B", With(Color::white, 20, true)}, {"BI", With(Color::white, 20, true, true)}}},
         {"<color=red><size=30>x</size>y</color>", {{"x", With(red, 30)}, {"y", With(red)}}},
         // Unknown tags, bad values, unclosed and crossed tags stand as they are.
         {"<u>x</u>", {{"<u>x</u>", kBase}}},

@@ -41,8 +41,9 @@ TextLayoutResult Lay(const char* text, float width, float spacing = 1.0f) {
     TextLayoutSettings settings;
     settings.width = width;
     settings.lineSpacing = spacing;
-    return TextLayout::Layout(RichText::Parse(text, TextStyle{engine::Color::white, 10, false, false}),
-                              settings, FixedMetrics());
+    return TextLayout::Layout(
+        RichText::Parse(text, TextStyle{engine::Color::white, 10, false, false}), settings,
+        FixedMetrics());
 }
 
 TEST(TextLayout, BreaksLatinAtSpacesAndChineseAnywhere) {

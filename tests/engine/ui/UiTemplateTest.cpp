@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         ResourceFolder::SetUp();
         CopyImage("rgba4x2.png", "Sprites/frame.png");
-        Write("Sprites/frame.sprite.json", R"({"border": {"left": 1, "bottom": 0, "right": 1, "top": 0}})");
+        Write("Sprites/frame.sprite.json",
+              R"({"border": {"left": 1, "bottom": 0, "right": 1, "top": 0}})");
         Write("Materials/glow.json", R"({"shader": "ui", "renderQueue": 3100})");
         Write("Animations/Pulse.json", R"({"name": "Pulse", "clips": [{"name": "beat", "length": 1,
             "wrapMode": "Loop", "curves": [{"property": "color.a", "curve": {"keys": [
@@ -96,7 +97,8 @@ TEST_F(UiTemplateTest, FieldsAndAssetsArriveAndCopiesKeepThem) {
         EXPECT_EQ(image->sprite()->border(), engine::Vector4(1, 0, 1, 0));
         EXPECT_EQ(image->type(), engine::ImageType::Sliced);
         EXPECT_EQ(image->color(), engine::Color(1, 0, 0, 1));
-        EXPECT_EQ(image->materialForRendering(), Resources::Load<engine::Material>("Materials/glow"));
+        EXPECT_EQ(image->materialForRendering(),
+                  Resources::Load<engine::Material>("Materials/glow"));
         EXPECT_EQ(image->materialForRendering()->renderQueue(), 3100);
         EXPECT_EQ(badge->GetComponent<engine::Animator>()->speed(), 2.0f);
 
@@ -110,7 +112,8 @@ TEST_F(UiTemplateTest, FieldsAndAssetsArriveAndCopiesKeepThem) {
     // The template never wakes, so only the copy's animator has bound its controller.
     const auto* controller = Resources::Load<engine::ControllerAsset>("Animations/Pulse");
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(Child(hud, "Badge")->GetComponent<engine::Animator>()->runtimeAnimatorController(), nullptr);
+    EXPECT_EQ(Child(hud, "Badge")->GetComponent<engine::Animator>()->runtimeAnimatorController(),
+              nullptr);
     auto* animator = Child(copy, "Badge")->GetComponent<engine::Animator>();
     EXPECT_EQ(animator->runtimeAnimatorController(), controller->controller());
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).fullPathHash,

@@ -1,8 +1,7 @@
-#include "framework/core/event/EventBus.h"
-
 #include <boost/describe/class.hpp>
 
 #include "engine/reflect/Reflect.h"
+#include "framework/core/event/EventBus.h"
 #include "framework/core/event/EventSingle.h"
 #include "framework/core/event/FrameworkEvents.h"
 #include "framework/core/event/ServiceEventBus.h"

@@ -23,8 +23,8 @@ TEST_F(GameManagerTimeline, StartsUpThenSetsUpAndStartsTheFirstStageOverTwoFrame
     EXPECT_EQ(stages().currentStage()->state(), eStageState::Wait);
 
     Step();  // Nothing to load: started and updated. Its tick joins from the next frame.
-    EXPECT_EQ(TakeTrace(), (Lines{"global.tick", "Game.Start", "Game.A.Start", "Game.B.Start",
-                                  "Game.Update"}));
+    EXPECT_EQ(TakeTrace(),
+              (Lines{"global.tick", "Game.Start", "Game.A.Start", "Game.B.Start", "Game.Update"}));
     Step();
     EXPECT_EQ(TakeTrace(), (Lines{"global.tick", "Game.tick", "Game.Update"}));
     EXPECT_EQ(ToolInterface::GetStateCurrentStage(), eStageState::Active);
@@ -43,9 +43,8 @@ TEST_F(GameManagerTimeline, ServicesAreKeptByPriorityAndUniqueSilentlyIgnoringFi
     ASSERT_EQ(services.services().size(), 2u);
     EXPECT_EQ(services.services()[0]->type(), eServiceTable::Resource);
     EXPECT_EQ(services.services()[1]->type(), eServiceTable::LocalResource);
-    EXPECT_EQ(ServiceManager::SortServiceByPriority(*services.services()[1],
-                                                    *services.services()[0]),
-              1);
+    EXPECT_EQ(
+        ServiceManager::SortServiceByPriority(*services.services()[1], *services.services()[0]), 1);
 }
 
 TEST_F(GameManagerTimeline, FocusAndPauseReachTheGlobalBusBeforeTheStageBus) {

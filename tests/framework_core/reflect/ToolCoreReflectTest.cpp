@@ -1,8 +1,7 @@
-#include "framework/core/reflect/ToolCoreReflect.h"
-
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+#include "framework/core/reflect/ToolCoreReflect.h"
 #include "tests/framework_core/support/FrameworkTest.h"
 
 namespace framework_test {
@@ -75,7 +74,8 @@ using engine::Value;
 using ToolCoreReflectTest = FrameworkTest;
 
 TEST_F(ToolCoreReflectTest, CreatesByTypeThroughAnyConstructorWithoutArguments) {
-    ReflectedInstance made = ToolCoreReflect::CreateObjectByTypeNoParams(engine::TypeOf<PrivateMade>());
+    ReflectedInstance made =
+        ToolCoreReflect::CreateObjectByTypeNoParams(engine::TypeOf<PrivateMade>());
     ASSERT_TRUE(made);
     EXPECT_EQ(made.view().As<PrivateMade>()->mValue, 3);
     std::unique_ptr<Base> asBase =

@@ -1,8 +1,7 @@
-#include "framework/core/request/Interface.h"
-
 #include <boost/describe/class.hpp>
 
 #include "engine/reflect/Reflect.h"
+#include "framework/core/request/Interface.h"
 #include "tests/framework_core/support/FrameworkTest.h"
 
 namespace framework_test {

@@ -43,8 +43,8 @@ TEST_F(StageSwitch, ReplaceQuitsAtOnceExitsNextFrameThenDestroysAndMakesTheNextS
     EXPECT_EQ(TakeTrace(), (Lines{"Game.Quit", "Game.A.Quit", "Game.B.Quit"}));
 
     Step();
-    EXPECT_EQ(TakeTrace(), (Lines{"global.tick", "Game.tick", "Game.Exit", "Game.A.Exit",
-                                  "Game.B.Exit"}));
+    EXPECT_EQ(TakeTrace(),
+              (Lines{"global.tick", "Game.tick", "Game.Exit", "Game.A.Exit", "Game.B.Exit"}));
     Step();
     EXPECT_EQ(TakeTrace(),
               (Lines{"global.tick", "Game.tick", "Game.Destory", "stage:Destory:Game",
@@ -100,8 +100,8 @@ TEST_F(StageSwitch, ReplaceAndPushAreIgnoredWhileTheStageIsNotActive) {
 TEST_F(StageSwitch, PushPausesTheStageAndAReplaceBackRecoversItWithItsEventsAndTimers) {
     ToolInterface::SwitchStageGlobal(eStageChangeOp::Push, "Other");
     // The switch event goes to the stage bus, still the paused stage's.
-    EXPECT_EQ(TakeTrace(), (Lines{"Game.Pause", "Game.A.Pause", "Game.B.Pause",
-                                  "stage:Switch:Game->Other"}));
+    EXPECT_EQ(TakeTrace(),
+              (Lines{"Game.Pause", "Game.A.Pause", "Game.B.Pause", "stage:Switch:Game->Other"}));
     ASSERT_EQ(stages().backStack().size(), 1u);
     SetUpNewStage();
     EXPECT_EQ(CurrentName(), "Other");
@@ -120,7 +120,8 @@ TEST_F(StageSwitch, PushPausesTheStageAndAReplaceBackRecoversItWithItsEventsAndT
     Event_System_OnApplicationFocus focus;
     focus.isFocus = true;
     EventInterface::BroadCastEvent(focus);
-    TimeInterface::AddTimer(0.0f, [](TimeTick&) { Trace().push_back("resumed timer"); }, 1, true);
+    TimeInterface::AddTimer(
+        0.0f, [](TimeTick&) { Trace().push_back("resumed timer"); }, 1, true);
     EXPECT_EQ(TakeTrace(), (Lines{"stage:Focus:True"}));
     Step();
     EXPECT_EQ(TakeTrace(), (Lines{"global.tick", "Game.tick", "resumed timer", "Game.Update"}));
@@ -165,8 +166,8 @@ TEST_F(StageSwitch, WithoutACurrentStageAPushRecoversTheNamedStageFromTheBackSta
     TakeTrace();
 
     ToolInterface::SwitchStageGlobal(eStageChangeOp::Push, "Game");
-    EXPECT_EQ(TakeTrace(), (Lines{"Game.Recover", "Game.A.Recover", "Game.B.Recover",
-                                  "global:Switch:->Game"}));
+    EXPECT_EQ(TakeTrace(),
+              (Lines{"Game.Recover", "Game.A.Recover", "Game.B.Recover", "global:Switch:->Game"}));
     EXPECT_EQ(CurrentName(), "Game");
     EXPECT_TRUE(stages().backStack().empty());
 }
@@ -177,8 +178,8 @@ TEST_F(StageSwitch, ForceClearsTheBackStackThenReplacesTheCurrentStage) {
     TakeTrace();
 
     ToolInterface::SwitchStageGlobal(eStageChangeOp::Force, "Game");
-    EXPECT_EQ(TakeTrace(), (Lines{"Game.Destory", "Game.A.Destory", "Game.B.Destory",
-                                  "Other.Quit", "Other.A.Quit", "Other.B.Quit"}));
+    EXPECT_EQ(TakeTrace(), (Lines{"Game.Destory", "Game.A.Destory", "Game.B.Destory", "Other.Quit",
+                                  "Other.A.Quit", "Other.B.Quit"}));
     EXPECT_TRUE(stages().backStack().empty());
     Step(2);
     EXPECT_EQ(CurrentName(), "Game");
@@ -236,9 +237,9 @@ TEST_F(StageRegistration, DuplicatesAndStagesThatCannotBeMadeAreRefused) {
     stages.AddStaticStage(std::make_unique<TestStaticStage>());
     stages.RegisterStage<NamedOnlyStage>("Named");
     stages.StartFirstStage("Named");
-    EXPECT_EQ(log.errors(), (Lines{"The Stage Have Exist!Can,t Register!",
-                                   "The StaticStage Must Uniqueness!",
-                                   "Reflection :Can,t Find Constructor In framework_test.NamedOnlyStage"}));
+    EXPECT_EQ(log.errors(),
+              (Lines{"The Stage Have Exist!Can,t Register!", "The StaticStage Must Uniqueness!",
+                     "Reflection :Can,t Find Constructor In framework_test.NamedOnlyStage"}));
     EXPECT_EQ(stages.currentStage(), nullptr);
     log.clear();
     stages.StartFirstStage("Game");

@@ -1,5 +1,3 @@
-#include "framework/core/time/TimeMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "framework/core/time/TimeMgr.h"
 #include "framework/core/time/TimeTickManual.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -47,11 +46,13 @@ TEST_F(TimeMgrTest, OneShotTimersRunOnceInOrderWithTheirIds) {
     TimeMgr& manager = TimeMgr::instance();
     std::vector<std::string> ran;
     EXPECT_EQ(manager.AddTimer(3.0f / 64.0f, [&] { ran.push_back("three"); }), 0);
-    EXPECT_EQ(manager.AddTimer(1.0f / 64.0f, [&] {
-        ran.push_back("one");
-        // Added during the pass: counted down in the same pass.
-        manager.AddTimer(1.0f / 64.0f, [&] { ran.push_back("added"); });
-    }), 1);
+    EXPECT_EQ(manager.AddTimer(1.0f / 64.0f,
+                               [&] {
+                                   ran.push_back("one");
+                                   // Added during the pass: counted down in the same pass.
+                                   manager.AddTimer(1.0f / 64.0f, [&] { ran.push_back("added"); });
+                               }),
+              1);
     EXPECT_EQ(manager.AddTimer(3.0f / 64.0f, [&] { ran.push_back("three again"); }), 2);
 
     Step();
@@ -82,8 +83,9 @@ TEST_F(TimeMgrTest, PausedTimersWaitAndTimersWithoutAnActionAreRefused) {
     testing_support::LogCapture log;
     EXPECT_EQ(manager.AddTimer(1.0f, nullptr), -1);
     EXPECT_TRUE(manager.mTimeList.empty());
-    EXPECT_EQ(log.errors(), (std::vector<std::string>{
-                                "TimeMgr.AddTimer: a timer needs an action; none was added"}));
+    EXPECT_EQ(
+        log.errors(),
+        (std::vector<std::string>{"TimeMgr.AddTimer: a timer needs an action; none was added"}));
     EXPECT_EQ(manager.AddTimer(1.0f, [] {}), 1);
 }
 
@@ -124,7 +126,8 @@ TEST_F(TimeMgrTest, RegisteredTicksAreHeldAndRemovedByIdentity) {
     TimeMgr& manager = TimeMgr::instance();
     int fired = 0;
     auto tick = std::make_shared<TimeTick>();
-    tick->Init(1.0f / 64.0f, [&](TimeTick&) { ++fired; }, 0, false);
+    tick->Init(
+        1.0f / 64.0f, [&](TimeTick&) { ++fired; }, 0, false);
     tick->Start();
     auto other = std::make_shared<TimeTick>();
     manager.AddTimeTick(tick);

@@ -1,9 +1,8 @@
-#include "framework/core/timer/TimeTick.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "framework/core/timer/TimeInterface.h"
+#include "framework/core/timer/TimeTick.h"
 #include "framework/core/timer/TimerTickSys.h"
 #include "tests/framework_core/support/FrameworkTest.h"
 #include "tests/framework_core/support/GameTimelineTest.h"
@@ -16,7 +15,8 @@ using Lines = std::vector<std::string>;
 TEST(TimeTick, FiresAtMostOncePerStepAndCarriesTheOvershoot) {
     int fired = 0;
     TimeTick tick;
-    tick.Init(0.02f, [&](TimeTick&) { ++fired; }, -1, false);
+    tick.Init(
+        0.02f, [&](TimeTick&) { ++fired; }, -1, false);
     EXPECT_TRUE(tick.isPause());
     tick.Update(1.0f);  // paused: nothing
     EXPECT_EQ(fired, 0);
@@ -43,11 +43,14 @@ TEST(TimeTick, CountsDownItsFiringsAndAnyCountBelowOneIsEndless) {
         int countSeenOnLastFiring = 99;
         bool endSeenOnLastFiring = false;
         TimeTick tick;
-        tick.Init(0.0f, [&](TimeTick& t) {
-            ++fired;
-            countSeenOnLastFiring = t.count();
-            endSeenOnLastFiring = t.isEnd();
-        }, c.count, true);
+        tick.Init(
+            0.0f,
+            [&](TimeTick& t) {
+                ++fired;
+                countSeenOnLastFiring = t.count();
+                endSeenOnLastFiring = t.isEnd();
+            },
+            c.count, true);
         EXPECT_EQ(tick.count(), c.storedCount);
         tick.Start();
         for (int i = 0; i < 10; ++i) tick.Update(0.01f);
@@ -62,10 +65,13 @@ TEST(TimeTick, CountsDownItsFiringsAndAnyCountBelowOneIsEndless) {
 TEST(TimeTick, AnEndedTickStaysEndedAndAStoppedOneKeepsItsTime) {
     int fired = 0;
     TimeTick tick;
-    tick.Init(1.0f, [&](TimeTick& t) {
-        ++fired;
-        t.Destory();
-    }, -1, false);
+    tick.Init(
+        1.0f,
+        [&](TimeTick& t) {
+            ++fired;
+            t.Destory();
+        },
+        -1, false);
     tick.Start();
     tick.Update(0.25f);
     tick.Stop();
@@ -141,20 +147,26 @@ TEST_F(TimerSets, SolidTicksIgnoreTheTimeScaleAndScaledOnesStop) {
 }
 
 TEST_F(TimerSets, TicksAddedByACallbackRunInTheSamePass) {
-    TimeInterface::AddTimer(0.0f, [](TimeTick&) {
-        Trace().push_back("outer");
-        TimeInterface::AddTimer(0.0f, Note("inner"), 1, true);
-    }, 1, true);
+    TimeInterface::AddTimer(
+        0.0f,
+        [](TimeTick&) {
+            Trace().push_back("outer");
+            TimeInterface::AddTimer(0.0f, Note("inner"), 1, true);
+        },
+        1, true);
     Step();
     EXPECT_EQ(TakeTrace(), (Lines{"global.tick", "Game.tick", "outer", "inner", "Game.Update"}));
 }
 
 TEST_F(TimerSets, ATickThatDestroysItselfIsDroppedAtOnce) {
     int fired = 0;
-    TimeInterface::AddTimerStatic(0.0f, [&](TimeTick& t) {
-        ++fired;
-        t.Destory();
-    }, -1, true);
+    TimeInterface::AddTimerStatic(
+        0.0f,
+        [&](TimeTick& t) {
+            ++fired;
+            t.Destory();
+        },
+        -1, true);
     Step(3);
     EXPECT_EQ(fired, 1);
 }

@@ -1,6 +1,6 @@
-#include "framework/utils/geometry/Bezier.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/utils/geometry/Bezier.h"
 
 namespace {
 
@@ -17,16 +17,26 @@ struct FormCase {
 
 TEST(Bezier, ControlPointRulesOfTheThreeForms) {
     const FormCase cases[] = {
-        {"side vector", Bezier::FromSideVector(kOrg, kTarget, 0.4f, 0.6f, 2, 2, Vector3::up),
-         {1.6f, 2, 0}, {2.4f, 2, 0}},
-        {"scaled right", Bezier::FromDirectionScaled(kOrg, kTarget, 0.4f, 0.6f, 2, 2, false),
-         {1.6f, -0.8f, 0}, {2.4f, -1.2f, 0}},
-        {"scaled left", Bezier::FromDirectionScaled(kOrg, kTarget, 0.4f, 0.6f, 2, 2, true),
-         {1.6f, 0.8f, 0}, {2.4f, 1.2f, 0}},
-        {"plain right", Bezier::FromDirection(kOrg, kTarget, 0.4f, 0.6f, 2, 2, false),
-         {1.6f, -2, 0}, {2.4f, -2, 0}},
-        {"plain left", Bezier::FromDirection(kOrg, kTarget, 0.4f, 0.6f, 2, 2, true),
-         {1.6f, 2, 0}, {2.4f, 2, 0}},
+        {"side vector",
+         Bezier::FromSideVector(kOrg, kTarget, 0.4f, 0.6f, 2, 2, Vector3::up),
+         {1.6f, 2, 0},
+         {2.4f, 2, 0}},
+        {"scaled right",
+         Bezier::FromDirectionScaled(kOrg, kTarget, 0.4f, 0.6f, 2, 2, false),
+         {1.6f, -0.8f, 0},
+         {2.4f, -1.2f, 0}},
+        {"scaled left",
+         Bezier::FromDirectionScaled(kOrg, kTarget, 0.4f, 0.6f, 2, 2, true),
+         {1.6f, 0.8f, 0},
+         {2.4f, 1.2f, 0}},
+        {"plain right",
+         Bezier::FromDirection(kOrg, kTarget, 0.4f, 0.6f, 2, 2, false),
+         {1.6f, -2, 0},
+         {2.4f, -2, 0}},
+        {"plain left",
+         Bezier::FromDirection(kOrg, kTarget, 0.4f, 0.6f, 2, 2, true),
+         {1.6f, 2, 0},
+         {2.4f, 2, 0}},
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,9 +49,9 @@ TEST(Bezier, ControlPointRulesOfTheThreeForms) {
         // At 0.5 the cubic weighs the control points 3/8 each.
         EXPECT_EQ(c.curve.GetPointAtTimeEx(0.5f), 0.375f * (c.p1 + c.p2) + 0.125f * kTarget);
     }
-    EXPECT_EQ(Bezier::FromSideVector(kOrg, kTarget, 0.4f, 0.6f, 2, 2, Vector3::up)
-                  .GetPointAtTimeEx(0.5f),
-              Vector3(2, 1.5f, 0));
+    EXPECT_EQ(
+        Bezier::FromSideVector(kOrg, kTarget, 0.4f, 0.6f, 2, 2, Vector3::up).GetPointAtTimeEx(0.5f),
+        Vector3(2, 1.5f, 0));
 }
 
 TEST(Bezier, DistanceIgnoresDepthButTheSideVectorFormsDirectionDoesNot) {

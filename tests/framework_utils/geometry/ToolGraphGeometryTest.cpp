@@ -25,7 +25,7 @@ TEST(ToolGraphDirections, SectorsForEachSectionCount) {
         int sections, index;
         float angle;
     };
-    const Case cases[] = {{1, 0, 0}, {1, 3, 0},   {2, 1, 180}, {3, 1, 120}, {4, 5, 90},
+    const Case cases[] = {{1, 0, 0},   {1, 3, 0},   {2, 1, 180}, {3, 1, 120}, {4, 5, 90},
                           {4, 3, 270}, {6, 2, 120}, {8, 7, 315}, {8, 8, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.sections) + " sections, index " + std::to_string(c.index));
@@ -41,8 +41,9 @@ TEST(ToolGraphDirections, SectorsForEachSectionCount) {
 
 TEST(ToolGraphDirections, LeftFanSpansItsAngleAroundLeft) {
     const float diagonal = 0.70710677f;
-    EXPECT_EQ(ToolGraph::GetLeftScatterDirect2D(3, 90),
-              (std::vector<Vector3>{{-diagonal, -diagonal, 0}, {-1, 0, 0}, {-diagonal, diagonal, 0}}));
+    EXPECT_EQ(
+        ToolGraph::GetLeftScatterDirect2D(3, 90),
+        (std::vector<Vector3>{{-diagonal, -diagonal, 0}, {-1, 0, 0}, {-diagonal, diagonal, 0}}));
     EXPECT_EQ(ToolGraph::GetLeftScatterDirect2D(1, 90), (std::vector<Vector3>{{-1, 0, 0}}));
     EXPECT_TRUE(ToolGraph::GetLeftScatterDirect2D(0, 90).empty());
 }
@@ -57,12 +58,13 @@ TEST(ToolGraphDirections, PerpendicularsAndSideNormals) {
 }
 
 TEST(ToolGraphDirections, DistanceToAnInfiniteLineOrToASinglePoint) {
-    EXPECT_FLOAT_EQ(ToolGraph::DistanceOfPointToVector2D(Vector2(0, 0), Vector2(2, 0), Vector2(5, 3)),
-                    3.0f);
-    EXPECT_FLOAT_EQ(ToolGraph::DistanceOfPointToVector2D(Vector2(1, 1), Vector2(3, 3), Vector2(3, 1)),
-                    1.4142135f);
-    EXPECT_FLOAT_EQ(ToolGraph::DistanceOfPointToVector2D(Vector2(1, 1), Vector2(1, 1), Vector2(4, 5)),
-                    5.0f);
+    EXPECT_FLOAT_EQ(
+        ToolGraph::DistanceOfPointToVector2D(Vector2(0, 0), Vector2(2, 0), Vector2(5, 3)), 3.0f);
+    EXPECT_FLOAT_EQ(
+        ToolGraph::DistanceOfPointToVector2D(Vector2(1, 1), Vector2(3, 3), Vector2(3, 1)),
+        1.4142135f);
+    EXPECT_FLOAT_EQ(
+        ToolGraph::DistanceOfPointToVector2D(Vector2(1, 1), Vector2(1, 1), Vector2(4, 5)), 5.0f);
 }
 
 TEST(ToolGraphAngles, SignedAngles) {

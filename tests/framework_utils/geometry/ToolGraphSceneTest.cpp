@@ -74,8 +74,9 @@ TEST_F(ToolGraphSceneTest, PlaneIntersectionsHitOrNot) {
     EXPECT_EQ(ToolGraph::PlaneRayIntersection(ground, engine::Ray(Vector3(2, 4, 0), Vector3::up)),
               Vector3(2, -1, 0));
     // Parallel: distance 0, the ray's start.
-    EXPECT_EQ(ToolGraph::PlaneRayIntersection(ground, engine::Ray(Vector3(2, 4, 0), Vector3::right)),
-              Vector3(2, 4, 0));
+    EXPECT_EQ(
+        ToolGraph::PlaneRayIntersection(ground, engine::Ray(Vector3(2, 4, 0), Vector3::right)),
+        Vector3(2, 4, 0));
 }
 
 TEST_F(ToolGraphSceneTest, ScreenPointOntoAPlaneThroughTheCamera) {
@@ -171,8 +172,8 @@ TEST_F(ToolGraphSceneTest, SpriteBoundsAndSkinnedMeshSize) {
 
     engine::Texture2D* texture =
         engine::Texture2D::Create("white", 100, 100, std::vector<engine::Color32>(100 * 100));
-    engine::Sprite* sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 100, 100),
-                                                    Vector2(0.5f, 0.5f), 100.0f);
+    engine::Sprite* sprite =
+        engine::Sprite::Create(texture, engine::Rect(0, 0, 100, 100), Vector2(0.5f, 0.5f), 100.0f);
     root->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
     GameObject* far = Child("far", root);
     far->transform()->SetLocalPosition(Vector3(3, -2, 0));

@@ -20,15 +20,14 @@ using engine::Vector3;
 class SimplemotionTest : public MotionTest {
 protected:
     SimplemotionCallBack Count() {
-        return [this](Simplemotion_CurveTween* motion) {
-            ended.push_back(motion);
-        };
+        return [this](Simplemotion_CurveTween* motion) { ended.push_back(motion); };
     }
     std::vector<Simplemotion_CurveTween*> ended;
 };
 
 TEST_F(SimplemotionTest, PositionMoveStartsWithoutAStepAndEndsWithTheComponent) {
-    auto* move = Simplemotion_PositionMove::Create(go, Vector3(10, 0, 0), 2.0f, std::nullopt, Count());
+    auto* move =
+        Simplemotion_PositionMove::Create(go, Vector3(10, 0, 0), 2.0f, std::nullopt, Count());
     EXPECT_EQ(position(), Vector3(0, 0, 0));
     EXPECT_EQ(move->curveValue(), 0.0f);
     Step(64);
@@ -60,7 +59,8 @@ TEST_F(SimplemotionTest, ACurveBeyondOneOvershootsAndSettles) {
 }
 
 TEST_F(SimplemotionTest, PauseFreezesAndContinueResumesFromTheSameTime) {
-    auto* move = Simplemotion_localPosMove::Create(go, Vector3(0, 8, 0), 0.5f, std::nullopt, Count());
+    auto* move =
+        Simplemotion_localPosMove::Create(go, Vector3(0, 8, 0), 0.5f, std::nullopt, Count());
     Step(16);
     move->OnPause();
     const Vector3 frozen = go->transform()->localPosition();
@@ -78,7 +78,8 @@ TEST_F(SimplemotionTest, PauseFreezesAndContinueResumesFromTheSameTime) {
 }
 
 TEST_F(SimplemotionTest, StopLeavesTheObjectAndASecondCreateStartsFromWhereItIs) {
-    auto* move = Simplemotion_PositionMove::Create(go, Vector3(8, 0, 0), 0.5f, std::nullopt, Count());
+    auto* move =
+        Simplemotion_PositionMove::Create(go, Vector3(8, 0, 0), 0.5f, std::nullopt, Count());
     Step(16);
     move->OnStop();
     Step(10);
@@ -106,8 +107,9 @@ TEST_F(SimplemotionTest, CameraScaleSetsTheSizeAtOnceAndReachesTheTarget) {
     EXPECT_EQ(Simplemotion_CameraScale::Create(bare, 5.0f, 3.0f, 1.0f, std::nullopt, nullptr),
               nullptr);
     EXPECT_EQ(bare->GetComponent<Simplemotion_CurveTween>(), nullptr);
-    EXPECT_EQ(log.errors(),
-              (std::vector<std::string>{"Simplemotion_CameraScale.Create: \"bare\" has no camera"}));
+    EXPECT_EQ(
+        log.errors(),
+        (std::vector<std::string>{"Simplemotion_CameraScale.Create: \"bare\" has no camera"}));
 }
 
 TEST_F(SimplemotionTest, ANonPositiveDurationEndsAtTheFirstStepWithProgressOne) {
@@ -128,7 +130,8 @@ TEST_F(SimplemotionTest, ANonPositiveDurationEndsAtTheFirstStepWithProgressOne) 
 
 TEST_F(SimplemotionTest, RemovalFlagsDeleteTheObjectOrTheComponent) {
     Ref<engine::GameObject> goRef(go);
-    auto* move = Simplemotion_PositionMove::Create(go, Vector3(1, 0, 0), 0.25f, std::nullopt, Count());
+    auto* move =
+        Simplemotion_PositionMove::Create(go, Vector3(1, 0, 0), 0.25f, std::nullopt, Count());
     move->mIsDeleteObjOver = true;
     move->mIsDeleteMonoOver = true;
     Step(16);
@@ -167,12 +170,12 @@ TEST_F(SimplemotionTest, FlatArcUsesPlainWidths) {
 
 TEST_F(SimplemotionTest, ListMoveWithAnEmptyListIsRefused) {
     testing_support::LogCapture log;
-    EXPECT_EQ(Simplemotion_PositionMove::Create(go, std::vector<Vector3>{}, 1.0f, std::nullopt,
-                                                nullptr),
-              nullptr);
-    EXPECT_EQ(Simplemotion_PositionMove::Create(nullptr, Vector3(1, 0, 0), 1.0f, std::nullopt,
-                                                nullptr),
-              nullptr);
+    EXPECT_EQ(
+        Simplemotion_PositionMove::Create(go, std::vector<Vector3>{}, 1.0f, std::nullopt, nullptr),
+        nullptr);
+    EXPECT_EQ(
+        Simplemotion_PositionMove::Create(nullptr, Vector3(1, 0, 0), 1.0f, std::nullopt, nullptr),
+        nullptr);
     EXPECT_EQ(log.errors(),
               (std::vector<std::string>{"Simplemotion_PositionMove.Create: the value list is empty",
                                         "Simplemotion_PositionMove.Create: no object given"}));

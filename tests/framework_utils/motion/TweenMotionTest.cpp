@@ -181,8 +181,8 @@ TEST_F(TweenMotionTest, CreateRightAfterDestoryTweenStartsAFreshMotion) {
 
 TEST_F(TweenMotionTest, StopLeavesTheObjectWhereItIs) {
     int actions = 0;
-    auto* motion = TweenMotion_PostionVector3::Create(go, Vector3(0, 0, 0), Vector3(10, 0, 0), 0.25f,
-                                                      EaseType::linear, [&] { ++actions; });
+    auto* motion = TweenMotion_PostionVector3::Create(go, Vector3(0, 0, 0), Vector3(10, 0, 0),
+                                                      0.25f, EaseType::linear, [&] { ++actions; });
     Step(3);
     motion->Stop();
     const Vector3 stoppedAt = position();
@@ -219,16 +219,16 @@ TEST_F(TweenMotionTest, AMotionShorterThanAFrameEndsOnItsFinalValue) {
     // A restart made by the completion action keeps its own first value.
     engine::GameObject* other = engine::GameObject::Create("other");
     bool restarted = false;
-    TweenMotion_LocalVector3::Create(other, Vector3(0, 0, 0), Vector3(1, 0, 0), 0.0f,
-                                     EaseType::linear, [&] {
-                                         if (restarted) return;
-                                         restarted = true;
-                                         TweenMotion_LocalVector3::Create(
-                                             other, Vector3(5, 5, 5), Vector3(6, 6, 6), 1.0f,
+    TweenMotion_LocalVector3::Create(
+        other, Vector3(0, 0, 0), Vector3(1, 0, 0), 0.0f, EaseType::linear, [&] {
+            if (restarted) return;
+            restarted = true;
+            TweenMotion_LocalVector3::Create(other, Vector3(5, 5, 5), Vector3(6, 6, 6), 1.0f,
                                              EaseType::linear, nullptr);
-                                     });
+        });
     EXPECT_EQ(other->transform()->localPosition(), Vector3(5, 5, 5));
-    EXPECT_EQ(other->GetComponent<TweenMotion_LocalVector3>()->state(), SimplemotionStatus::Running);
+    EXPECT_EQ(other->GetComponent<TweenMotion_LocalVector3>()->state(),
+              SimplemotionStatus::Running);
 }
 
 TEST_F(TweenMotionTest, BezierMovePassesTheArcOfItsControlPoints) {
@@ -260,9 +260,9 @@ TEST_F(TweenMotionTest, ColourMotionNeedsAMeshRenderer) {
     auto* renderer = mesh->AddComponent<engine::MeshRenderer>();
     const std::unique_ptr<engine::Material> shared = engine::Material::Create("unlit");
     renderer->SetSharedMaterial(shared.get());
-    auto* motion = TweenMotion_Color::Create(model, "_TintColor", engine::Color::black,
-                                             engine::Color::white, 0.25f, EaseType::linear,
-                                             nullptr);
+    auto* motion =
+        TweenMotion_Color::Create(model, "_TintColor", engine::Color::black, engine::Color::white,
+                                  0.25f, EaseType::linear, nullptr);
     ASSERT_NE(motion, nullptr);
     EXPECT_EQ(motion->mMaterial.get(), renderer->material());
     Step(15);
@@ -289,9 +289,9 @@ TEST_F(TweenMotionTest, MissingObjectsAndEmptyListsAreRefused) {
                                                nullptr),
               nullptr);
     EXPECT_EQ(go->GetComponent<TweenMotion_TweenBase>(), nullptr);
-    EXPECT_EQ(log.errors(),
-              (std::vector<std::string>{"TweenMotion_PostionVector3.Create: no object given",
-                                        "TweenMotion_LocalVector3.Create: the value list is empty"}));
+    EXPECT_EQ(log.errors(), (std::vector<std::string>{
+                                "TweenMotion_PostionVector3.Create: no object given",
+                                "TweenMotion_LocalVector3.Create: the value list is empty"}));
 }
 
 TEST_F(TweenMotionTest, MotionsAreRegisteredWithTheirFields) {

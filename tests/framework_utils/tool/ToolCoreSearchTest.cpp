@@ -176,7 +176,8 @@ TEST_F(ToolCoreSearchTest, UiRenderOrderReachesEveryGraphicsMaterialBelow) {
 
     LogCapture log;
     ToolCore::SetUIRednerOrder(nullptr, 3000);
-    EXPECT_EQ(log.errors(), std::vector<std::string>{"ToolCore.SetUIRednerOrder: the object is null"});
+    EXPECT_EQ(log.errors(),
+              std::vector<std::string>{"ToolCore.SetUIRednerOrder: the object is null"});
 }
 
 }  // namespace

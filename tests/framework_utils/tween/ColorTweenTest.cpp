@@ -1,10 +1,9 @@
-#include "framework/utils/tween/ColorTween.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
+#include "framework/utils/tween/ColorTween.h"
 #include "tests/framework_utils/tween/TweenFixture.h"
 #include "tests/support/ScriptedRandom.h"
 
@@ -40,8 +39,8 @@ TEST_F(ColorTweenTest, OnceRunsFromTheFirstColourToTheSecondAndStops) {
     tween.StartOnce(Color::red, Color::white, 0.25f, EaseType::linear);
     EXPECT_EQ(reports, (std::vector<Report>{{0.25f, false}}));  // the start call steps once
     Frames(5);
-    EXPECT_EQ(reports, (std::vector<Report>{{0.25f, false}, {0.5f, false}, {0.75f, false},
-                                            {1.0f, true}}));
+    EXPECT_EQ(reports,
+              (std::vector<Report>{{0.25f, false}, {0.5f, false}, {0.75f, false}, {1.0f, true}}));
     EXPECT_EQ(tween.Value(), Color::white);
     EXPECT_EQ(tween.mTotalState, 0);
 
@@ -56,11 +55,20 @@ TEST_F(ColorTweenTest, OnceRunsFromTheFirstColourToTheSecondAndStops) {
 TEST_F(ColorTweenTest, BreatheRunsBackAndForthAndStepsTwiceWhenItTurns) {
     tween.StartBreathe(Color::black, Color::white, 0.25f, EaseType::linear);
     Frames(10);
-    EXPECT_EQ(reports,
-              (std::vector<Report>{{0.25f, false}, {0.5f, false}, {0.75f, false}, {1.0f, true},
-                                   {0.75f, false}, {0.5f, false}, {0.25f, false}, {0.0f, true},
-                                   {0.25f, false}, {0.5f, false}, {0.75f, false}, {1.0f, true},
-                                   {0.75f, false}, {0.5f, false}}));
+    EXPECT_EQ(reports, (std::vector<Report>{{0.25f, false},
+                                            {0.5f, false},
+                                            {0.75f, false},
+                                            {1.0f, true},
+                                            {0.75f, false},
+                                            {0.5f, false},
+                                            {0.25f, false},
+                                            {0.0f, true},
+                                            {0.25f, false},
+                                            {0.5f, false},
+                                            {0.75f, false},
+                                            {1.0f, true},
+                                            {0.75f, false},
+                                            {0.5f, false}}));
     tween.Stop();
     Frames(2);
     EXPECT_EQ(reports.size(), 14u);

@@ -1,10 +1,9 @@
-#include "framework/utils/tween/EaseTween.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/DebugLines.h"
+#include "framework/utils/tween/EaseTween.h"
 
 namespace {
 
@@ -17,38 +16,38 @@ struct EaseCase {
 
 // Values of the equations from 2 to 12, computed apart from the code in double precision.
 const EaseCase kCases[] = {
-        {EaseType::easeInQuad, 2.0f, 4.5f, 12.0f, 2.9f},
-        {EaseType::easeOutQuad, 2.0f, 9.5f, 12.0f, 7.1f},
-        {EaseType::easeInOutQuad, 2.0f, 7.0f, 12.0f, 3.8f},
-        {EaseType::easeInCubic, 2.0f, 3.25f, 12.0f, 2.27f},
-        {EaseType::easeOutCubic, 2.0f, 10.75f, 12.0f, 8.57f},
-        {EaseType::easeInOutCubic, 2.0f, 7.0f, 12.0f, 3.08f},
-        {EaseType::easeInQuart, 2.0f, 2.625f, 12.0f, 2.081f},
-        {EaseType::easeOutQuart, 2.0f, 11.375f, 12.0f, 9.599f},
-        {EaseType::easeInOutQuart, 2.0f, 7.0f, 12.0f, 2.648f},
-        {EaseType::easeInQuint, 2.0f, 2.3125f, 12.0f, 2.0243f},
-        {EaseType::easeOutQuint, 2.0f, 11.6875f, 12.0f, 10.3193f},
-        {EaseType::easeInOutQuint, 2.0f, 7.0f, 12.0f, 2.3888f},
-        {EaseType::easeInSine, 2.0f, 4.928932f, 12.0f, 3.089935f},
-        {EaseType::easeOutSine, 2.0f, 9.071068f, 12.0f, 6.539905f},
-        {EaseType::easeInOutSine, 2.0f, 7.0f, 12.0f, 4.061074f},
-        {EaseType::easeInExpo, 2.009766f, 2.3125f, 12.0f, 2.078125f},
-        {EaseType::easeOutExpo, 2.0f, 11.6875f, 11.99023f, 10.75f},
-        {EaseType::easeInOutExpo, 2.004883f, 7.0f, 11.99512f, 2.3125f},
-        {EaseType::easeInCirc, 2.0f, 3.339746f, 12.0f, 2.460608f},
-        {EaseType::easeOutCirc, 2.0f, 10.66025f, 12.0f, 9.141428f},
-        {EaseType::easeInOutCirc, 2.0f, 7.0f, 12.0f, 3.0f},
-        {EaseType::linear, 2.0f, 7.0f, 12.0f, 5.0f},
-        {EaseType::spring, 2.0f, 12.51016f, 12.0f, 9.614199f},
-        {EaseType::easeInBounce, 2.0f, 4.34375f, 12.0f, 2.69375f},
-        {EaseType::easeOutBounce, 2.0f, 9.65625f, 12.0f, 8.80625f},
-        {EaseType::easeInOutBounce, 2.0f, 7.0f, 12.0f, 2.45f},
-        {EaseType::easeInBack, 2.0f, 1.123025f, 12.0f, 1.198005f},
-        {EaseType::easeOutBack, 2.0f, 12.87697f, 12.0f, 11.07132f},
-        {EaseType::easeInOutBack, 2.0f, 7.0f, 12.0f, 1.211665f},
-        {EaseType::easeInElastic, 2.0f, 1.84375f, 12.0f, 1.960937f},
-        {EaseType::easeOutElastic, 2.0f, 12.15625f, 12.0f, 10.75f},
-        {EaseType::easeInOutElastic, 2.0f, 7.0f, 12.0f, 1.84375f},
+    {EaseType::easeInQuad, 2.0f, 4.5f, 12.0f, 2.9f},
+    {EaseType::easeOutQuad, 2.0f, 9.5f, 12.0f, 7.1f},
+    {EaseType::easeInOutQuad, 2.0f, 7.0f, 12.0f, 3.8f},
+    {EaseType::easeInCubic, 2.0f, 3.25f, 12.0f, 2.27f},
+    {EaseType::easeOutCubic, 2.0f, 10.75f, 12.0f, 8.57f},
+    {EaseType::easeInOutCubic, 2.0f, 7.0f, 12.0f, 3.08f},
+    {EaseType::easeInQuart, 2.0f, 2.625f, 12.0f, 2.081f},
+    {EaseType::easeOutQuart, 2.0f, 11.375f, 12.0f, 9.599f},
+    {EaseType::easeInOutQuart, 2.0f, 7.0f, 12.0f, 2.648f},
+    {EaseType::easeInQuint, 2.0f, 2.3125f, 12.0f, 2.0243f},
+    {EaseType::easeOutQuint, 2.0f, 11.6875f, 12.0f, 10.3193f},
+    {EaseType::easeInOutQuint, 2.0f, 7.0f, 12.0f, 2.3888f},
+    {EaseType::easeInSine, 2.0f, 4.928932f, 12.0f, 3.089935f},
+    {EaseType::easeOutSine, 2.0f, 9.071068f, 12.0f, 6.539905f},
+    {EaseType::easeInOutSine, 2.0f, 7.0f, 12.0f, 4.061074f},
+    {EaseType::easeInExpo, 2.009766f, 2.3125f, 12.0f, 2.078125f},
+    {EaseType::easeOutExpo, 2.0f, 11.6875f, 11.99023f, 10.75f},
+    {EaseType::easeInOutExpo, 2.004883f, 7.0f, 11.99512f, 2.3125f},
+    {EaseType::easeInCirc, 2.0f, 3.339746f, 12.0f, 2.460608f},
+    {EaseType::easeOutCirc, 2.0f, 10.66025f, 12.0f, 9.141428f},
+    {EaseType::easeInOutCirc, 2.0f, 7.0f, 12.0f, 3.0f},
+    {EaseType::linear, 2.0f, 7.0f, 12.0f, 5.0f},
+    {EaseType::spring, 2.0f, 12.51016f, 12.0f, 9.614199f},
+    {EaseType::easeInBounce, 2.0f, 4.34375f, 12.0f, 2.69375f},
+    {EaseType::easeOutBounce, 2.0f, 9.65625f, 12.0f, 8.80625f},
+    {EaseType::easeInOutBounce, 2.0f, 7.0f, 12.0f, 2.45f},
+    {EaseType::easeInBack, 2.0f, 1.123025f, 12.0f, 1.198005f},
+    {EaseType::easeOutBack, 2.0f, 12.87697f, 12.0f, 11.07132f},
+    {EaseType::easeInOutBack, 2.0f, 7.0f, 12.0f, 1.211665f},
+    {EaseType::easeInElastic, 2.0f, 1.84375f, 12.0f, 1.960937f},
+    {EaseType::easeOutElastic, 2.0f, 12.15625f, 12.0f, 10.75f},
+    {EaseType::easeInOutElastic, 2.0f, 7.0f, 12.0f, 1.84375f},
 };
 
 TEST(EaseTweenTable, EveryKeyMatchesItsEquationAtChosenProgress) {

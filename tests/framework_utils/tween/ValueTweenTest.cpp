@@ -1,11 +1,10 @@
-#include "framework/utils/tween/ValueTween.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/utils/tween/ValueTween.h"
 #include "tests/framework_utils/tween/TweenFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -34,8 +33,8 @@ TEST_F(ValueTweenTest, LinearRunReportsEveryStepAndEndsOnce) {
     EXPECT_EQ(tween.Value(), 0.0f);
     EXPECT_TRUE(reports.empty());  // nothing before the first step
     Run(tween, 6);
-    EXPECT_EQ(reports, (std::vector<Report>{{2.5f, false}, {5.0f, false}, {7.5f, false},
-                                            {10.0f, true}}));
+    EXPECT_EQ(reports,
+              (std::vector<Report>{{2.5f, false}, {5.0f, false}, {7.5f, false}, {10.0f, true}}));
     EXPECT_TRUE(tween.IsEnd());
     EXPECT_EQ(tween.Value(), 10.0f);
 }
@@ -110,8 +109,8 @@ TEST_F(ValueTweenTest, ACallbackMayRestartItsOwnTween) {
     };
     tween.Start(0.0f, 10.0f, 0.125f, loop, EaseType::linear);
     Run(tween, 6);
-    EXPECT_EQ(seen, (std::vector<Report>{{5.0f, false}, {10.0f, true}, {5.0f, false},
-                                         {0.0f, true}}));
+    EXPECT_EQ(seen,
+              (std::vector<Report>{{5.0f, false}, {10.0f, true}, {5.0f, false}, {0.0f, true}}));
 }
 
 TEST_F(ValueTweenTest, AKeyWithoutEquationFallsBackToLinearWithAnError) {
@@ -120,8 +119,9 @@ TEST_F(ValueTweenTest, AKeyWithoutEquationFallsBackToLinearWithAnError) {
         testing_support::LogCapture log;
         ValueTween tween;
         tween.Start(0.0f, 10.0f, 0.25f, nullptr, static_cast<EaseType>(key));
-        EXPECT_EQ(log.errors(), (std::vector<std::string>{"ValueTween: no easing equation for key " +
-                                                          std::to_string(key) + "; using linear"}));
+        EXPECT_EQ(log.errors(),
+                  (std::vector<std::string>{"ValueTween: no easing equation for key " +
+                                            std::to_string(key) + "; using linear"}));
         Run(tween, 1);
         EXPECT_EQ(tween.Value(), 2.5f);
     }

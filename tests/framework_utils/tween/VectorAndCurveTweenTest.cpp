@@ -21,9 +21,9 @@ TEST_F(VectorAndCurveTweenTest, VectorTweenReportsTheEndWithAllThreeAxes) {
     Vector3Tween tween;
     tween.Update();  // never started: nothing
     std::vector<std::pair<Vector3, bool>> reports;
-    tween.Start({0, 0, 0}, {1, 2, 3}, 0.25f,
-                [&](Vector3 value, bool done) { reports.emplace_back(value, done); },
-                EaseType::linear);
+    tween.Start(
+        {0, 0, 0}, {1, 2, 3}, 0.25f,
+        [&](Vector3 value, bool done) { reports.emplace_back(value, done); }, EaseType::linear);
     for (int i = 0; i < 6; ++i) {
         Step();
         tween.Update();
@@ -37,8 +37,8 @@ TEST_F(VectorAndCurveTweenTest, VectorTweenReportsTheEndWithAllThreeAxes) {
 TEST_F(VectorAndCurveTweenTest, VectorTargetChangesTheAxesButNotTheStoredTarget) {
     Vector3Tween tween;
     Vector3 last;
-    tween.Start({0, 0, 0}, {1, 1, 1}, 0.125f, [&](Vector3 value, bool) { last = value; },
-                EaseType::linear);
+    tween.Start(
+        {0, 0, 0}, {1, 1, 1}, 0.125f, [&](Vector3 value, bool) { last = value; }, EaseType::linear);
     tween.SetTarget({2, 4, 8});
     Step();
     tween.Update();
@@ -49,8 +49,9 @@ TEST_F(VectorAndCurveTweenTest, VectorTargetChangesTheAxesButNotTheStoredTarget)
 TEST_F(VectorAndCurveTweenTest, CurveTweenIsLinearWithoutACurveAndFollowsOne) {
     ValueAnimationCurveTween plain;
     std::vector<std::pair<float, bool>> reports;
-    plain.Start(0.0f, 8.0f, 0.125f, [&](float value, bool done) { reports.emplace_back(value, done); },
-                std::nullopt);
+    plain.Start(
+        0.0f, 8.0f, 0.125f, [&](float value, bool done) { reports.emplace_back(value, done); },
+        std::nullopt);
     for (int i = 0; i < 3; ++i) {
         Step();
         plain.Update();
