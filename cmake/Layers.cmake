@@ -38,13 +38,27 @@ function(cf_add_layer_tests layer)
   add_executable(${layer}_tests ${sources} ${support})
   target_include_directories(${layer}_tests PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${layer}_tests PRIVATE ${layer} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${layer}_tests PRIVATE
+  cf_discover_tests(${layer}_tests ${layer})
+endfunction()
+
+# The layering test: it reads the source tree and the tables cmake/LayerOrder*.txt at run time
+# and links no layer, so it judges a tree whose layers do not build.
+function(cf_add_layering_tests)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/layering/*.cpp)
+  add_executable(layering_tests ${sources})
+  target_include_directories(layering_tests PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(layering_tests PRIVATE GTest::gtest GTest::gtest_main)
+  cf_discover_tests(layering_tests layering)
+endfunction()
+
+function(cf_discover_tests target label)
+  target_compile_definitions(${target} PRIVATE
     CF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CF_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # NO_PRETTY_VALUES: test names stay the same from run to run, whatever a parameter prints.
-  gtest_discover_tests(${layer}_tests
+  gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES
-    PROPERTIES LABELS ${layer} TIMEOUT ${CF_TEST_TIMEOUT}
+    PROPERTIES LABELS ${label} TIMEOUT ${CF_TEST_TIMEOUT}
                ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
