@@ -19,13 +19,22 @@ float Time::unscaledDeltaTime() {
     return Get().unscaledDeltaTime;
 }
 float Time::time() {
-    return static_cast<float>(Get().time);
+    return static_cast<float>(timeAsDouble());
 }
 float Time::unscaledTime() {
-    return static_cast<float>(Get().unscaledTime);
+    return static_cast<float>(unscaledTimeAsDouble());
 }
 float Time::realtimeSinceStartup() {
-    return static_cast<float>(Get().realtimeSinceStartup);
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
+double Time::timeAsDouble() {
+    return Get().time;
+}
+double Time::unscaledTimeAsDouble() {
+    return Get().unscaledTime;
+}
+double Time::realtimeSinceStartupAsDouble() {
+    return Get().realtimeSinceStartup;
 }
 float Time::fixedDeltaTime() {
     return Get().fixedDeltaTime;

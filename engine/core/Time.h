@@ -12,6 +12,11 @@ struct Time {
     static float time();
     static float unscaledTime();
     static float realtimeSinceStartup();
+    // The same three clocks in full precision. A float second count moves in 7.8 ms steps after
+    // about 18 hours, and the game runs for days: a duration across frames is measured on these.
+    static double timeAsDouble();
+    static double unscaledTimeAsDouble();
+    static double realtimeSinceStartupAsDouble();
     static float fixedDeltaTime();
     static float maximumDeltaTime();
     static float timeScale();

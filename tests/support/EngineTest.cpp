@@ -17,6 +17,15 @@ void EngineTest::TearDown() {
     engine::PlayerLoop::Reset();
 }
 
+void EngineTest::Leap(double seconds) {
+    if (engine::Time::frameCount() == 0) Step();
+    const float maximum = engine::Time::maximumDeltaTime();
+    engine::Time::SetMaximumDeltaTime(static_cast<float>(seconds));
+    clock_->Advance(seconds);
+    engine::PlayerLoop::RunFrame();
+    engine::Time::SetMaximumDeltaTime(maximum);
+}
+
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         clock_->Advance(realDelta_);

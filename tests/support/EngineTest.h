@@ -19,6 +19,9 @@ protected:
     void TearDown() override;
 
     void Step(int frames = 1);
+    // One frame `seconds` long on both clocks, the maximum delta lifted for it, to start a test
+    // late in a long run (after a first ordinary frame, whose length is fixed).
+    void Leap(double seconds);
     void SetRealDelta(double seconds) { realDelta_ = seconds; }
     engine::ManualClock& clock() { return *clock_; }
 

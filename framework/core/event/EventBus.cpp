@@ -25,6 +25,12 @@ private:
 
 }  // namespace
 
+IEventListener::~IEventListener() {
+    for (const std::weak_ptr<EventStruct>& joined : mJoinedTables) {
+        if (const std::shared_ptr<EventStruct> table = joined.lock()) table->DeleteAll(this);
+    }
+}
+
 void EventStruct::Add(IEventListener* root, const MethodStruct* method) {
     // Inserting after the last entry of the same or a lower priority keeps the list sorted and
     // stable, as appending and re-sorting would.
@@ -37,15 +43,35 @@ void EventStruct::Add(IEventListener* root, const MethodStruct* method) {
     for (std::ptrdiff_t* position : mWalkers) {
         if (index <= *position) ++*position;
     }
+    std::vector<std::weak_ptr<EventStruct>>& joined = root->mJoinedTables;
+    std::erase_if(joined, [](const std::weak_ptr<EventStruct>& table) { return table.expired(); });
+    const bool known = std::any_of(joined.begin(), joined.end(), [this](const auto& table) {
+        return table.lock().get() == this;
+    });
+    if (!known) joined.push_back(weak_from_this());
 }
 
 void EventStruct::Delete(IEventListener* root, const MethodStruct* method) {
     const auto found = std::find_if(
         mRootList.begin(), mRootList.end(),
         [&](const ObjectLinstenerMethodLink& e) { return e.mRoot == root && e.mMethod == method; });
-    if (found == mRootList.end()) return;
-    const std::ptrdiff_t index = found - mRootList.begin();
-    mRootList.erase(found);
+    if (found != mRootList.end()) EraseAt(found - mRootList.begin());
+}
+
+void EventStruct::DeleteAll(const IEventListener* root) {
+    // From the back, so that the positions still to be checked do not move.
+    for (auto index = static_cast<std::ptrdiff_t>(mRootList.size()) - 1; index >= 0; --index) {
+        if (mRootList[static_cast<std::size_t>(index)].mRoot == root) EraseAt(index);
+    }
+}
+
+bool EventStruct::Holds(const IEventListener* root) const {
+    return std::any_of(mRootList.begin(), mRootList.end(),
+                       [root](const ObjectLinstenerMethodLink& e) { return e.mRoot == root; });
+}
+
+void EventStruct::EraseAt(std::ptrdiff_t index) {
+    mRootList.erase(mRootList.begin() + index);
     for (std::ptrdiff_t* position : mWalkers) {
         if (index <= *position) --*position;
     }
@@ -105,6 +131,12 @@ void EventBus::RegistListenerEvent(IEventListener* obj) {
 
 void EventBus::DeleteListenerEvent(IEventListener* obj) {
     if (!obj) return;
+    // A listener destroyed while registered left every table: without an entry here it may be
+    // gone, so its class is not read.
+    const bool registered =
+        std::any_of(mDicEventType.begin(), mDicEventType.end(),
+                    [obj](const auto& table) { return table.second->Holds(obj); });
+    if (!registered) return;
     auto found = mDicListenerType.find(std::type_index(typeid(*obj)));
     if (found == mDicListenerType.end()) return;
     for (const auto& method : found->second->mMethodList)

@@ -9,7 +9,9 @@
 // the position back), an entry added after the position is reached in the same delivery, and
 // one added at or before it (a lower priority) waits for the next delivery.
 //
-// A listener object must remove itself from every bus before it is freed.
+// A listener that is destroyed while still registered leaves every table it joined, those of
+// a delivery in progress and those Clear dropped included (EventMethods.h); removing it from a
+// bus afterwards does nothing, and never reads the freed object.
 
 #include <cstddef>
 #include <memory>
@@ -55,8 +57,9 @@ struct ObjectLinstenerMethodLink {
     IEventListener* mRoot = nullptr;
 };
 
-// The listeners of one event class on one bus.
-struct EventStruct {
+// The listeners of one event class on one bus. Shared: the listeners in it hold it weakly, to
+// leave it when they are destroyed.
+struct EventStruct : std::enable_shared_from_this<EventStruct> {
     const engine::TypeInfo* mEventType = nullptr;
     std::vector<EventLinstenerMethodLink> mLinkList;
     std::vector<ObjectLinstenerMethodLink> mRootList;
@@ -67,7 +70,15 @@ struct EventStruct {
 
     void Add(IEventListener* root, const MethodStruct* method);
     void Delete(IEventListener* root, const MethodStruct* method);
+    // Every entry of `root`, which is being destroyed: only its address is used.
+    void DeleteAll(const IEventListener* root);
+    bool Holds(const IEventListener* root) const;
     void Broadcast(void* event);
+
+private:
+    // Steps back the position of each running delivery at or after the entry, so that none
+    // skips the entry that follows it.
+    void EraseAt(std::ptrdiff_t index);
 };
 
 class EventBus {
@@ -77,7 +88,7 @@ public:
     EventBus& operator=(const EventBus&) = delete;
 
     void RegistListenerEvent(IEventListener* obj);
-    // Removes one registration of `obj`.
+    // Removes one registration of `obj`; nothing when it has none here (it may be gone).
     void DeleteListenerEvent(IEventListener* obj);
 
     // The object form: `event` goes to every listener of its class, one and the same record.

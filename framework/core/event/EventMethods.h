@@ -12,6 +12,7 @@
 // A listener method is a member function taking one event record by reference; the record is
 // a type described for reflection, keyed on the bus by its short class name.
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "framework/core/reflect/MethodTraits.h"
 
 class IEventListener;
+struct EventStruct;
 
 struct EventMethodInfo {
     const engine::TypeInfo* eventType = nullptr;
@@ -51,12 +53,21 @@ private:
     std::vector<EventMethodInfo> methods_;
 };
 
-// Listeners are known to the buses by identity, so they are never copied.
+// Listeners are known to the buses by identity, so they are never copied. A listener remembers
+// the event tables it joined and leaves every one still alive when it is destroyed, so no bus
+// calls it afterwards, even in the middle of a delivery. It leaves in this base destructor: an
+// event raised while a derived class's destructor runs still reaches the dying object, so such
+// a destructor unregisters first.
 class IEventListener {
 public:
     IEventListener() = default;
     IEventListener(const IEventListener&) = delete;
     IEventListener& operator=(const IEventListener&) = delete;
-    virtual ~IEventListener() = default;
+    virtual ~IEventListener();
     virtual void ListEventMethods(EventMethodList& /*methods*/) {}
+
+private:
+    friend struct EventStruct;
+    // Weak: a bus and its tables may go first.
+    std::vector<std::weak_ptr<EventStruct>> mJoinedTables;
 };

@@ -61,12 +61,12 @@ float TimeMgr::deltaTime_3() {
 
 void TimeMgr::initTime() {
     mOrgDelatTime = 0.1f;
-    mLastTime = Time::time();
+    mLastTime = Time::timeAsDouble();
 }
 
 void TimeMgr::UpdateTime() {
-    const float now = Time::time();
-    mOrgDelatTime = now - mLastTime;
+    const double now = Time::timeAsDouble();
+    mOrgDelatTime = static_cast<float>(now - mLastTime);
     mLastTime = now;
     Update();
 }

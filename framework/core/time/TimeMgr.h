@@ -7,7 +7,8 @@
 // The manager also keeps one-shot timers counted on deltaTime(), a raw delta it measures itself
 // on the engine's scaled clock (solidTime, the numbered deltas and TimeTickManual count on it),
 // and a list of registered ticks that it holds but never steps. The one-shot timers and the raw
-// delta move only when the owner calls UpdateTime() (or Update()) each frame.
+// delta move only when the owner calls UpdateTime() (or Update()) each frame. The raw delta is
+// taken from the engine's double clock, so it keeps its precision after days of play.
 
 #include <cstdint>
 #include <functional>
@@ -73,7 +74,7 @@ public:
     void SetPause(bool pause);
 
     float mOrgDelatTime = 0.0f;
-    float mLastTime = 0.0f;
+    double mLastTime = 0.0;  // Time::timeAsDouble() at the last UpdateTime()
     float mTimeScale = 1.0f;
     float mTimeScale1 = 1.0f;
     float mTimeScale2 = 1.0f;

@@ -6,13 +6,13 @@
 TimerSys::TimerSys() : mTimedletaList{TimeDleta{0}, TimeDleta{1}} {}
 
 void TimerSys::SpealInit() {
-    mLastTime = engine::Time::unscaledTime();
+    mLastTime = engine::Time::unscaledTimeAsDouble();
     mDelatTime = 0.033f;
 }
 
 void TimerSys::Update() {
-    const float now = engine::Time::unscaledTime();
-    mDelatTime = now - mLastTime;
+    const double now = engine::Time::unscaledTimeAsDouble();
+    mDelatTime = static_cast<float>(now - mLastTime);
     mLastTime = now;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The framework's unscaled frame delta ("solid time"): the real time between two timer-service
 // updates, unaffected by the engine's time scale, without a clamp; 0.033 before the first
-// update. Also two time channels (scale x pause factor) that nothing uses yet.
+// update. It is measured on the engine's double clock, so it keeps its precision after days. Also
+// two time channels (scale x pause factor) that nothing uses yet.
 
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
 private:
     bool ValidIndex(int index) const;
 
-    float mLastTime = 0.0f;
+    double mLastTime = 0.0;  // Time::unscaledTimeAsDouble() at the last update
     float mDelatTime = 0.033f;
     std::vector<TimeDleta> mTimedletaList;
 };

@@ -1,5 +1,6 @@
 #include "framework/utils/anim/AnimatorControl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -31,6 +32,8 @@ void AnimatorControl::Init() {
         this, [this](const engine::AnimationClip& clip, const engine::AnimatorStateInfo& info) {
             ReportClipEnd(clip, info);
         });
+    animator->AddEventListener(this, kEndCallName,
+                               [this](const engine::AnimationEvent& event) { endCall(event); });
 }
 
 void AnimatorControl::Play(std::string_view _ani, int _layer) {
@@ -77,8 +80,18 @@ engine::Animator* AnimatorControl::BoundAnimator(std::string_view operation) con
     return mAnimator.get();
 }
 
+bool AnimatorControl::HasFiredEndCall(const engine::AnimationClip& clip) {
+    // The animator never fires an event before the clip's start or past its length.
+    const auto& events = clip.events();
+    return std::any_of(events.begin(), events.end(), [&](const engine::AnimationEvent& event) {
+        return event.functionName == kEndCallName && event.time >= 0.0f &&
+               event.time <= clip.length();
+    });
+}
+
 void AnimatorControl::ReportClipEnd(const engine::AnimationClip& clip,
                                     const engine::AnimatorStateInfo& info) {
+    if (HasFiredEndCall(clip)) return;
     engine::AnimationEvent event;
     event.time = clip.length();
     event.functionName = kEndCallName;

@@ -4,10 +4,14 @@
 // it last asked for, lists the controller's clips and reports the end of every non-looping clip
 // through one replaceable callback.
 //
-// The end of a clip comes from the animator's clip-end report, so the shared clip assets stay
-// as they are: once per play of a clip that does not loop, again after each Play, never for
-// Loop or PingPong clips. The callback receives an event named "endCall" at the clip's length,
-// carrying the state that ended; users compare aniStr() in it to learn which state finished.
+// The end of a clip is the clip's own "endCall" event when it has one the animator fires (at a
+// time from 0 to its length): that event, as authored, reaches the callback whenever the
+// animator fires it (once per play, or once per pass of a looping clip), and the clip's end is
+// not reported besides. Any other clip ends through the animator's clip-end report, so the
+// shared clip assets stay as they are: once per play of a clip that does not loop, again after
+// each Play, never for Loop or PingPong clips; the callback then receives an event named
+// "endCall" at the clip's length. Either event carries the state that ended; users compare
+// aniStr() in it to learn which state finished.
 //
 // Placed on model templates with no stored fields: everything is bound by Init, which Start
 // calls and users may call earlier, right after creating the model.
@@ -68,6 +72,7 @@ private:
     // An error line naming the operation when Init has not bound an animator.
     engine::Animator* BoundAnimator(std::string_view operation) const;
     void ReportClipEnd(const engine::AnimationClip& clip, const engine::AnimatorStateInfo& info);
+    static bool HasFiredEndCall(const engine::AnimationClip& clip);
 
     engine::Ref<engine::Animator> mAnimator;
     std::vector<std::shared_ptr<engine::AnimationClip>> mAniClips;

@@ -60,7 +60,7 @@ std::string Pad(std::string_view str, int totalByteCount, char16_t c, bool left,
     if (totalByteCount < 0 || length < 0) {
         engine::Debug::LogError(std::string("Ex_String.") + helper + ": length " +
                                 std::to_string(length) + " is negative");
-        return {};
+        return std::string(str);
     }
     const auto total = static_cast<std::size_t>(length);
     return left ? engine::Utf16::PadLeft(str, total, c) : engine::Utf16::PadRight(str, total, c);
@@ -101,7 +101,7 @@ std::string Ex_String::FormatArgs(std::string_view str, const std::vector<engine
     if (auto text = engine::TextFormat::TryFormatList(str, args, error)) return *text;
     engine::Debug::LogError("Ex_String.formatWithArray: bad format \"" + std::string(str) +
                             "\": " + error);
-    return {};
+    return std::string(str);
 }
 
 bool Ex_String::hasMatchWords(const std::string& str_0, const std::string& str_1, char splitChar) {

@@ -23,13 +23,15 @@ struct Ex_String {
     static std::string rich(std::string_view str, std::string_view colorStr, int size);
 
     // Pads with c to totalByteCount minus the number of units of 128 or more, so that each wide
-    // character counts twice. A length below 0 is refused with an error line and the empty text.
+    // character counts twice. A length below 0 is a caller error: an error line, and the text
+    // unchanged, so that the caller's text still shows.
     static std::string PadLeftEx(std::string_view str, int totalByteCount, char16_t c);
     static std::string PadRightEx(std::string_view str, int totalByteCount, char16_t c);
 
     // str formatted with the elements as {0}, {1}, ... when there are 1 to 9 of them, otherwise
     // with the single argument "error". A placeholder beyond the arguments (or any other fault of
-    // the format) is an error line naming the format, and the empty text.
+    // the format) is an error line naming the format, and the format unchanged, as the engine's
+    // formatter gives it: a wrong text on screen is easier to find than a missing one.
     template <typename T>
     static std::string formatWithArray(std::string_view str, const std::vector<T>& data) {
         std::vector<engine::TextArg> args;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "framework/core/event/EventBus.h"
+#include "framework/core/event/EventInterface.h"
 #include "framework/core/event/EventSingle.h"
 #include "framework/core/event/FrameworkEvents.h"
 #include "framework/core/event/ServiceEventBus.h"
@@ -204,6 +205,94 @@ TEST_F(EventBusTest, ClearForgetsEveryListenerAndAClassWithoutMethodsIsIgnored) 
     bus.RegistListenerEvent(&b);
     EXPECT_EQ(Deliver(), (Lines{"A", "B"}));  // the running delivery completes
     EXPECT_TRUE(Deliver().empty());
+}
+
+TEST_F(EventBusTest, AListenerFreedOutsideADeliveryLeavesEveryBusItJoined) {
+    EventBus other;
+    auto gone = std::make_unique<TwoMethods>();
+    Listener kept("kept");
+    for (EventBus* each : {&bus, &other}) {
+        each->RegistListenerEvent(gone.get());
+        each->RegistListenerEvent(gone.get());
+        each->RegistListenerEvent(&kept);
+    }
+    gone.reset();
+    EXPECT_EQ(Deliver(), (Lines{"kept"}));
+    Trace().clear();
+    Event_Test_Hit hit;
+    other.BroadCastEvent(hit);
+    Event_Stage_Switch change;
+    other.BroadCastEvent(change);
+    EXPECT_EQ(Trace(), (Lines{"kept"}));
+
+    // A bus that goes first leaves its listeners nothing to do when they are freed.
+    auto lasting = std::make_unique<Listener>("lasting");
+    {
+        EventBus brief;
+        brief.RegistListenerEvent(lasting.get());
+    }
+    lasting.reset();
+}
+
+TEST_F(EventBusTest, AListenerFreedDuringADeliveryIsNeverCalled) {
+    // A frees one listener behind it (a lower priority, already served), one ahead of it and,
+    // in a nested delivery, one that the outer delivery has still to reach.
+    auto early = std::make_unique<LowPriorityListener>("early");
+    Listener a("A"), d("D");
+    auto b = std::make_unique<Listener>("B");
+    auto c = std::make_unique<Listener>("C");
+    for (IEventListener* l :
+         std::initializer_list<IEventListener*>{early.get(), &a, b.get(), c.get(), &d}) {
+        bus.RegistListenerEvent(l);
+    }
+    int depth = 0;
+    a.action = [&] {
+        if (depth++ > 0) {
+            c.reset();
+            return;
+        }
+        early.reset();
+        b.reset();
+        Event_Test_Hit inner{"inner"};
+        bus.BroadCastEvent(inner);
+    };
+    EXPECT_EQ(Deliver(), (Lines{"early", "A", "A:inner", "D:inner", "D"}));
+    EXPECT_EQ(Deliver(), (Lines{"A", "D"}));
+
+    // The delivery that Clear leaves running loses the listeners freed after it, too.
+    EventBus cleared;
+    Listener first("first"), last("last");
+    auto freed = std::make_unique<Listener>("freed");
+    for (IEventListener* l : std::initializer_list<IEventListener*>{&first, freed.get(), &last})
+        cleared.RegistListenerEvent(l);
+    first.action = [&] {
+        cleared.Clear();
+        freed.reset();
+    };
+    Trace().clear();
+    Event_Test_Hit hit;
+    cleared.BroadCastEvent(hit);
+    EXPECT_EQ(Trace(), (Lines{"first", "last"}));
+}
+
+TEST_F(EventBusTest, ABusInterfaceOutlivesTheListenersRegisteredThroughIt) {
+    auto shared = std::make_shared<EventBus>();
+    SIEventBusStaticInterface global(shared, nullptr);
+    global.Initialize();
+    auto gone = std::make_unique<Listener>("gone");
+    Listener kept("kept");
+    EventInterface::RegistEventListenerGlobal(gone.get());
+    EventInterface::RegistEventListenerGlobal(&kept);
+    gone.reset();
+    Trace().clear();
+    Event_Test_Hit hit;
+    EventInterface::BroadCastEventGlobal(hit);
+    EXPECT_EQ(Trace(), (Lines{"kept"}));
+    // The interface removes what it registered; the freed listener is not read.
+    global.Destory();
+    Trace().clear();
+    shared->BroadCastEvent(hit);
+    EXPECT_TRUE(Trace().empty());
 }
 
 TEST_F(EventBusTest, AnEventSingleReachesEachOfItsListenersOnceThroughTheGlobalBus) {

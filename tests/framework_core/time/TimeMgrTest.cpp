@@ -102,6 +102,21 @@ TEST_F(TimeMgrTest, RawDeltaIsMeasuredOnTheScaledClock) {
     EXPECT_EQ(TimeMgr::deltaTime_2(), 12.0f / 64.0f);
 }
 
+TEST_F(TimeMgrTest, RawDeltaKeepsMillisecondStepsAfterAHundredHours) {
+    TimeMgr& manager = TimeMgr::instance();
+    Leap(100.0 * 3600.0);
+    manager.initTime();
+    // Frame lengths exact in binary, from about a millisecond up.
+    for (const double frame : {1.0 / 1024.0, 3.0 / 1024.0, 1.0 / 64.0}) {
+        SetRealDelta(frame);
+        for (int i = 0; i < 4; ++i) {
+            Step();
+            manager.UpdateTime();
+            EXPECT_EQ(manager.solidTime(), static_cast<float>(frame)) << frame << " s, frame " << i;
+        }
+    }
+}
+
 TEST_F(TimeMgrTest, ManualTickDropsItsOvershoot) {
     TimeMgr& manager = TimeMgr::instance();
     int fired = 0;

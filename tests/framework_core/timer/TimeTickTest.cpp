@@ -171,6 +171,24 @@ TEST_F(TimerSets, ATickThatDestroysItselfIsDroppedAtOnce) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(TimerSets, SolidTimeKeepsMillisecondStepsAfterAHundredHours) {
+    Leap(100.0 * 3600.0);
+    SetRealDelta(1.0 / 1024.0);  // about a millisecond, exact in binary
+    Step();
+    TakeTrace();
+    TimeInterface::AddTimerStatic(4.0f / 1024.0f, Note("solid"), -1, true);
+    std::vector<float> deltas;
+    std::vector<int> firings;
+    for (int frame = 1; frame <= 12; ++frame) {
+        Step();
+        deltas.push_back(TimeInterface::delatSolidTime());
+        for (const std::string& line : TakeTrace())
+            if (line == "solid") firings.push_back(frame);
+    }
+    EXPECT_EQ(deltas, std::vector<float>(12, 1.0f / 1024.0f));
+    EXPECT_EQ(firings, (std::vector<int>{4, 8, 12}));
+}
+
 TEST_F(TimerSets, FixedStepTicksRunOnTheStageSetEachFixedStep) {
     int fired = 0;
     TimeInterface::AddFiexFrame([&](TimeTick&) { ++fired; });

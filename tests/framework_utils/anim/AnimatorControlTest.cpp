@@ -89,6 +89,57 @@ TEST_F(AnimatorControlTest, NonLoopingClipsReportTheirEndOncePerPlay) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"attack@0.250000 endCall"}));
 }
 
+TEST_F(AnimatorControlTest, AnAuthoredEndCallEventEndsTheClipAtItsTime) {
+    struct Case {
+        const char* clip;
+        WrapMode mode;
+        float eventTime;  // of the authored endCall event; the clips are 0.25 s long
+        std::vector<std::string> frameAndEnd;
+    };
+    const Case cases[] = {
+        {"cast", WrapMode::Once, 0.125f, {"8 cast@0.125000 endCall"}},
+        {"close", WrapMode::Once, 0.25f, {"16 close@0.250000 endCall"}},
+        // Once per pass, as the animator fires it.
+        {"spin",
+         WrapMode::Loop,
+         0.125f,
+         {"8 spin@0.125000 endCall", "24 spin@0.125000 endCall", "40 spin@0.125000 endCall"}},
+        // Past the length the animator never fires it: the end comes at the length.
+        {"late", WrapMode::Once, 0.5f, {"16 late@0.250000 endCall"}},
+    };
+    for (const Case& c : cases) {
+        auto authored = std::make_shared<AnimatorController>("Authored");
+        auto clip = Clip(c.clip, 0.25f, c.mode);
+        AnimationEvent end;
+        end.time = c.eventTime;
+        end.functionName = AnimatorControl::kEndCallName;
+        end.intParameter = 7;
+        clip->AddEvent(end);
+        authored->AddClip(clip);
+        model->GetComponent<Animator>()->SetRuntimeAnimatorController(authored);
+
+        testing_support::LogCapture log;
+        int parameter = 0;
+        std::vector<std::string> seen;
+        control->Init();
+        control->InitEndCall([&](const AnimationEvent& event) {
+            parameter = event.intParameter;
+            seen.push_back(*control->aniStr() + "@" + std::to_string(event.time) + " " +
+                           event.functionName);
+        });
+        control->Play(c.clip, -1);
+        std::vector<std::string> frameAndEnd;
+        for (int frame = 1; frame <= 40; ++frame) {
+            Step();
+            for (const std::string& text : std::exchange(seen, {}))
+                frameAndEnd.push_back(std::to_string(frame) + " " + text);
+        }
+        EXPECT_EQ(frameAndEnd, c.frameAndEnd) << c.clip;
+        EXPECT_EQ(parameter, c.eventTime <= 0.25f ? 7 : 0) << c.clip;  // the clip's own event
+        EXPECT_TRUE(log.errors().empty()) << c.clip;
+    }
+}
+
 TEST_F(AnimatorControlTest, LoopAndPingPongClipsNeverEnd) {
     control->Init();
     for (const char* state : {"idle", "sway"}) {

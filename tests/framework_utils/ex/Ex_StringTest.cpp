@@ -24,9 +24,10 @@ TEST(Ex_StringPad, WideCharactersCountDouble) {
     EXPECT_EQ(Ex_String::PadLeftEx("a武", 3, u'-'), "a武");  // already long enough
     EXPECT_EQ(Ex_String::PadRightEx("é", 3, u'*'), "é*");    // code 233 counts double
 
+    // A negative length keeps the caller's text, with an error line.
     LogCapture capture;
-    EXPECT_EQ(Ex_String::PadLeftEx("ab", -1, u' '), "");
-    EXPECT_EQ(Ex_String::PadRightEx("武器库", 2, u' '), "");
+    EXPECT_EQ(Ex_String::PadLeftEx("ab", -1, u' '), "ab");
+    EXPECT_EQ(Ex_String::PadRightEx("武器库", 2, u' '), "武器库");
     EXPECT_EQ(capture.errors(), (Strings{"Ex_String.PadLeftEx: length -1 is negative",
                                          "Ex_String.PadRightEx: length -1 is negative"}));
 }
@@ -38,8 +39,9 @@ TEST(Ex_StringFormat, OneToNineArgumentsElseTheWordError) {
     EXPECT_EQ(Ex_String::formatWithArray("{8}", std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}), "9");
     EXPECT_EQ(Ex_String::formatWithArray("{0}级", Strings{"五"}), "五级");
 
+    // A placeholder beyond the arguments keeps the format, as the engine's formatter does.
     LogCapture capture;
-    EXPECT_EQ(Ex_String::formatWithArray("{0}{1}", std::vector<int>{1}), "");
+    EXPECT_EQ(Ex_String::formatWithArray("{0}{1}", std::vector<int>{1}), "{0}{1}");
     EXPECT_EQ(capture.errors(),
               (Strings{"Ex_String.formatWithArray: bad format \"{0}{1}\": argument 1 missing "
                        "(1 given)"}));
