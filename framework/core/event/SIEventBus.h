@@ -8,11 +8,11 @@
 
 #include "framework/core/event/EventBus.h"
 #include "framework/core/event/EventRequests.h"
-#include "framework/core/manager/ServiceInterfaceBase.h"
+#include "framework/core/service/ServiceInterfaceBase.h"
 
 class SIEventBus : public ServiceInterfaceBase {
 public:
-    SIEventBus(std::shared_ptr<EventBus> bus, StageBase* stage)
+    SIEventBus(std::shared_ptr<EventBus> bus, IServiceStage* stage)
         : ServiceInterfaceBase(stage), mEventBus(std::move(bus)) {}
 
     void Init(std::shared_ptr<EventBus> bus) { mEventBus = std::move(bus); }

@@ -1,7 +1,5 @@
 #include "framework/core/event/ServiceEventBus.h"
 
-#include "framework/core/stage/StageBase.h"
-
 ServiceEventBus::ServiceEventBus()
     : ServiceBase(eServiceTable::EventBus),
       mEventBus(std::make_shared<EventBus>()),
@@ -9,14 +7,14 @@ ServiceEventBus::ServiceEventBus()
     mStaticInterface->Initialize();
 }
 
-std::shared_ptr<SIEventBusInterface> ServiceEventBus::CreateSIEventBus(StageBase& stage) {
+std::shared_ptr<SIEventBusInterface> ServiceEventBus::CreateSIEventBus(IServiceStage& stage) {
     return std::make_shared<SIEventBusInterface>(std::make_shared<EventBus>(), &stage);
 }
 
-void ServiceEventBus::CreateStageRes(StageBase& stage) {
+void ServiceEventBus::CreateStageRes(IServiceStage& stage) {
     stage.AddServiceRes(CreateSIEventBus(stage));
 }
 
-void ServiceEventBus::CreateStaticStageRes(StageBase& stage) {
+void ServiceEventBus::CreateStaticStageRes(IServiceStage& stage) {
     stage.AddServiceRes(mStaticInterface);
 }

@@ -6,7 +6,7 @@
 
 #include "framework/core/event/EventBus.h"
 #include "framework/core/event/SIEventBus.h"
-#include "framework/core/manager/ServiceBase.h"
+#include "framework/core/service/ServiceBase.h"
 
 class ServiceEventBus final : public ServiceBase {
 public:
@@ -14,9 +14,9 @@ public:
 
     EventBus& globalBus() const { return *mEventBus; }
 
-    std::shared_ptr<SIEventBusInterface> CreateSIEventBus(StageBase& stage);
-    void CreateStageRes(StageBase& stage) override;
-    void CreateStaticStageRes(StageBase& stage) override;
+    std::shared_ptr<SIEventBusInterface> CreateSIEventBus(IServiceStage& stage);
+    void CreateStageRes(IServiceStage& stage) override;
+    void CreateStaticStageRes(IServiceStage& stage) override;
 
 private:
     std::shared_ptr<EventBus> mEventBus;

@@ -5,8 +5,8 @@
 // colour and time texts of the screens.
 //
 // Ex sits in the core layer because the core (the save container, the reflection copies) logs
-// through it; it uses nothing above the engine and the core's routine host (MMonoCommon), on
-// which its delayed calls run when no component is given.
+// through it; it uses nothing above the engine. Its delayed calls that are given no component
+// run on the core's routine host (MMonoCommon), reached through ExRoutineHost (RoutineHost.h).
 //
 // Randomness comes from engine::Random, real time from engine::Time::realtimeSinceStartup().
 

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/ex/Ex.h"
-#include "framework/core/stream/MMonoCommon.h"
+#include "framework/core/ex/RoutineHost.h"
 
 namespace {
 
@@ -69,12 +69,8 @@ engine::Routine Ex::debugLine(engine::Vector3 src, engine::Vector3 dest) {
 }
 
 void Ex::StartOnHost(engine::Routine routine, const char* caller) {
-    MMonoCommon* host = MMonoCommon::instance();
-    if (!host) {
+    if (!ExRoutineHost::Start(std::move(routine)))
         engine::Debug::LogError(std::string("Ex.") + caller + ": there is no routine host");
-        return;
-    }
-    host->startCoroutine(std::move(routine));
 }
 
 void Ex::CallRequired(const std::function<void()>& func, const char* caller) {

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "framework/core/event/ServiceEventBus.h"
-#include "framework/core/manager/ServiceBase.h"
+#include "framework/core/service/ServiceBase.h"
+#include "framework/core/stage/StageServices.h"
 #include "framework/core/timer/ServiceTimeSys.h"
 
-class ServiceManager {
+class ServiceManager final : public IStageServices {
 public:
     ServiceManager() = default;
     ServiceManager(const ServiceManager&) = delete;
@@ -22,8 +23,8 @@ public:
     void AddService(eServiceTable service);
     static int SortServiceByPriority(const ServiceBase& a, const ServiceBase& b);
     void StartAllService();
-    void FillServiceInterfaceToStatge(StageBase& stage);
-    void FillServiceInterfaceToStaticStatge(StageBase& stage);
+    void FillServiceInterfaceToStatge(StageBase& stage) override;
+    void FillServiceInterfaceToStaticStatge(StageBase& stage) override;
     void Update();
     void FiexUpdate();
 

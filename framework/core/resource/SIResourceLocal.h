@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "framework/core/manager/ServiceInterfaceBase.h"
 #include "framework/core/resource/LocalResourceRequests.h"
 #include "framework/core/resource/ResourceLocalLoad.h"
+#include "framework/core/service/ServiceInterfaceBase.h"
 
 class SIResourceLocal : public ServiceInterfaceBase {
 public:

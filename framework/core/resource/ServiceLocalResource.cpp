@@ -1,7 +1,6 @@
 #include "framework/core/resource/ServiceLocalResource.h"
 
 #include "framework/core/resource/EngineLocalLoads.h"
-#include "framework/core/stage/StageBase.h"
 
 namespace {
 
@@ -20,17 +19,17 @@ void ServiceLocalResource::UseLoadSource(std::shared_ptr<LocalLoadSource> source
     DefaultSource() = source ? std::move(source) : std::make_shared<EngineLocalLoads>();
 }
 
-std::shared_ptr<SIResourceLocal> ServiceLocalResource::CreateSIResource(StageBase& stage) {
+std::shared_ptr<SIResourceLocal> ServiceLocalResource::CreateSIResource(IServiceStage& stage) {
     auto local = std::make_shared<SILocalRes>(&stage);
     local->Init(mLoader);
     return local;
 }
 
-void ServiceLocalResource::CreateStageRes(StageBase& stage) {
+void ServiceLocalResource::CreateStageRes(IServiceStage& stage) {
     stage.AddServiceRes(CreateSIResource(stage));
 }
 
-void ServiceLocalResource::CreateStaticStageRes(StageBase& stage) {
+void ServiceLocalResource::CreateStaticStageRes(IServiceStage& stage) {
     if (!mStaticLocal) {
         mStaticLocal = std::make_shared<SILocalResStatic>(&stage);
         mStaticLocal->Init(mLoader);

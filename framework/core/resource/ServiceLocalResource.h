@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "framework/core/manager/ServiceBase.h"
 #include "framework/core/resource/SIResourceLocal.h"
+#include "framework/core/service/ServiceBase.h"
 
 class ServiceLocalResource final : public ServiceBase {
 public:
@@ -18,9 +18,9 @@ public:
     static void UseLoadSource(std::shared_ptr<LocalLoadSource> source);
 
     void Update() override { mLoader->Update(); }
-    std::shared_ptr<SIResourceLocal> CreateSIResource(StageBase& stage);
-    void CreateStageRes(StageBase& stage) override;
-    void CreateStaticStageRes(StageBase& stage) override;
+    std::shared_ptr<SIResourceLocal> CreateSIResource(IServiceStage& stage);
+    void CreateStageRes(IServiceStage& stage) override;
+    void CreateStaticStageRes(IServiceStage& stage) override;
 
     ResourceLocalLoad& loader() { return *mLoader; }
 

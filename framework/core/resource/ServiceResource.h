@@ -3,7 +3,7 @@
 // with the resource layer; until then it only holds its place in the service order
 // (priority 2).
 
-#include "framework/core/manager/ServiceBase.h"
+#include "framework/core/service/ServiceBase.h"
 
 class ServiceResource final : public ServiceBase {
 public:

@@ -14,13 +14,17 @@
 #include <vector>
 
 #include "framework/core/event/EventMethods.h"
-#include "framework/core/manager/ServiceInterfaceBase.h"
 #include "framework/core/request/InterfaceMethods.h"
+#include "framework/core/service/ServiceInterfaceBase.h"
+#include "framework/core/service/ServiceStage.h"
 #include "framework/core/stage/ModuleHandlerBase.h"
 #include "framework/core/stage/StageRequests.h"
 #include "framework/core/stage/StageTypes.h"
 
-class StageBase : public IInterfaceObject, public IEventListener, public IStateBase {
+class StageBase : public IInterfaceObject,
+                  public IEventListener,
+                  public IStateBase,
+                  public IServiceStage {
 public:
     explicit StageBase(std::string name);
     ~StageBase() override;
@@ -35,7 +39,7 @@ public:
     virtual void Constructed();
 
     eStageState state() const { return mState; }
-    const std::string& stageType() const { return mStageType; }
+    const std::string& stageType() const override { return mStageType; }
     const std::vector<std::unique_ptr<ModuleHandlerBase>>& moduleHandlers() const {
         return mModuleHandlerList;
     }
@@ -50,7 +54,7 @@ public:
         return static_cast<T*>(
             AddModuleHandler(std::unique_ptr<ModuleHandlerBase>(std::move(handler))));
     }
-    virtual void AddServiceRes(std::shared_ptr<ServiceInterfaceBase> serviceInterface);
+    void AddServiceRes(std::shared_ptr<ServiceInterfaceBase> serviceInterface) override;
     virtual void Update() {}
     void Initialize() override;
     virtual void StartLoadRes() {}

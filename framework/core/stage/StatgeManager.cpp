@@ -5,7 +5,6 @@
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/event/FrameworkEvents.h"
 #include "framework/core/ex/Ex.h"
-#include "framework/core/manager/ServiceManager.h"
 #include "framework/core/reflect/ToolCoreReflect.h"
 #include "framework/core/request/Interface.h"
 

@@ -18,9 +18,8 @@
 #include "framework/core/request/InterfaceMethods.h"
 #include "framework/core/stage/NormalStageBase.h"
 #include "framework/core/stage/StageRequests.h"
+#include "framework/core/stage/StageServices.h"
 #include "framework/core/stage/StaticStageBase.h"
-
-class ServiceManager;
 
 class StatgeManager final : public IInterfaceObject {
 public:
@@ -28,7 +27,7 @@ public:
     StatgeManager();
     ~StatgeManager() override;
 
-    void Init(ServiceManager* service) { mServiceMgr = service; }
+    void Init(IStageServices* service) { mServiceMgr = service; }
     template <typename T>
     requires std::is_base_of_v<NormalStageBase, T>
     void RegisterStage(const std::string& name) { RegisterStage(name, engine::TypeOf<T>()); }
@@ -73,7 +72,7 @@ private:
     void BecomeCurrent(std::unique_ptr<NormalStageBase> stage);
 
     std::unordered_map<std::string, const engine::TypeInfo*> mStageMapping;
-    ServiceManager* mServiceMgr = nullptr;
+    IStageServices* mServiceMgr = nullptr;
     std::unique_ptr<StaticStageBase> mStaticStage;
     std::unique_ptr<NormalStageBase> mExecuteStage;
     std::vector<std::unique_ptr<NormalStageBase>> mStageList;

@@ -1,7 +1,6 @@
 #include "framework/core/timer/ServiceTimeSys.h"
 
 #include "framework/core/event/EventInterface.h"
-#include "framework/core/stage/StageBase.h"
 #include "framework/core/timer/TimeInterface.h"
 
 // The class is final, so registering at the end of the constructor sees all of it.
@@ -33,17 +32,17 @@ void ServiceTimeSys::FiexUpdate() {
     }
 }
 
-std::shared_ptr<SITimerInterface> ServiceTimeSys::CreateSIEventBus(StageBase& stage) {
+std::shared_ptr<SITimerInterface> ServiceTimeSys::CreateSIEventBus(IServiceStage& stage) {
     auto set = std::make_shared<SITimerInterface>(&stage);
     mTimerList.push_back(set);
     return set;
 }
 
-void ServiceTimeSys::CreateStageRes(StageBase& stage) {
+void ServiceTimeSys::CreateStageRes(IServiceStage& stage) {
     stage.AddServiceRes(CreateSIEventBus(stage));
 }
 
-void ServiceTimeSys::CreateStaticStageRes(StageBase& stage) {
+void ServiceTimeSys::CreateStaticStageRes(IServiceStage& stage) {
     stage.AddServiceRes(mTimerStaticInterface);
 }
 

@@ -9,7 +9,7 @@
 
 #include "framework/core/event/EventMethods.h"
 #include "framework/core/event/FrameworkEvents.h"
-#include "framework/core/manager/ServiceBase.h"
+#include "framework/core/service/ServiceBase.h"
 #include "framework/core/timer/TimerSys.h"
 #include "framework/core/timer/TimerTickSys.h"
 
@@ -21,9 +21,9 @@ public:
     void SpealInit();
     void Update() override;
     void FiexUpdate();
-    void CreateStageRes(StageBase& stage) override;
-    void CreateStaticStageRes(StageBase& stage) override;
-    std::shared_ptr<SITimerInterface> CreateSIEventBus(StageBase& stage);
+    void CreateStageRes(IServiceStage& stage) override;
+    void CreateStaticStageRes(IServiceStage& stage) override;
+    std::shared_ptr<SITimerInterface> CreateSIEventBus(IServiceStage& stage);
 
     void EndEvent(Event_Stage_Destory& e);
     // Listens on the current stage's bus, to hear that stage's destruction.

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/core/manager/ServiceInterfaceBase.h"
+#include "framework/core/service/ServiceInterfaceBase.h"
 #include "framework/core/timer/TimeTick.h"
 #include "framework/core/timer/TimerRequests.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
-#include "framework/core/time/TimeMgr.h"
+#include "framework/core/timer/TimeMgr.h"
 #include "framework/utils/effect/EffectPlayTraySingle.h"
 #include "framework/utils/effect/ToolEffectPlay.h"
 

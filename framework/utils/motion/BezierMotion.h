@@ -1,11 +1,15 @@
 #pragma once
 // The part that every curved move shares, in either family (Base is TweenMotion_TweenBase or
 // Simplemotion_CurveTween): the position at the progress is the Bezier curve's point there, not
-// clamped, and a run starts on the curve's first point. The subclass says which position moves.
+// clamped, and a run starts on the curve's first point. The subclass says which position moves,
+// and its Create builds the curve and hands it to Begin.
 
 #include <boost/describe/class.hpp>
+#include <string>
+#include <utility>
 
 #include "engine/math/Vector3.h"
+#include "engine/reflect/TypeOf.h"
 #include "engine/scene/GameObject.h"
 #include "framework/utils/geometry/Bezier.h"
 
@@ -27,14 +31,16 @@ public:
     Bezier mBezier;
 
 protected:
-    // Configures the move of class Motion on the object (found or attached) and starts it.
-    template <typename Motion, typename Configure>
-    static Motion* Begin(engine::GameObject* go, const Bezier& curve, const char* operation,
-                         Configure&& configure) {
-        Motion* motion = Base::template FindOrAttach<Motion>(go, operation);
+    // Configures the move of class Motion on the object (found or attached) and starts it; the
+    // error lines name "<Motion>.Create".
+    template <typename Motion>
+    static Motion* Begin(engine::GameObject* go, const Bezier& curve, float time,
+                         typename Base::Shape shape, typename Base::Action callback) {
+        const std::string operation = engine::TypeOf<Motion>().shortName() + ".Create";
+        Motion* motion = Base::template FindOrAttach<Motion>(go, operation.c_str());
         if (!motion) return nullptr;
         motion->mBezier = curve;
-        configure(*motion);
+        motion->Configure(time, std::move(shape), std::move(callback));
         motion->OnStart();
         return motion;
     }

@@ -1,7 +1,7 @@
 #include "framework/utils/motion/Simplemotion_CurveTween.h"
 
 #include "engine/scene/Object.h"
-#include "framework/core/time/TimeMgr.h"
+#include "framework/core/timer/TimeMgr.h"
 
 void Simplemotion_CurveTween::DestoryTween(engine::GameObject* _go) {
     if (!_go) return;

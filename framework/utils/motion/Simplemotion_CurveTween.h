@@ -25,6 +25,10 @@ using SimplemotionCallBack = std::function<void(Simplemotion_CurveTween* _SmCall
 
 class Simplemotion_CurveTween : public engine::MonoBehaviour {
 public:
+    // What a Create takes to shape the progress (no curve: linear), and the completion action.
+    using Shape = std::optional<engine::AnimationCurve>;
+    using Action = SimplemotionCallBack;
+
     Simplemotion_CurveTween() = default;
 
     float curveValue() const { return mCurveValue; }

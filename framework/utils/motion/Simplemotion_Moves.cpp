@@ -16,61 +16,42 @@ CF_REFLECT(Simplemotion_CameraScale);
 CF_REFLECT(Simplemotion_SimpleBezierMove2D);
 CF_REFLECT(Simplemotion_SimpleBezierMove2DLocal);
 
-Simplemotion_PositionMove* Simplemotion_PositionMove::Create(GameObject* _go,
-                                                             std::vector<Vector3> _list,
-                                                             float _time, OptionalCurve _curve,
-                                                             SimplemotionCallBack _callback) {
-    return Begin<Simplemotion_PositionMove>(
-        _go, std::move(_list), "Simplemotion_PositionMove.Create",
-        [&](Simplemotion_PositionMove& motion) { motion.Configure(_time, _curve, _callback); });
+namespace {
+
+// The single-target form: from where the object stands now (`here` reads it) to the target; a
+// missing object gets the list form's error line.
+template <typename Motion, typename Here>
+Motion* FromHere(GameObject* go, Here here, Vector3 target, float time, OptionalCurve curve,
+                 SimplemotionCallBack callback) {
+    std::vector<Vector3> list =
+        go ? std::vector<Vector3>{here(*go->transform()), target} : std::vector<Vector3>{target};
+    return Motion::Create(go, std::move(list), time, std::move(curve), std::move(callback));
 }
+
+}  // namespace
 
 Simplemotion_PositionMove* Simplemotion_PositionMove::Create(GameObject* _go, Vector3 _target,
                                                              float _time, OptionalCurve _curve,
                                                              SimplemotionCallBack _callback) {
-    if (!_go) return Create(_go, std::vector<Vector3>{_target}, _time, _curve, _callback);
-    return Create(_go, std::vector<Vector3>{_go->transform()->position(), _target}, _time,
-                  std::move(_curve), std::move(_callback));
+    const auto here = [](const engine::Transform& at) { return at.position(); };
+    return FromHere<Simplemotion_PositionMove>(_go, here, _target, _time, std::move(_curve),
+                                               std::move(_callback));
+}
+
+Simplemotion_localPosMove* Simplemotion_localPosMove::Create(GameObject* _go, Vector3 _target,
+                                                             float _time, OptionalCurve _curve,
+                                                             SimplemotionCallBack _callback) {
+    const auto here = [](const engine::Transform& at) { return at.localPosition(); };
+    return FromHere<Simplemotion_localPosMove>(_go, here, _target, _time, std::move(_curve),
+                                               std::move(_callback));
 }
 
 void Simplemotion_PositionMove::SetValue(const Vector3& x) {
     transform()->SetPosition(x);
 }
 
-Simplemotion_localPosMove* Simplemotion_localPosMove::Create(GameObject* _go,
-                                                             std::vector<Vector3> _list,
-                                                             float _time, OptionalCurve _curve,
-                                                             SimplemotionCallBack _callback) {
-    return Begin<Simplemotion_localPosMove>(
-        _go, std::move(_list), "Simplemotion_localPosMove.Create",
-        [&](Simplemotion_localPosMove& motion) { motion.Configure(_time, _curve, _callback); });
-}
-
-Simplemotion_localPosMove* Simplemotion_localPosMove::Create(GameObject* _go, Vector3 _target,
-                                                             float _time, OptionalCurve _curve,
-                                                             SimplemotionCallBack _callback) {
-    if (!_go) return Create(_go, std::vector<Vector3>{_target}, _time, _curve, _callback);
-    return Create(_go, std::vector<Vector3>{_go->transform()->localPosition(), _target}, _time,
-                  std::move(_curve), std::move(_callback));
-}
-
 void Simplemotion_localPosMove::SetValue(const Vector3& x) {
     transform()->SetLocalPosition(x);
-}
-
-Simplemotion_EqualScale* Simplemotion_EqualScale::Create(GameObject* _go, std::vector<float> _list,
-                                                         float _time, OptionalCurve _curve,
-                                                         SimplemotionCallBack _callback) {
-    return Begin<Simplemotion_EqualScale>(
-        _go, std::move(_list), "Simplemotion_EqualScale.Create",
-        [&](Simplemotion_EqualScale& motion) { motion.Configure(_time, _curve, _callback); });
-}
-
-Simplemotion_EqualScale* Simplemotion_EqualScale::Create(GameObject* _go, float _from, float _to,
-                                                         float _time, OptionalCurve _curve,
-                                                         SimplemotionCallBack _callback) {
-    return Create(_go, std::vector<float>{_from, _to}, _time, std::move(_curve),
-                  std::move(_callback));
 }
 
 void Simplemotion_EqualScale::SetValue(const float& x) {
@@ -113,34 +94,8 @@ void Simplemotion_CameraScale::SetValue(float x) {
     if (mCamera) mCamera->SetOrthographicSize(x);
 }
 
-Simplemotion_SimpleBezierMove2D* Simplemotion_SimpleBezierMove2D::Create(
-    GameObject* _go, Vector3 _orgValue, Vector3 _target, float _firstRate, float _secondRate,
-    float _firstWitdh, float _secondWitdh, bool _isleft, float _time, OptionalCurve _type,
-    SimplemotionCallBack _callback) {
-    const Bezier curve = Bezier::FromDirection(_orgValue, _target, _firstRate, _secondRate,
-                                               _firstWitdh, _secondWitdh, _isleft);
-    return Begin<Simplemotion_SimpleBezierMove2D>(_go, curve,
-                                                  "Simplemotion_SimpleBezierMove2D.Create",
-                                                  [&](Simplemotion_SimpleBezierMove2D& motion) {
-                                                      motion.Configure(_time, _type, _callback);
-                                                  });
-}
-
 void Simplemotion_SimpleBezierMove2D::SetValue(const Vector3& x) {
     transform()->SetPosition(x);
-}
-
-Simplemotion_SimpleBezierMove2DLocal* Simplemotion_SimpleBezierMove2DLocal::Create(
-    GameObject* _go, Vector3 _orgValue, Vector3 _target, float _firstRate, float _secondRate,
-    float _firstWitdh, float _secondWitdh, bool _isleft, float _time, OptionalCurve _type,
-    SimplemotionCallBack _callback) {
-    const Bezier curve = Bezier::FromDirection(_orgValue, _target, _firstRate, _secondRate,
-                                               _firstWitdh, _secondWitdh, _isleft);
-    return Begin<Simplemotion_SimpleBezierMove2DLocal>(
-        _go, curve, "Simplemotion_SimpleBezierMove2DLocal.Create",
-        [&](Simplemotion_SimpleBezierMove2DLocal& motion) {
-            motion.Configure(_time, _type, _callback);
-        });
 }
 
 void Simplemotion_SimpleBezierMove2DLocal::SetValue(const Vector3& x) {

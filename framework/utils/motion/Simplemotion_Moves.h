@@ -4,6 +4,7 @@
 // and action may be none in every Create.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
@@ -20,11 +21,10 @@ using Simplemotion_Bezier = BezierMotion<Simplemotion_CurveTween>;
 using OptionalCurve = std::optional<engine::AnimationCurve>;
 
 // The object's world position; the single-target form moves from where the object is.
-class Simplemotion_PositionMove final : public Simplemotion_Vector3List {
+class Simplemotion_PositionMove final
+    : public ListMotionOf<Simplemotion_PositionMove, Simplemotion_Vector3List> {
 public:
-    static Simplemotion_PositionMove* Create(engine::GameObject* _go,
-                                             std::vector<engine::Vector3> _list, float _time,
-                                             OptionalCurve _curve, SimplemotionCallBack _callback);
+    using ListMotionOf::Create;
     static Simplemotion_PositionMove* Create(engine::GameObject* _go, engine::Vector3 _target,
                                              float _time, OptionalCurve _curve,
                                              SimplemotionCallBack _callback);
@@ -34,11 +34,10 @@ public:
 };
 
 // The object's local position; the single-target form moves from where the object is.
-class Simplemotion_localPosMove final : public Simplemotion_Vector3List {
+class Simplemotion_localPosMove final
+    : public ListMotionOf<Simplemotion_localPosMove, Simplemotion_Vector3List> {
 public:
-    static Simplemotion_localPosMove* Create(engine::GameObject* _go,
-                                             std::vector<engine::Vector3> _list, float _time,
-                                             OptionalCurve _curve, SimplemotionCallBack _callback);
+    using ListMotionOf::Create;
     static Simplemotion_localPosMove* Create(engine::GameObject* _go, engine::Vector3 _target,
                                              float _time, OptionalCurve _curve,
                                              SimplemotionCallBack _callback);
@@ -48,14 +47,9 @@ public:
 };
 
 // A uniform local scale (x, x, x).
-class Simplemotion_EqualScale final : public Simplemotion_FloatList {
+class Simplemotion_EqualScale final
+    : public ListMotionOf<Simplemotion_EqualScale, Simplemotion_FloatList> {
 public:
-    static Simplemotion_EqualScale* Create(engine::GameObject* _go, std::vector<float> _list,
-                                           float _time, OptionalCurve _curve,
-                                           SimplemotionCallBack _callback);
-    static Simplemotion_EqualScale* Create(engine::GameObject* _go, float _from, float _to,
-                                           float _time, OptionalCurve _curve,
-                                           SimplemotionCallBack _callback);
     void SetValue(const float& x) override;
 
     BOOST_DESCRIBE_CLASS(Simplemotion_EqualScale, (Simplemotion_FloatList), (), (), ())
@@ -80,25 +74,34 @@ public:
     BOOST_DESCRIBE_CLASS(Simplemotion_CameraScale, (Simplemotion_CurveTween), (mFrom, mTo), (), ())
 };
 
-// The world position along a flat arc (plain widths).
-class Simplemotion_SimpleBezierMove2D final : public Simplemotion_Bezier {
+// The Create of the flat arcs: control points from the flat direction with plain widths
+// (Bezier::FromDirection). Motion describes Simplemotion_Bezier as its base.
+template <typename Motion>
+class Simplemotion_FlatArcOf : public Simplemotion_Bezier {
 public:
-    static Simplemotion_SimpleBezierMove2D* Create(
-        engine::GameObject* _go, engine::Vector3 _orgValue, engine::Vector3 _target,
-        float _firstRate, float _secondRate, float _firstWitdh, float _secondWitdh, bool _isleft,
-        float _time, OptionalCurve _type, SimplemotionCallBack _callback);
+    static Motion* Create(engine::GameObject* _go, engine::Vector3 _orgValue,
+                          engine::Vector3 _target, float _firstRate, float _secondRate,
+                          float _firstWitdh, float _secondWitdh, bool _isleft, float _time,
+                          OptionalCurve _type, SimplemotionCallBack _callback) {
+        const Bezier curve = Bezier::FromDirection(_orgValue, _target, _firstRate, _secondRate,
+                                                   _firstWitdh, _secondWitdh, _isleft);
+        return Begin<Motion>(_go, curve, _time, std::move(_type), std::move(_callback));
+    }
+};
+
+// The world position along a flat arc (plain widths).
+class Simplemotion_SimpleBezierMove2D final
+    : public Simplemotion_FlatArcOf<Simplemotion_SimpleBezierMove2D> {
+public:
     void SetValue(const engine::Vector3& x) override;
 
     BOOST_DESCRIBE_CLASS(Simplemotion_SimpleBezierMove2D, (Simplemotion_Bezier), (), (), ())
 };
 
 // The local position along a flat arc (plain widths).
-class Simplemotion_SimpleBezierMove2DLocal final : public Simplemotion_Bezier {
+class Simplemotion_SimpleBezierMove2DLocal final
+    : public Simplemotion_FlatArcOf<Simplemotion_SimpleBezierMove2DLocal> {
 public:
-    static Simplemotion_SimpleBezierMove2DLocal* Create(
-        engine::GameObject* _go, engine::Vector3 _orgValue, engine::Vector3 _target,
-        float _firstRate, float _secondRate, float _firstWitdh, float _secondWitdh, bool _isleft,
-        float _time, OptionalCurve _type, SimplemotionCallBack _callback);
     void SetValue(const engine::Vector3& x) override;
 
     BOOST_DESCRIBE_CLASS(Simplemotion_SimpleBezierMove2DLocal, (Simplemotion_Bezier), (), (), ())

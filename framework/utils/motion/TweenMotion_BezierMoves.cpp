@@ -15,9 +15,7 @@ TweenMotion_SimpleBezierMove* TweenMotion_SimpleBezierMove::Create(
     std::function<void()> _callback) {
     const Bezier curve = Bezier::FromSideVector(_orgValue, _target, _firstRate, _secondRate,
                                                 _firstWitdh, _secondWitdh, _direct);
-    return Begin<TweenMotion_SimpleBezierMove>(
-        _go, curve, "TweenMotion_SimpleBezierMove.Create",
-        [&](TweenMotion_SimpleBezierMove& motion) { motion.Configure(_time, _type, _callback); });
+    return Begin<TweenMotion_SimpleBezierMove>(_go, curve, _time, _type, std::move(_callback));
 }
 
 void TweenMotion_SimpleBezierMove::SetValue(const Vector3& x) {
@@ -30,9 +28,7 @@ TweenMotion_SimpleBezierMove2D* TweenMotion_SimpleBezierMove2D::Create(
     std::function<void()> _callback) {
     const Bezier curve = Bezier::FromDirectionScaled(_orgValue, _target, _firstRate, _secondRate,
                                                      _firstWitdh, _secondWitdh, _isleft);
-    return Begin<TweenMotion_SimpleBezierMove2D>(
-        _go, curve, "TweenMotion_SimpleBezierMove2D.Create",
-        [&](TweenMotion_SimpleBezierMove2D& motion) { motion.Configure(_time, _type, _callback); });
+    return Begin<TweenMotion_SimpleBezierMove2D>(_go, curve, _time, _type, std::move(_callback));
 }
 
 void TweenMotion_SimpleBezierMove2D::SetValue(const Vector3& x) {

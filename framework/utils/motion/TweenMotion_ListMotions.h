@@ -21,28 +21,18 @@ using TweenMotion_FloatList = ListMotion<TweenMotion_TweenBase, float>;
 using TweenMotion_ColorList = ListMotion<TweenMotion_TweenBase, engine::Color>;
 
 // The object's world position.
-class TweenMotion_PostionVector3 final : public TweenMotion_Vector3List {
+class TweenMotion_PostionVector3 final
+    : public ListMotionOf<TweenMotion_PostionVector3, TweenMotion_Vector3List> {
 public:
-    static TweenMotion_PostionVector3* Create(engine::GameObject* _go,
-                                              std::vector<engine::Vector3> _list, float _time,
-                                              EaseType _type, TweenMotionAction _callback);
-    static TweenMotion_PostionVector3* Create(engine::GameObject* _go, engine::Vector3 _orgValue,
-                                              engine::Vector3 _target, float _time, EaseType _type,
-                                              TweenMotionAction _callback);
     void SetValue(const engine::Vector3& x) override;
 
     BOOST_DESCRIBE_CLASS(TweenMotion_PostionVector3, (TweenMotion_Vector3List), (), (), ())
 };
 
 // The object's local position.
-class TweenMotion_LocalVector3 final : public TweenMotion_Vector3List {
+class TweenMotion_LocalVector3 final
+    : public ListMotionOf<TweenMotion_LocalVector3, TweenMotion_Vector3List> {
 public:
-    static TweenMotion_LocalVector3* Create(engine::GameObject* _go,
-                                            std::vector<engine::Vector3> _list, float _time,
-                                            EaseType _type, TweenMotionAction _callback);
-    static TweenMotion_LocalVector3* Create(engine::GameObject* _go, engine::Vector3 _orgValue,
-                                            engine::Vector3 _target, float _time, EaseType _type,
-                                            TweenMotionAction _callback);
     void SetValue(const engine::Vector3& x) override;
 
     BOOST_DESCRIBE_CLASS(TweenMotion_LocalVector3, (TweenMotion_Vector3List), (), (), ())
@@ -50,14 +40,14 @@ public:
 
 // The anchored position of the object's UI rectangle (x and y), or its world position when it
 // has no rectangle.
-class TweenMotion_UIRectPos final : public TweenMotion_Vector3List {
+class TweenMotion_UIRectPos final
+    : public ListMotionOf<TweenMotion_UIRectPos, TweenMotion_Vector3List> {
 public:
+    using ListMotionOf::Create;
+    // Also takes the object's UI rectangle.
     static TweenMotion_UIRectPos* Create(engine::GameObject* _go,
                                          std::vector<engine::Vector3> _list, float _time,
                                          EaseType _type, TweenMotionAction _callback);
-    static TweenMotion_UIRectPos* Create(engine::GameObject* _go, engine::Vector3 _orgValue,
-                                         engine::Vector3 _target, float _time, EaseType _type,
-                                         TweenMotionAction _callback);
     void SetValue(const engine::Vector3& x) override;
 
     engine::Ref<engine::RectTransform> mRect;
@@ -66,26 +56,17 @@ public:
 };
 
 // A uniform local scale (x, x, x).
-class TweenMotion_Scale final : public TweenMotion_FloatList {
+class TweenMotion_Scale final : public ListMotionOf<TweenMotion_Scale, TweenMotion_FloatList> {
 public:
-    static TweenMotion_Scale* Create(engine::GameObject* _go, std::vector<float> _list, float _time,
-                                     EaseType _type, TweenMotionAction _callback);
-    static TweenMotion_Scale* Create(engine::GameObject* _go, float _orgValue, float _target,
-                                     float _time, EaseType _type, TweenMotionAction _callback);
     void SetValue(const float& x) override;
 
     BOOST_DESCRIBE_CLASS(TweenMotion_Scale, (TweenMotion_FloatList), (), (), ())
 };
 
 // The object's world rotation (not its local one), from Euler angles in degrees.
-class TweenMotion_LocalRotate final : public TweenMotion_Vector3List {
+class TweenMotion_LocalRotate final
+    : public ListMotionOf<TweenMotion_LocalRotate, TweenMotion_Vector3List> {
 public:
-    static TweenMotion_LocalRotate* Create(engine::GameObject* _go,
-                                           std::vector<engine::Vector3> _list, float _time,
-                                           EaseType _type, TweenMotionAction _callback);
-    static TweenMotion_LocalRotate* Create(engine::GameObject* _go, engine::Vector3 _orgValue,
-                                           engine::Vector3 _target, float _time, EaseType _type,
-                                           TweenMotionAction _callback);
     void SetValue(const engine::Vector3& x) override;
 
     BOOST_DESCRIBE_CLASS(TweenMotion_LocalRotate, (TweenMotion_Vector3List), (), (), ())

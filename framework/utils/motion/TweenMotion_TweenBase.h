@@ -31,6 +31,10 @@
 
 class TweenMotion_TweenBase : public engine::MonoBehaviour {
 public:
+    // What a Create takes to shape the progress, and the completion action.
+    using Shape = EaseType;
+    using Action = std::function<void()>;
+
     TweenMotion_TweenBase() = default;
 
     SimplemotionStatus state() const { return mStatus; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/core/time/TimeMgr.h"
+#include "framework/core/timer/TimeMgr.h"
 
 void ValueAnimationCurveTween::Start(float _form, float _to, float _time,
                                      Event_ValueAnimationClipTween _action,

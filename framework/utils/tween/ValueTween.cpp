@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "framework/core/ex/Ex.h"
-#include "framework/core/time/TimeMgr.h"
+#include "framework/core/timer/TimeMgr.h"
 
 void ValueTween::Start(float _form, float _to, float _time, Event_ValueCount _action,
                        EaseType _type) {

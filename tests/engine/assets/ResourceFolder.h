@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace assets_testing {
 
@@ -18,13 +19,7 @@ class ResourceFolder : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        const auto scratch = std::filesystem::path(CF_BINARY_DIR) / "resources_tests" / name;
-        std::filesystem::remove_all(scratch);
+        const auto scratch = testing_support::ScratchFolder("resources_tests");
         root_ = scratch / "assets";
         data_ = scratch / "data";
         outside_ = scratch / "outside";

@@ -12,6 +12,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace prefs_testing {
 
@@ -36,13 +37,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 class PrefsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        folder_ = std::filesystem::path(CF_BINARY_DIR) / "prefs_tests" / name;
-        std::filesystem::remove_all(folder_);
+        folder_ = testing_support::ScratchFolder("prefs_tests");
         engine::PlayerPrefs::SetClock(FixedNow);
     }
 

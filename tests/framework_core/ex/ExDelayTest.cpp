@@ -9,8 +9,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/ex/Ex.h"
+#include "framework/core/frame/MMonoCommon.h"
 #include "framework/core/stage/StaticStageBase.h"
-#include "framework/core/stream/MMonoCommon.h"
 #include "tests/framework_core/support/FrameworkTest.h"
 #include "tests/framework_core/support/TestLauncher.h"
 

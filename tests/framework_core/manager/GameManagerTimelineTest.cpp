@@ -1,6 +1,6 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
-#include "framework/core/request/ToolInterface.h"
+#include "framework/core/stage/ToolInterface.h"
 #include "framework/core/timer/TimeInterface.h"
 #include "tests/framework_core/support/GameTimelineTest.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/reflect/Reflect.h"
 #include "framework/core/request/Interface.h"
-#include "framework/core/request/ToolInterface.h"
 #include "framework/core/resource/ServiceLocalResource.h"
+#include "framework/core/stage/ToolInterface.h"
 #include "tests/framework_core/resource/FakeLocalLoads.h"
 #include "tests/framework_core/support/GameTimelineTest.h"
 

@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/save/GameSaveContainer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace save_testing {
 
@@ -26,13 +27,7 @@ inline std::chrono::system_clock::time_point FixedNow() {
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        folder_ = std::filesystem::path(CF_BINARY_DIR) / "save_tests" / name;
-        std::filesystem::remove_all(folder_);
+        folder_ = testing_support::ScratchFolder("save_tests");
         if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
         setenv("TZ", "UTC0", 1);
         tzset();

@@ -1,5 +1,5 @@
 #include "engine/reflect/Reflect.h"
-#include "framework/core/request/ToolInterface.h"
+#include "framework/core/stage/ToolInterface.h"
 #include "framework/core/timer/TimeInterface.h"
 #include "tests/framework_core/support/GameTimelineTest.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Ref.h"
-#include "framework/core/time/TimeMgr.h"
+#include "framework/core/timer/TimeMgr.h"
 #include "framework/utils/effect/EffectPlayTray.h"
 #include "tests/framework_utils/effect/EffectFixture.h"
 

@@ -2,7 +2,7 @@
 // A fresh engine and TimeMgr for the tweens, with frames of 1/16 s (exact in binary) unless a
 // test sets another step.
 
-#include "framework/core/time/TimeMgr.h"
+#include "framework/core/timer/TimeMgr.h"
 #include "tests/support/EngineTest.h"
 
 class TweenTest : public testing_support::EngineTest {

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "framework/core/request/InterfaceMethods.h"
-
-class StageBase;
+#include "framework/core/service/ServiceStage.h"
 
 class ISimpleState {
 public:
@@ -18,9 +17,9 @@ public:
 
 class ServiceInterfaceBase : public IInterfaceObject, public ISimpleState {
 public:
-    explicit ServiceInterfaceBase(StageBase* stage = nullptr) : mStageRoot(stage) {}
+    explicit ServiceInterfaceBase(IServiceStage* stage = nullptr) : mStageRoot(stage) {}
 
-    StageBase* stageRoot() const { return mStageRoot; }
+    IServiceStage* stageRoot() const { return mStageRoot; }
     // The name of the stage served, or "" without one.
     std::string region() const;
 
@@ -32,5 +31,5 @@ public:
     void Destory() override;
 
 protected:
-    StageBase* mStageRoot = nullptr;
+    IServiceStage* mStageRoot = nullptr;
 };

@@ -3,9 +3,8 @@
 // service interfaces (CreateStageRes for a normal stage, CreateStaticStageRes for the static
 // one).
 
-#include "framework/core/manager/eServiceTable.h"
-
-class StageBase;
+#include "framework/core/service/ServiceStage.h"
+#include "framework/core/service/eServiceTable.h"
 
 class ServiceBase {
 public:
@@ -20,8 +19,8 @@ public:
 
     virtual void Start() {}
     virtual void Update() {}
-    virtual void CreateStageRes(StageBase& /*stage*/) {}
-    virtual void CreateStaticStageRes(StageBase& /*stage*/) {}
+    virtual void CreateStageRes(IServiceStage& /*stage*/) {}
+    virtual void CreateStaticStageRes(IServiceStage& /*stage*/) {}
 
 protected:
     eServiceTable mType;

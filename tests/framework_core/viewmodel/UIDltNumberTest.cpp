@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/core/display/UIDltNumber.h"
+#include "framework/core/viewmodel/UIDltNumber.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/stream/MMonoCommon.h"
+#include "framework/core/frame/MMonoCommon.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "framework/core/request/ToolInterface.h"
+#include "framework/core/stage/ToolInterface.h"
 
 void ToolInterface::SwitchStageGlobal(eStageChangeOp op, const std::string& name) {
     ITS_Stage_SwitchStage request{op, name};

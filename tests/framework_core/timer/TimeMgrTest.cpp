@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "framework/core/time/TimeMgr.h"
-#include "framework/core/time/TimeTickManual.h"
+#include "framework/core/timer/TimeMgr.h"
+#include "framework/core/timer/TimeTickManual.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,9 +1,10 @@
-#include "framework/core/stream/MMonoCommon.h"
+#include "framework/core/frame/MMonoCommon.h"
 
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "framework/core/request/ToolInterface.h"
+#include "framework/core/ex/RoutineHost.h"
+#include "framework/core/stage/ToolInterface.h"
 
 CF_REFLECT(MMonoCommon);
 
@@ -34,6 +35,16 @@ engine::Routine PollBody(std::function<bool()> func, float inv, std::function<vo
     }
     forget();
 }
+
+// Ex's host-run routines start on the static stage's host, as instance() finds it at the call.
+bool StartOnStaticHost(engine::Routine routine) {
+    MMonoCommon* host = MMonoCommon::instance();
+    if (!host) return false;
+    host->startCoroutine(std::move(routine));
+    return true;
+}
+
+[[maybe_unused]] const bool kExHostInstalled = (ExRoutineHost::Install(&StartOnStaticHost), true);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
-#include "framework/core/time/TimeTickManual.h"
+#include "framework/core/timer/TimeTickManual.h"
 
 #include <utility>
 
-#include "framework/core/time/TimeMgr.h"
+#include "framework/core/timer/TimeMgr.h"
 
 TimeTickManual::TimeTickManual(float tickTime, std::function<void()> action)
     : mTickTime(tickTime), mCallBack(std::move(action)) {}

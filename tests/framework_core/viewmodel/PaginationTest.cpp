@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/core/display/Pagination.h"
+#include "framework/core/viewmodel/Pagination.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/reflect/Reflect.h"
-#include "framework/core/values/AutoLogic.h"
+#include "framework/core/request/AutoLogic.h"
 #include "tests/framework_core/support/FrameworkTest.h"
 
 struct IT_Test_AutoQuestion {

@@ -1,4 +1,4 @@
-#include "framework/core/display/Pagination.h"
+#include "framework/core/viewmodel/Pagination.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "framework/core/time/TimeMgr.h"
+#include "framework/core/timer/TimeMgr.h"
 
 #include <algorithm>
 #include <utility>

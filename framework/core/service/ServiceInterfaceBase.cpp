@@ -1,7 +1,6 @@
-#include "framework/core/manager/ServiceInterfaceBase.h"
+#include "framework/core/service/ServiceInterfaceBase.h"
 
 #include "framework/core/request/Interface.h"
-#include "framework/core/stage/StageBase.h"
 
 std::string ServiceInterfaceBase::region() const {
     return mStageRoot ? mStageRoot->stageType() : std::string();

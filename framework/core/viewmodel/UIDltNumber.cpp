@@ -1,4 +1,4 @@
-#include "framework/core/display/UIDltNumber.h"
+#include "framework/core/viewmodel/UIDltNumber.h"
 
 #include <algorithm>
 
