@@ -17,8 +17,8 @@
 #include <vector>
 
 struct ChargeDeployGrid {
-    int m_Pos_x = 0;  // column on the machine
-    int m_Pos_y = 0;  // row on the machine
+    int m_Pos_x = 0;               // column on the machine
+    int m_Pos_y = 0;               // row on the machine
     std::string mConnectionValue;  // the _Guid of the weapon or skill placed there
 
     bool operator==(const ChargeDeployGrid&) const = default;

@@ -28,8 +28,8 @@ struct MD_Buff {
 BOOST_DESCRIBE_STRUCT(MD_Buff, (), (_buffName, _value))
 
 struct MD_GridUnit {
-    Vector2I posI;            // the board cell
-    std::string enemyCache;   // the enemy catalogue name ("Editor/EnemyEditorCache/" + name)
+    Vector2I posI;              // the board cell
+    std::string enemyCache;     // the enemy catalogue name ("Editor/EnemyEditorCache/" + name)
     float connectValue = 0.0f;  // kept and copied; the game does not read it
     std::vector<MD_Buff> buffs;
 
@@ -38,8 +38,8 @@ struct MD_GridUnit {
 BOOST_DESCRIBE_STRUCT(MD_GridUnit, (), (posI, enemyCache, connectValue, buffs))
 
 struct MD_SubPages {
-    int pageindex = 0;  // the page's position in its map, from 0
-    bool isFormat66 = false;  // a 6×6 board; otherwise 5×5
+    int pageindex = 0;          // the page's position in its map, from 0
+    bool isFormat66 = false;    // a 6×6 board; otherwise 5×5
     float mHpBaseValue = 0.0f;  // an enemy's hit points are trunc(its hit-point rate × this)
     std::vector<MD_GridUnit> units;
 
@@ -51,14 +51,14 @@ BOOST_DESCRIBE_STRUCT(MD_SubPages, (), (pageindex, isFormat66, mHpBaseValue, uni
 class MapDesign : public engine::ScriptableObject {
 public:
     eMapDesignType mapDesignType = eMapDesignType::Main;
-    int sectionIndex = 0;  // from 1
-    int mapIndex = 0;      // level within the section, from 1
+    int sectionIndex = 0;        // from 1
+    int mapIndex = 0;            // level within the section, from 1
     float combatCorrect = 0.0f;  // read by the level editor only
-    float expValue = 0.0f;  // experience capacity: a challenge run advances once it is full
-    int currency = 0;       // money of a won board; the scale of offline money and item prices
-    int atkPower_low = 0;   // attack range of weapons found here
+    float expValue = 0.0f;       // experience capacity: a challenge run advances once it is full
+    int currency = 0;            // money of a won board; the scale of offline money and item prices
+    int atkPower_low = 0;        // attack range of weapons found here
     int atkPower_hight = 0;
-    int totalMapIndex = 0;  // drop level of items found here (a fighting-capacity row)
+    int totalMapIndex = 0;         // drop level of items found here (a fighting-capacity row)
     std::vector<float> evaluates;  // seconds per speed grade, fastest first
     std::vector<MD_SubPages> pageList;
 

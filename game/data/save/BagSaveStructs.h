@@ -19,15 +19,15 @@ enum class eItemType {
     element = 5,
     weaponChip = 6,
 };
-BOOST_DESCRIBE_ENUM(eItemType, None, junksell, weaponboxpurple, weaponboxorange, physics,
-                    element, weaponChip)
+BOOST_DESCRIBE_ENUM(eItemType, None, junksell, weaponboxpurple, weaponboxorange, physics, element,
+                    weaponChip)
 
 // The boost a sold junk item leaves for the next item action on the role page.
 enum class eItemAmplificationType { None = 0, weaponRateUP = 1, solidMoneyUp = 2, openDesc = 3 };
 BOOST_DESCRIBE_ENUM(eItemAmplificationType, None, weaponRateUP, solidMoneyUp, openDesc)
 
 struct AffixSaveStruct {
-    std::string _resName;      // the affix's id in the affix table
+    std::string _resName;  // the affix's id in the affix table
     int _level = 0;
     std::string _eActivetype;  // the name of an active slot: None, t1, t2, t3, t4 or share
     float _compressValue = 0.0f;

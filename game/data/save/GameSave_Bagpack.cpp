@@ -86,8 +86,8 @@ bool GameSave_Bagpack::RemoveItemSave(const BagItemSaveStruct& item) {
 }
 
 int GameSave_Bagpack::HasApmlificationCount() const {
-    return static_cast<int>(std::count_if(
-        mListBagItem.begin(), mListBagItem.end(), [](const BagItemSaveStruct& item) {
+    return static_cast<int>(
+        std::count_if(mListBagItem.begin(), mListBagItem.end(), [](const BagItemSaveStruct& item) {
             return item.mApmlification != eItemAmplificationType::None;
         }));
 }

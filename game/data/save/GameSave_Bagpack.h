@@ -57,6 +57,5 @@ public:
                                                            const std::vector<std::string>& exclude);
 
     BOOST_DESCRIBE_CLASS(GameSave_Bagpack, (GameSaveBase),
-                         (mListBagWeapon, mListBagSkill, mListBagItem, mNextAmplification), (),
-                         ())
+                         (mListBagWeapon, mListBagSkill, mListBagItem, mNextAmplification), (), ())
 };

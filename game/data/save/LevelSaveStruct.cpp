@@ -25,7 +25,7 @@ LevelSaveStruct::LevelSaveStruct() {
 }
 
 bool LevelSaveStruct::ClampLevelPage(const MapDesign& map) {
-    return SavedPageIndex::Clamp(mLevelPage, map.pageList.size(),
-                                 "LevelSaveStruct of level " + std::to_string(mSection) + "-" +
-                                     std::to_string(mLevel));
+    return SavedPageIndex::Clamp(
+        mLevelPage, map.pageList.size(),
+        "LevelSaveStruct of level " + std::to_string(mSection) + "-" + std::to_string(mLevel));
 }

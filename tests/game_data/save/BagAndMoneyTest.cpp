@@ -108,44 +108,58 @@ TEST_F(BagAndMoneyTest, AddsAndRemovesAsTheBagRulesSay) {
              bag.AddWeapons(Weapon("w"));
              return true;
          },
-         true, {"w", "w"}, 0},
+         true,
+         {"w", "w"},
+         0},
         {"a skill twice is refused",
          [](GameSave_Bagpack& bag) { return bag.AddSkill(Skill("s")) && bag.AddSkill(Skill("s")); },
-         false, {}, 1},
+         false,
+         {},
+         1},
         {"a list of skills skips those already there",
          [](GameSave_Bagpack& bag) {
              bag.AddSkill(Skill("a"));
              bag.AddSkills({Skill("b"), Skill("a"), Skill("c")});
              return true;
          },
-         true, {}, 3},
+         true,
+         {},
+         3},
         {"a weapon not in the bag is not removed",
          [](GameSave_Bagpack& bag) {
              bag.AddWeapons(Weapon("w"));
              const BagWeaponSaveStruct other = Weapon("x");
              return bag.ReMoveWeapon(&other);
          },
-         false, {"w"}, 0},
+         false,
+         {"w"},
+         0},
         {"no weapon is not removed",
          [](GameSave_Bagpack& bag) {
              bag.AddWeapons(Weapon("w"));
              return bag.ReMoveWeapon(static_cast<const BagWeaponSaveStruct*>(nullptr));
          },
-         false, {"w"}, 0},
+         false,
+         {"w"},
+         0},
         {"a weapon is removed through the bag's own record",
          [](GameSave_Bagpack& bag) {
              bag.AddWeapons(Weapon("a"));
              bag.AddWeapons(Weapon("b"));
              return bag.ReMoveWeapon(bag.GetBagWeaponSaveFormGuid("a"));
          },
-         true, {"b"}, 0},
+         true,
+         {"b"},
+         0},
         {"a skill not in the bag is not removed",
          [](GameSave_Bagpack& bag) {
              bag.AddSkill(Skill("s"));
              const BagSkillSaveStruct other = Skill("t");
              return bag.ReMoveSkill(&other);
          },
-         false, {}, 1},
+         false,
+         {},
+         1},
         {"the list removal takes the bag's own list",
          [](GameSave_Bagpack& bag) {
              bag.AddWeapons(Weapon("a"));
@@ -153,7 +167,9 @@ TEST_F(BagAndMoneyTest, AddsAndRemovesAsTheBagRulesSay) {
              bag.ReMoveWeapon(bag.mListBagWeapon);
              return true;
          },
-         true, {}, 0},
+         true,
+         {},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,7 +194,8 @@ TEST_F(BagAndMoneyTest, OnlySingleRemovalsThatRemovedSomethingReachTheLayoutEdit
     bag.ReMoveWeapon(std::vector<BagWeaponSaveStruct>{Weapon("w-2")});
     bag.ReMoveSkill(std::vector<BagSkillSaveStruct>{Skill("s-1")});
 
-    EXPECT_EQ(mJournal, (Journal{"RemoveWeapon w-1 (bag weapons 2)", "RemoveSkill s-2 (bag skills 1)"}));
+    EXPECT_EQ(mJournal,
+              (Journal{"RemoveWeapon w-1 (bag weapons 2)", "RemoveSkill s-2 (bag skills 1)"}));
     EXPECT_EQ(Guids(bag.mListBagWeapon), (std::vector<std::string>{"w-3"}));
     EXPECT_TRUE(bag.mListBagSkill.empty());
 }
@@ -197,9 +214,10 @@ TEST_F(BagAndMoneyTest, RemovingByQualityKeepsTheExcludedAndTheBagOrder) {
 
 TEST_F(BagAndMoneyTest, ItemsAreRemovedByValueAndBoostsCounted) {
     GameSave_Bagpack& bag = Bag();
-    BagItemSaveStruct junk{"junk", eItemType::junksell, 1, 0, 5, eItemAmplificationType::solidMoneyUp, ""};
-    BagItemSaveStruct box{"box", eItemType::weaponboxpurple, 1, 50, 5, eItemAmplificationType::None,
-                          "a,b"};
+    BagItemSaveStruct junk{
+        "junk", eItemType::junksell, 1, 0, 5, eItemAmplificationType::solidMoneyUp, ""};
+    BagItemSaveStruct box{"box", eItemType::weaponboxpurple,   1,    50,
+                          5,     eItemAmplificationType::None, "a,b"};
     bag.AddItemSaveStruct(junk);
     bag.AddItemSaveStruct(box);
     bag.AddItemSaveStruct(junk);
@@ -220,7 +238,7 @@ TEST_F(BagAndMoneyTest, MoneyAndChipsStayInRangeAndEachChangeIsAnnouncedOnce) {
     common.AddMoney(100);
     common.AddMoney(-250);  // below 0 stops at 0, and is still announced
     common.SetMoney(kMaxMoney - 1);
-    common.AddMoney(5);  // past the top stays at the top
+    common.AddMoney(5);   // past the top stays at the top
     common.SetMoney(-3);  // set as given
     common.AddMoney(std::numeric_limits<std::int64_t>::min());
     common.AddWeaponchip(kMaxChips);
@@ -230,18 +248,19 @@ TEST_F(BagAndMoneyTest, MoneyAndChipsStayInRangeAndEachChangeIsAnnouncedOnce) {
 
     const std::string top = std::to_string(kMaxMoney);
     const std::string chipTop = std::to_string(kMaxChips);
-    EXPECT_EQ(mJournal, (Journal{
-                            "money 100 weapon chips 0 break chips 0",
-                            "money 0 weapon chips 0 break chips 0",
-                            "money " + std::to_string(kMaxMoney - 1) + " weapon chips 0 break chips 0",
-                            "money " + top + " weapon chips 0 break chips 0",
-                            "money -3 weapon chips 0 break chips 0",
-                            "money 0 weapon chips 0 break chips 0",
-                            "money 0 weapon chips " + chipTop + " break chips 0",
-                            "money 0 weapon chips " + chipTop + " break chips 0",
-                            "money 0 weapon chips " + chipTop + " break chips 0",
-                            "money 0 weapon chips " + chipTop + " break chips 4",
-                        }));
+    EXPECT_EQ(mJournal,
+              (Journal{
+                  "money 100 weapon chips 0 break chips 0",
+                  "money 0 weapon chips 0 break chips 0",
+                  "money " + std::to_string(kMaxMoney - 1) + " weapon chips 0 break chips 0",
+                  "money " + top + " weapon chips 0 break chips 0",
+                  "money -3 weapon chips 0 break chips 0",
+                  "money 0 weapon chips 0 break chips 0",
+                  "money 0 weapon chips " + chipTop + " break chips 0",
+                  "money 0 weapon chips " + chipTop + " break chips 0",
+                  "money 0 weapon chips " + chipTop + " break chips 0",
+                  "money 0 weapon chips " + chipTop + " break chips 4",
+              }));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ struct DamageCase {
     const char* label;
     std::function<std::string(const std::string&)> damage;
     eSaveLoadState state;
-    int guideState;   // what the first-enter stream will follow
+    int guideState;  // what the first-enter stream will follow
     std::int64_t money;
     int level;
     std::size_t weapons;
@@ -78,8 +78,9 @@ TEST_P(DamagedGameSaveTest, LoadsWhatItCanAndKeepsTheOriginalAsideForGood) {
 
     if (c.keptAside) {
         EXPECT_EQ(PlayerPrefs::GetString(kAside), damaged);
-        const std::string line = std::string("GameSaveContainer: the save \"GameSC_GameSave\" could "
-                                             "not be read whole; its text is kept under \"") +
+        const std::string line = std::string(
+                                     "GameSaveContainer: the save \"GameSC_GameSave\" could "
+                                     "not be read whole; its text is kept under \"") +
                                  kAside + "\"";
         ASSERT_FALSE(log_.errors().empty());
         EXPECT_EQ(log_.errors().back(), line);
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"Truncated", [](const std::string& t) { return t.substr(0, t.size() / 2); },
                    eSaveLoadState::Unreadable, 0, 0, 1, 0, true},
-        DamageCase{"Garbage", [](const std::string&) { return std::string("\x01\xFFnot {{ a save"); },
+        DamageCase{"Garbage",
+                   [](const std::string&) { return std::string("\x01\xFFnot {{ a save"); },
                    eSaveLoadState::Unreadable, 0, 0, 1, 0, true},
         DamageCase{"NotAnObject", [](const std::string&) { return std::string("[1, 2]"); },
                    eSaveLoadState::Unreadable, 0, 0, 1, 0, true},
@@ -119,14 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& t) { return RecordReplaced(t, "GameSave_Bagpack", "7"); },
                    eSaveLoadState::LoadedInPart, 1, 77, 3, 0, true},
         // No player in the save: a new player starts, with the bag that did load.
-        DamageCase{"CommonNotAnObject",
-                   [](const std::string& t) {
-                       return RecordReplaced(t, "GameSave_Common", "\"lost\"");
-                   },
-                   eSaveLoadState::Unreadable, 0, 0, 1, 1, true},
-        DamageCase{"CommonNull",
-                   [](const std::string& t) { return RecordReplaced(t, "GameSave_Common", "null"); },
-                   eSaveLoadState::Unreadable, 0, 0, 1, 1, false},
+        DamageCase{
+            "CommonNotAnObject",
+            [](const std::string& t) { return RecordReplaced(t, "GameSave_Common", "\"lost\""); },
+            eSaveLoadState::Unreadable, 0, 0, 1, 1, true},
+        DamageCase{
+            "CommonNull",
+            [](const std::string& t) { return RecordReplaced(t, "GameSave_Common", "null"); },
+            eSaveLoadState::Unreadable, 0, 0, 1, 1, false},
         DamageCase{"EmptyObject", [](const std::string&) { return std::string("{}"); },
                    eSaveLoadState::Unreadable, 0, 0, 1, 0, false}),
     [](const auto& info) { return std::string(info.param.label); });
