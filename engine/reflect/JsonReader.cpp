@@ -189,8 +189,15 @@ private:
         const TypeInfo& element = ops.element();
         for (std::size_t i = 0; i < value.size(); ++i) {
             path_.emplace_back(i);
-            if (!Read(element, object ? ops.at(object, i) : nullptr, value[i], depth + 1, false))
+            if (ops.ElementIsBit()) {
+                bool bit = false;
+                if (!Read(element, object ? &bit : nullptr, value[i], depth + 1, false))
+                    return false;
+                if (object) ops.setBool(object, i, bit);
+            } else if (!Read(element, object ? ops.at(object, i) : nullptr, value[i], depth + 1,
+                             false)) {
                 return false;
+            }
             path_.pop_back();
         }
         return true;

@@ -71,12 +71,20 @@ struct EnumEntry {
 };
 
 // Elements of a list (resizable) or a fixed array.
+//
+// Elements are reached by address (`at`), except in a list of bool: std::vector<bool> packs its
+// elements into bits that have no address, so `at` is null there and `getBool` / `setBool` read
+// and write an element by value. Code that walks elements handles both (see ElementIsBit).
 struct ListOps {
     TypeInfoFn element = nullptr;
     bool isFixedSize = false;
     std::size_t (*size)(const void* list) = nullptr;
     void (*resize)(void* list, std::size_t size) = nullptr;  // lists only
     void* (*at)(void* list, std::size_t index) = nullptr;
+    bool (*getBool)(const void* list, std::size_t index) = nullptr;
+    void (*setBool)(void* list, std::size_t index, bool value) = nullptr;
+
+    bool ElementIsBit() const { return at == nullptr; }
 };
 
 // Entries of a string-keyed, insertion-ordered map.
@@ -152,8 +160,7 @@ public:
     void SetEnumValue(void* object, std::int64_t value) const { enumSet_(object, value); }
 
     // The type std::vector<this type>, for making a list of a type known at run time; null for
-    // lists themselves, for bool (std::vector<bool> has no addressable elements) and for types
-    // without public copy and default construction.
+    // lists themselves and for types without public copy and default construction.
     const TypeInfo* listType() const { return listType_ ? &listType_() : nullptr; }
 
 private:

@@ -285,7 +285,7 @@ private:
             };
         }
         if constexpr (std::is_copy_constructible_v<T> && std::is_default_constructible_v<T> &&
-                      !detail::IsStdVector<T>::value && !std::is_same_v<T, bool>) {
+                      !detail::IsStdVector<T>::value) {
             info.listType_ = &TypeOf<std::vector<T>>;
         }
         return info;
@@ -326,9 +326,6 @@ private:
     template <typename L>
     static TypeInfo List() {
         using E = typename L::value_type;
-        static_assert(
-            !std::is_same_v<E, bool>,
-            "std::vector<bool> has no addressable elements; use std::vector<std::uint8_t>.");
         const TypeInfo& element = TypeOf<E>();
         TypeInfo info = Begin<L>(TypeKind::List, "List<" + element.shortName() + ">",
                                  "List<" + element.fullName() + ">");
@@ -336,9 +333,18 @@ private:
         ops.element = &TypeOf<E>;
         ops.size = [](const void* list) { return static_cast<const L*>(list)->size(); };
         ops.resize = [](void* list, std::size_t size) { static_cast<L*>(list)->resize(size); };
-        ops.at = [](void* list, std::size_t index) -> void* {
-            return &(*static_cast<L*>(list))[index];
-        };
+        if constexpr (std::is_same_v<E, bool>) {
+            ops.getBool = [](const void* list, std::size_t index) -> bool {
+                return (*static_cast<const L*>(list))[index];
+            };
+            ops.setBool = [](void* list, std::size_t index, bool value) {
+                (*static_cast<L*>(list))[index] = value;
+            };
+        } else {
+            ops.at = [](void* list, std::size_t index) -> void* {
+                return &(*static_cast<L*>(list))[index];
+            };
+        }
         info.list_ = ops;
         return info;
     }

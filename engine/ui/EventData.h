@@ -24,6 +24,7 @@ public:
     Vector2 delta;          // movement since the last event
     Vector2 pressPosition;  // where the press began
     int clickCount = 0;
+    bool dragging = false;  // the pointer moved far enough since the press to count as a drag
 };
 
 }  // namespace engine

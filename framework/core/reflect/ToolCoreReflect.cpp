@@ -69,7 +69,11 @@ bool DeepCloneInto(const TypeInfo& type, const void* source, void* target) {
         if (!list->isFixedSize) list->resize(target, size);
         const TypeInfo& element = list->element();
         for (std::size_t i = 0; i < size; ++i) {
-            if (!DeepCloneInto(element, list->at(from, i), list->at(target, i))) return false;
+            if (list->ElementIsBit()) {
+                list->setBool(target, i, list->getBool(from, i));
+            } else if (!DeepCloneInto(element, list->at(from, i), list->at(target, i))) {
+                return false;
+            }
         }
         return true;
     }

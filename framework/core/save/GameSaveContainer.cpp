@@ -98,13 +98,20 @@ std::string GameSaveContainer::getSaveString() {
 void GameSaveContainer::loadFromLocal() {
     Ex::log("加载本地数据", engine::Color::red);
     const std::string text = getLocalSaveStr();
+    mLastLoad = LoadReport{};
+    mLastLoad.stored = !text.empty();
     bool parsed = false;
-    if (!Load(text, &parsed)) KeepAside(text);
+    mLastLoad.whole = Load(text, &parsed);
+    mLastLoad.parsed = parsed && mLastLoad.stored;
+    if (!mLastLoad.whole) KeepAside(text);
 }
 
 bool GameSaveContainer::loadFromStr(std::string_view saveStr) {
+    mLastLoad = LoadReport{};
+    mLastLoad.stored = !saveStr.empty();
     bool parsed = false;
-    Load(saveStr, &parsed);
+    mLastLoad.whole = Load(saveStr, &parsed);
+    mLastLoad.parsed = parsed && mLastLoad.stored;
     return parsed;
 }
 
@@ -168,11 +175,15 @@ bool GameSaveContainer::SyncRecord(Record& record, const Json& value) {
     }
     // Member by member, so that one member that cannot be read does not cost the others.
     bool whole = true;
+    bool anyRead = false;
     for (const auto& [name, member] : value.items()) {
         Json single = Json::object();
         single[name] = member;
-        whole = static_cast<bool>(engine::JsonReader::ReadInto(view, single, options)) && whole;
+        const bool read = static_cast<bool>(engine::JsonReader::ReadInto(view, single, options));
+        anyRead = anyRead || read;
+        whole = read && whole;
     }
+    if (anyRead) mLastLoad.recordsRead.push_back(record.type->fullName());
     record.base->LoadAfterEvent();
     return whole;
 }
@@ -185,6 +196,7 @@ void GameSaveContainer::KeepAside(const std::string& text) {
     PlayerPrefs::SetString(key, text);
     PlayerPrefs::Save();
     mKeptAsideText = text;
+    mLastLoad.keptAsideKey = key;
     Debug::LogError("GameSaveContainer: the save \"" + mSaveName +
                     "\" could not be read whole; its text is kept under \"" + key + "\"");
 }

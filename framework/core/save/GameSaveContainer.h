@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/TypeOf.h"
@@ -79,6 +80,19 @@ public:
 
     // Logs "加载本地数据", then copies the stored text onto the live records (see above).
     void loadFromLocal();
+
+    // How the last load (loadFromLocal or loadFromStr) went, for an owner that must tell a new
+    // player from a damaged save; the container itself decides nothing from it.
+    struct LoadReport {
+        bool stored = false;  // a non-empty text was stored
+        bool parsed = false;  // it parsed to a JSON object
+        bool whole = false;   // everything it held for the records was copied
+        // The registered records that got at least one stored member, in text order.
+        std::vector<std::string> recordsRead;
+        // Where the text was kept aside; nothing when it was read whole (or copied before).
+        std::optional<std::string> keptAsideKey;
+    };
+    const LoadReport& lastLoad() const { return mLastLoad; }
     // The same from a given text, which is not kept aside (the caller has it): false when it
     // cannot be parsed or is not a JSON object; true otherwise, also when members were skipped.
     bool loadFromStr(std::string_view saveStr);
@@ -121,4 +135,5 @@ private:
     engine::OrderedMap<std::string, const engine::TypeInfo*> mTypeMapping;
     // The last text kept aside, so that loading the same damaged text again copies it once.
     std::optional<std::string> mKeptAsideText;
+    LoadReport mLastLoad;
 };

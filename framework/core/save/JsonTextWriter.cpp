@@ -257,7 +257,9 @@ private:
         layout_.Open('[');
         const std::size_t size = ops.size(list);
         for (std::size_t i = 0; i < size; ++i) {
-            if (!Value(element, ops.at(list, i), depth + 1)) return false;
+            const bool bit = ops.ElementIsBit() && ops.getBool(list, i);
+            if (!Value(element, ops.ElementIsBit() ? &bit : ops.at(list, i), depth + 1))
+                return false;
         }
         layout_.Close(']');
         return true;

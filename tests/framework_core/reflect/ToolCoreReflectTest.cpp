@@ -145,6 +145,13 @@ TEST_F(ToolCoreReflectTest, DeepCloneCopiesEveryFieldPrivateOnesToo) {
     EXPECT_EQ(clone.As<Record>()->mNote, "n");
 }
 
+TEST_F(ToolCoreReflectTest, DeepCloneCopiesListsOfBoolBitByBit) {
+    const std::vector<std::vector<bool>> source{{true, false}, {}, {false, false, true}};
+    Value clone = ToolCoreReflect::DeepClone(Value::Of(source));
+    ASSERT_NE(clone.As<std::vector<std::vector<bool>>>(), nullptr);
+    EXPECT_EQ(*clone.As<std::vector<std::vector<bool>>>(), source);
+}
+
 TEST_F(ToolCoreReflectTest, MapperToModelCopiesSameNamedSameTypedMembersAsAsked) {
     struct Case {
         std::string name;

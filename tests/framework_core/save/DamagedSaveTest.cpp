@@ -154,6 +154,52 @@ TEST_F(DamagedSaveTest, AGoodSaveIsNotCopied) {
     EXPECT_FALSE(PlayerPrefs::HasKey(kAside));
 }
 
+TEST_F(DamagedSaveTest, TheLastLoadTellsWhatWasStoredReadAndKeptAside) {
+    struct Case {
+        const char* label;
+        std::optional<std::string> stored;
+        bool parsed;
+        bool whole;
+        std::vector<std::string> recordsRead;
+        bool keptAside;
+    };
+    const std::string good = GoodText();
+    const Case cases[] = {
+        {"nothing", std::nullopt, false, true, {}, false},
+        {"good", good, true, true, {"TestSave_Player", "TestSave_Bag"}, false},
+        {"garbage", "{broken", false, false, {}, true},
+        {"bag not an object",
+         R"({"TestSave_Player": {"mGold": 1}, "TestSave_Bag": 3})",
+         true,
+         false,
+         {"TestSave_Player"},
+         true},
+        {"no member readable",
+         R"({"TestSave_Player": {"mGold": "x"}, "TestSave_Bag": null})",
+         true,
+         false,
+         {},
+         true},
+        {"player absent", R"({"TestSave_Bag": {}})", true, true, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PlayerPrefs::DeleteAll();
+        if (c.stored) PlayerPrefs::SetString(kKey, *c.stored);
+        GameSaveContainer container(kKey);
+        StartUp(container);
+        const GameSaveContainer::LoadReport& report = container.lastLoad();
+        EXPECT_EQ(report.stored, c.stored.has_value());
+        EXPECT_EQ(report.parsed, c.parsed);
+        EXPECT_EQ(report.whole, c.whole);
+        EXPECT_EQ(report.recordsRead, c.recordsRead);
+        EXPECT_EQ(report.keptAsideKey.has_value(), c.keptAside);
+        if (report.keptAsideKey) {
+            EXPECT_EQ(PlayerPrefs::GetString(*report.keptAsideKey), *c.stored);
+        }
+    }
+}
+
 // The packed form stays off in the game; a save written with it on still loads.
 class PackedSaveTest : public save_testing::SaveFixture {
 protected:

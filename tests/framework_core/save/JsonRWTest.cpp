@@ -56,6 +56,11 @@ struct TestJsonNumbers {
 };
 BOOST_DESCRIBE_STRUCT(TestJsonNumbers, (), (mFloat, mDouble))
 
+struct TestJsonToggles {
+    std::vector<bool> mButtons;
+};
+BOOST_DESCRIBE_STRUCT(TestJsonToggles, (), (mButtons))
+
 namespace {
 
 using testing_support::LogCapture;
@@ -225,6 +230,17 @@ TEST(JsonRWTest, CipherHelpersLeaveEmptyInputsAlone) {
     ASSERT_TRUE(cipher);
     EXPECT_NE(*cipher, "data");
     EXPECT_EQ(JsonRW::DoDecrypt(*cipher, "key"), "data");
+}
+
+TEST(JsonRWTest, ListsOfBoolAreWrittenAsTrueAndFalseAndReadBack) {
+    const TestJsonToggles toggles{{true, false, false, true}};
+    const std::string text = JsonRW::DoJsonStr(toggles);
+    EXPECT_EQ(text,
+              "\n{\n    \"mButtons\" : [\n        true,\n        false,\n        false,\n        "
+              "true\n    ]\n}");
+    const std::unique_ptr<TestJsonToggles> loaded = JsonRW::DoJsonLoad<TestJsonToggles>(text);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->mButtons, toggles.mButtons);
 }
 
 }  // namespace
