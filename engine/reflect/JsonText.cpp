@@ -63,8 +63,8 @@ JsonText::Parsed JsonText::Parse(std::string_view text, bool salvage) {
         return true;
     };
     try {
-        parsed.tree = mended.overflows.empty() ? Json::parse(text)
-                                               : Json::parse(text, restoreOverflows);
+        parsed.tree =
+            mended.overflows.empty() ? Json::parse(text) : Json::parse(text, restoreOverflows);
     } catch (const Json::parse_error& failure) {
         parsed.errorByte = failure.byte;
         parsed.error = failure.what();

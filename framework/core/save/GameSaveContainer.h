@@ -20,8 +20,9 @@
 // A save is the player's progress, so a text that cannot be read whole is never lost: when the
 // stored text does not parse, or any part of it had to be mended or could not be copied,
 // loadFromLocal first copies it to a key of its own, saveName + ".unreadable-" + the local time
-// (yyyyMMdd-HHmmss, with "-2", "-3", ... when that key is taken), saved at once, and logs where it went. The container
-// never writes that key again, so the next save() can replace the damaged text safely.
+// (yyyyMMdd-HHmmss, with "-2", "-3", ... when that key is taken), saved at once, and logs where it
+// went. The container never writes that key again, so the next save() can replace the damaged text
+// safely.
 //
 // Records are owned by the container; the pointers it hands out stay valid until the next
 // Initialization, ClearInstaceData or DeleteAllData. Main thread only.
