@@ -3,18 +3,18 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/reflect/JsonText.h"
 
 namespace engine {
 
 std::optional<nlohmann::ordered_json> JsonFile::Parse(std::string_view text,
                                                       std::string_view shownName) {
-    try {
-        return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::ordered_json::parse_error& error) {
+    JsonText::Parsed parsed = JsonText::Parse(text);
+    if (!parsed.tree) {
         Debug::LogError("Resources: \"" + std::string(shownName) + "\" is not valid JSON (byte " +
-                        std::to_string(error.byte) + ")");
-        return std::nullopt;
+                        std::to_string(parsed.errorByte) + ")");
     }
+    return std::move(parsed.tree);
 }
 
 }  // namespace engine

@@ -8,8 +8,9 @@
 namespace engine {
 
 struct JsonFile {
-    // The parsed text; nullopt and one error line naming `shownName` and where the text went
-    // wrong when it is not JSON.
+    // The parsed text (bounded as JsonText.h says); nullopt and one error line naming
+    // `shownName` and where the text went wrong when it cannot be read, for every kind of fault:
+    // bad text, bad characters, numbers beyond the double range, nesting too deep.
     static std::optional<nlohmann::ordered_json> Parse(std::string_view text,
                                                        std::string_view shownName);
 };

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -69,21 +70,33 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
         const std::filesystem::path kept =
             copy == 1 ? base : WithSuffix(base, "-" + std::to_string(copy));
         if (Taken(kept)) continue;
-        if (const int failure = MoveWithoutReplacing(file, kept); failure != 0) {
-            if (failure == EEXIST) continue;  // made by someone else since it was checked
-            error = Describe(file, kept, failure);
-            return std::nullopt;
-        }
+        // The companions go first and the file last: a kill in between leaves the file under
+        // its own name without its log, which the next open judges (and keeps aside) again.
+        // The other order would leave the log under the live name beside no file, and SQLite
+        // would drop it as stale.
+        std::vector<std::filesystem::path> from, to;
         for (std::string_view companion : kCompanions) {
-            const std::filesystem::path from = WithSuffix(file, companion);
-            const std::filesystem::path to = WithSuffix(kept, companion);
-            if (!Exists(from)) continue;
-            if (const int failure = MoveWithoutReplacing(from, to); failure != 0) {
-                error = Describe(from, to, failure);
-                return std::nullopt;
+            if (!Exists(WithSuffix(file, companion))) continue;
+            from.push_back(WithSuffix(file, companion));
+            to.push_back(WithSuffix(kept, companion));
+        }
+        if (Exists(file)) {  // a log left without its file by a kill is kept all the same
+            from.push_back(file);
+            to.push_back(kept);
+        }
+        bool taken = false;
+        for (std::size_t i = 0; i < from.size() && !taken; ++i) {
+            if (const int failure = MoveWithoutReplacing(from[i], to[i]); failure != 0) {
+                // A name made by someone else since it was checked: another name, unless some
+                // of the family already moved under this one.
+                taken = failure == EEXIST && i == 0;
+                if (!taken) {
+                    error = Describe(from[i], to[i], failure);
+                    return std::nullopt;
+                }
             }
         }
-        return kept;
+        if (!taken) return kept;
     }
     error = "no free name for a copy of " + file.string();
     return std::nullopt;

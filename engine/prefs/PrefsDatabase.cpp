@@ -240,20 +240,26 @@ PrefsOutcome WriteChanges(sqlite3* connection, bool deleteAll,
     return {};
 }
 
-// SQLite deletes the log of an empty database file as stale. This store's file gets its first
-// page before any log exists, so such a log was not left by it and is kept aside instead.
-bool HasOrphanedLog(const std::filesystem::path& file) {
+// SQLite deletes the log of an empty or missing database file as stale. This store's file gets
+// its first page before any log exists, and a file is only moved away after its log, so such a
+// log was not left by it in use: it holds what a kill interrupted, and is kept aside instead.
+std::optional<std::string> OrphanedLog(const std::filesystem::path& file) {
     std::filesystem::path log = file;
     log += "-wal";
     std::error_code missing;
-    return std::filesystem::file_size(file, missing) == 0 && !missing &&
-           std::filesystem::file_size(log, missing) > 0 && !missing;
+    const std::uintmax_t logSize = std::filesystem::file_size(log, missing);
+    if (missing || logSize == 0) return std::nullopt;
+    const std::uintmax_t fileSize = std::filesystem::file_size(file, missing);
+    if (missing) return "the file is missing but its log is not";
+    if (fileSize == 0) return "the file is empty but its log is not";
+    return std::nullopt;
 }
 
 }  // namespace
 
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
-    if (HasOrphanedLog(file)) return {Damaged("the file is empty but its log is not"), nullptr, {}};
+    if (std::optional<std::string> orphaned = OrphanedLog(file))
+        return {Damaged(std::move(*orphaned)), nullptr, {}};
     sqlite3* raw = nullptr;
     const int opened =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -1,5 +1,7 @@
 #include "engine/reflect/JsonReader.h"
 
+#include <cfloat>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <variant>
 #include <vector>
@@ -7,6 +9,8 @@
 #include "engine/core/Debug.h"
 #include "engine/reflect/Enums.h"
 #include "engine/reflect/Integers.h"
+#include "engine/reflect/JsonText.h"
+#include "engine/text/NumberText.h"
 
 namespace engine {
 
@@ -38,7 +42,22 @@ std::string_view JsonKindName(const Json& value) {
     }
 }
 
+// Whether a container holds other containers or is long: its text would be long, and dumping a
+// deep tree recurses once per level.
+bool IsLargeContainer(const Json& value) {
+    constexpr std::size_t kMostShownElements = 16;
+    if (value.size() > kMostShownElements) return true;
+    for (const Json& element : value) {
+        if (element.is_structured()) return true;
+    }
+    return false;
+}
+
 std::string ValueText(const Json& value) {
+    if (value.is_number_float() && !std::isfinite(value.get<double>()))
+        return NumberText::Format(value.get<double>());  // dump() would say null
+    if (value.is_array() && IsLargeContainer(value)) return "[…]";
+    if (value.is_object() && IsLargeContainer(value)) return "{…}";
     // Replacing bad UTF-8 keeps dump() from throwing on a tree built in code.
     std::string text = value.is_string()
                            ? value.get<std::string>()
@@ -124,9 +143,19 @@ private:
 
     bool ReadFloating(const TypeInfo& type, void* object, const Json& value) {
         if (!value.is_number()) return Fail(JsonReadErrorKind::ValueDoesNotFit, type, value);
-        if (!object) return true;
         // Integers convert straight to the field's precision (no detour through double).
-        if (type.kind() == TypeKind::Float) {
+        const bool isFloat = type.kind() == TypeKind::Float;
+        if (value.is_number_float()) {
+            // No field holds an infinity (the writer could never write it again), and a float
+            // field holds nothing beyond FLT_MAX: such values do not fit, like integers out of
+            // range.
+            const double number = value.get<double>();
+            const double largest = isFloat ? FLT_MAX : DBL_MAX;
+            if (!(std::fabs(number) <= largest))
+                return Fail(JsonReadErrorKind::ValueDoesNotFit, type, value);
+        }
+        if (!object) return true;
+        if (isFloat) {
             float& field = *static_cast<float*>(object);
             if (value.is_number_unsigned())
                 field = static_cast<float>(value.get<std::uint64_t>());
@@ -347,17 +376,15 @@ JsonReadResult JsonReader::ReadInto(ObjectView target, const Json& json,
 
 JsonReadResult JsonReader::ReadTextInto(ObjectView target, std::string_view text,
                                         const JsonReadOptions& options) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::exception& failure) {
+    JsonText::Parsed parsed = JsonText::Parse(text);
+    if (!parsed.tree) {
         JsonReadError error;
         error.kind = JsonReadErrorKind::Parse;
         error.typeName = target.type->fullName();
-        error.detail = failure.what();
+        error.detail = std::move(parsed.error);
         return Report(std::move(error), options);
     }
-    return ReadInto(target, json, options);
+    return ReadInto(target, *parsed.tree, options);
 }
 
 }  // namespace engine

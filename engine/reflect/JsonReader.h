@@ -9,6 +9,9 @@
 //   keeps the fields that the text leaves out.
 // - Numbers: a JSON integer reads into any integer field whose range holds it, and into float
 //   and double fields; a number with a fraction or an exponent only into float and double.
+//   A float field refuses a value beyond ±FLT_MAX (it would load as an infinity), and no field
+//   takes an infinity (the salvage pass of a save reads a number beyond the double range as
+//   one): the writer could never write it back.
 // - Booleans, texts: JSON true/false, JSON strings.
 // - Enumerations: the integer value (in the range of the underlying type) or the exact name.
 // - Lists and fixed arrays: a JSON array builds a new list (a fixed array needs exactly its
@@ -52,7 +55,8 @@ struct JsonReadError {
     std::string path;
     // Full name of the type that was to be read there.
     std::string typeName;
-    // The offending JSON value: a string's text without quotes, else its JSON text (shortened).
+    // The offending JSON value: a string's text without quotes, else its JSON text (shortened;
+    // an array or object holding containers or many elements shows as "[…]" or "{…}").
     std::string value;
     // "null", "boolean", "integer", "number" (with a fraction or exponent), "string", "array",
     // "object".
@@ -99,7 +103,7 @@ struct JsonReader {
     // Reads `json` into `target`: fills a struct's fields, replaces a value of any other kind.
     static JsonReadResult ReadInto(ObjectView target, const nlohmann::ordered_json& json,
                                    const JsonReadOptions& options = {});
-    // Parses `text` first; a text that is not JSON is a Parse error.
+    // Parses `text` first (JsonText.h); a text that cannot be parsed is a Parse error.
     static JsonReadResult ReadTextInto(ObjectView target, std::string_view text,
                                        const JsonReadOptions& options = {});
 

@@ -6,7 +6,9 @@
 // exponent notation with an upper-case "E", a sign and at least two exponent digits
 // ("1E+07", "1E-05", "1.5E+20"). Trailing zeros are removed. NaN is "NaN", infinities are
 // "Infinity" and "-Infinity". Negative zero keeps its sign ("-0"), so a value that prints as
-// "-0" really is negative zero and reads back as one.
+// "-0" really is negative zero and reads back as one. Where the rounded digits would name a
+// number beyond the type's range (doubles within a hair of ±DBL_MAX), the shortest text that
+// reads back as the same value is given instead ("1.7976931348623157E+308").
 
 #include <concepts>
 #include <string>

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/JsonReader.h"
+#include "engine/reflect/JsonText.h"
 #include "framework/core/ex/Ex.h"
 #include "framework/core/save/JsonRW.h"
 
@@ -79,9 +80,12 @@ GameSaveBase* GameSaveContainer::GetOneSaveRecord(const TypeInfo& type) {
 std::string GameSaveContainer::save() {
     for (auto& entry : mHashData) entry.second.base->SaveBeforeEvent();
     std::string text = getSaveString();
-    if (!text.empty()) {
-        PlayerPrefs::SetString(mSaveName, text);
-        PlayerPrefs::Save();
+    // An empty text means nothing could be written (logged by the writer) and is never stored.
+    if (!text.empty()) PlayerPrefs::SetString(mSaveName, text);
+    mLastSaveStored = !text.empty() && PlayerPrefs::Save();
+    if (!mLastSaveStored) {
+        Debug::LogError("GameSaveContainer: the save \"" + mSaveName +
+                        "\" was not stored; the next save writes everything pending");
     }
     return text;
 }
@@ -121,27 +125,36 @@ bool GameSaveContainer::Load(std::string_view text, bool* parsed) {
         *parsed = true;
         return true;
     }
-    const std::optional<Json> tree = ReadTree(text, true);
+    int repairs = 0;
+    const std::optional<Json> tree = ReadTree(text, true, &repairs);
     if (!tree) return false;
     if (!tree->is_object()) {
         Debug::LogError("GameSaveContainer: the save \"" + mSaveName + "\" is not a JSON object");
         return false;
     }
     *parsed = true;
-    return SyncHashtableFromOther(*tree);
+    // Mended characters load as U+FFFD: the text was not read as it stands.
+    return SyncHashtableFromOther(*tree) && repairs == 0;
 }
 
-std::optional<Json> GameSaveContainer::ReadTree(std::string_view text, bool logFailure) {
-    std::string error;
-    if (std::optional<Json> tree = JsonRW::Parse(text, &error)) return tree;
-    // A text written with the packed form on reads back through it.
-    if (const std::optional<std::string> plain = JsonRW::UndoPackedForm(text)) {
-        if (std::optional<Json> tree = JsonRW::Parse(*plain, nullptr)) return tree;
+std::optional<Json> GameSaveContainer::ReadTree(std::string_view text, bool logFailure,
+                                                int* repairs) {
+    engine::JsonText::Parsed parsed = engine::JsonText::Parse(text, true);
+    if (!parsed.tree) {
+        // A text written with the packed form on reads back through it.
+        if (const std::optional<std::string> plain = JsonRW::UndoPackedForm(text)) {
+            if (engine::JsonText::Parsed unpacked = engine::JsonText::Parse(*plain, true);
+                unpacked.tree) {
+                parsed = std::move(unpacked);
+            }
+        }
     }
-    if (logFailure) {
-        Debug::LogError("GameSaveContainer: the save \"" + mSaveName + "\" is not JSON: " + error);
+    if (!parsed.tree && logFailure) {
+        Debug::LogError("GameSaveContainer: the save \"" + mSaveName +
+                        "\" is not JSON: " + parsed.error);
     }
-    return std::nullopt;
+    if (repairs) *repairs = parsed.repairs;
+    return std::move(parsed.tree);
 }
 
 bool GameSaveContainer::SyncHashtableFromOther(const Json& tree) {
@@ -207,7 +220,7 @@ std::string GameSaveContainer::getLocalSaveStr() {
 
 bool GameSaveContainer::hasLocalSave() {
     const std::string text = getLocalSaveStr();
-    return !text.empty() && ReadTree(text, false).has_value();
+    return !text.empty() && ReadTree(text, false, nullptr).has_value();
 }
 
 void GameSaveContainer::ClearInstaceData() {

@@ -11,13 +11,18 @@
 //   member that cannot be read is logged and skipped and the rest still loads; a record stored
 //   as null is left as it is; LoadAfterEvent follows the copy of every record stored as an
 //   object or null;
-// - a stored text in the packed form (JsonRW::useAes) is undone first.
+// - a stored text in the packed form (JsonRW::useAes) is undone first;
+// - the text goes through the salvage pass (engine/reflect/JsonSalvage.h) before it is parsed:
+//   an invalid UTF-8 byte or a lone surrogate escape reads as U+FFFD and a number beyond the
+//   double range as a value no member accepts, so one damaged string or number costs that
+//   member, not the whole save. A truncated text stays unreadable.
 //
 // A save is the player's progress, so a text that cannot be read whole is never lost: when the
-// stored text does not parse, or any part of it could not be copied, loadFromLocal first copies
-// it to a key of its own, saveName + ".unreadable-" + the local time (yyyyMMdd-HHmmss, with
-// "-2", "-3", ... when that key is taken), saved at once, and logs where it went. The container
-// never writes that key again, so the next save() can replace the damaged text safely.
+// stored text does not parse, or any part of it had to be mended or could not be copied,
+// loadFromLocal first copies it to a key of its own, saveName + ".unreadable-" + the local time
+// (yyyyMMdd-HHmmss, with "-2", "-3", ... when that key is taken), saved at once, and logs where it
+// went. The container never writes that key again, so the next save() can replace the damaged text
+// safely.
 //
 // Records are owned by the container; the pointers it hands out stay valid until the next
 // Initialization, ClearInstaceData or DeleteAllData. Main thread only.
@@ -74,7 +79,12 @@ public:
 
     // Calls every record's SaveBeforeEvent, writes the text under saveName and flushes the
     // store; returns the text. An empty text (nothing could be written) is never stored.
+    // Whether the text reached the disk is LastSaveStored(); when it did not (nothing could be
+    // written, the store is locked, the disk is full) one error line says so, and the store keeps
+    // the change for the next save, which writes everything pending.
     std::string save();
+    // Whether the last save() put its text on disk; false before the first.
+    bool LastSaveStored() const { return mLastSaveStored; }
     // The text that save would write, without the hooks and without storing it.
     std::string getSaveString();
 
@@ -124,8 +134,10 @@ private:
         void* object = nullptr;  // the same record as its exact type, for reflection
     };
 
-    // Parses a stored text, undoing the packed form; nothing (logged) when it cannot be read.
-    std::optional<nlohmann::ordered_json> ReadTree(std::string_view text, bool logFailure);
+    // Parses a stored text through the salvage pass, undoing the packed form; nothing (logged
+    // when asked) when it cannot be read. `repairs` counts what the salvage pass mended.
+    std::optional<nlohmann::ordered_json> ReadTree(std::string_view text, bool logFailure,
+                                                   int* repairs);
     // Copies a text onto the records; false when the text or any part of it could not be read.
     bool Load(std::string_view text, bool* parsed);
     bool SyncRecord(Record& record, const nlohmann::ordered_json& value);
@@ -136,4 +148,5 @@ private:
     // The last text kept aside, so that loading the same damaged text again copies it once.
     std::optional<std::string> mKeptAsideText;
     LoadReport mLastLoad;
+    bool mLastSaveStored = false;
 };

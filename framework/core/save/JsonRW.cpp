@@ -1,6 +1,7 @@
 #include "framework/core/save/JsonRW.h"
 
 #include "engine/core/Debug.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/text/Utf16.h"
 #include "framework/core/ex/Ex.h"
 #include "framework/core/security/QZ_GZIP.h"
@@ -47,6 +48,13 @@ std::string JsonRW::Finish(std::optional<std::string> text, std::string_view tex
         return std::string();
     }
     if (!useAes) return std::move(*text);
+    if (mPlainKey.empty()) {
+        // Without a key the cipher's key is the MD5 of the empty text, which anyone can make: the
+        // packed form would only look protected.
+        engine::Debug::LogError(
+            "JsonRW: the packed form is on but no key is configured; writing plain text");
+        return std::move(*text);
+    }
     const std::optional<std::string> packed = QZ_GZIP::Compress(*text);
     if (!packed) return std::string();
     return DoEncrypt(*packed, SecurityUtil::MD5Encrypt32(mPlainKey)).value_or(std::string());
@@ -117,24 +125,7 @@ std::optional<std::string> JsonRW::UndoPackedForm(std::string_view storedText) {
 }
 
 std::optional<nlohmann::ordered_json> JsonRW::Parse(std::string_view text, std::string* error) {
-    using Json = nlohmann::ordered_json;
-    // Values nested this deep are dropped while parsing, so the tree is never deep enough to
-    // strain the recursive copies and dumps of the JSON library.
-    bool tooDeep = false;
-    const Json::parser_callback_t bound = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= kMaxParseDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    try {
-        Json tree = Json::parse(text, bound);
-        if (!tooDeep) return tree;
-        if (error)
-            *error = "the text nests deeper than " + std::to_string(kMaxParseDepth) +
-                     " objects or arrays";
-    } catch (const Json::exception& failure) {
-        if (error) *error = failure.what();
-    }
-    return std::nullopt;
+    engine::JsonText::Parsed parsed = engine::JsonText::Parse(text);
+    if (!parsed.tree && error) *error = std::move(parsed.error);
+    return std::move(parsed.tree);
 }

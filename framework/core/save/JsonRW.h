@@ -11,7 +11,9 @@
 // The packed form (useAes): the JSON text gzip-packed ("gzip_1_" + Base64), then DES-enciphered
 // and Base64-encoded. It only obscures the text; it is no protection. It is off; nothing in the
 // game turns it on. Its key, mPlainKey, comes from the build's configuration (CF_JSON_PLAIN_KEY)
-// or is set at start from a setting; it is never written in the code.
+// or is set at start from a setting; it is never written in the code. Without a key the packed
+// form is refused: the text is written plain, with the error line "JsonRW: the packed form is on
+// but no key is configured; writing plain text".
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -21,6 +23,7 @@
 #include <string_view>
 
 #include "engine/reflect/JsonReader.h"
+#include "engine/reflect/JsonText.h"
 #include "framework/core/save/JsonTextWriter.h"
 
 struct JsonRW {
@@ -68,10 +71,11 @@ struct JsonRW {
     // text does not look packed (it holds characters outside Base64) or cannot be undone.
     static std::optional<std::string> UndoPackedForm(std::string_view storedText);
 
-    // Parses a JSON text; a failure gives the parser's description in `error`. A text nested
-    // deeper than kMaxParseDepth objects or arrays is refused whole; the readers' own limit
+    // Parses a JSON text through the engine's bounded parse (engine/reflect/JsonText.h); a
+    // failure gives the parser's description in `error`. A text nested deeper than
+    // kMaxParseDepth objects or arrays is refused whole; the readers' own limit
     // (JsonTextWriter::kMaxDepth) applies member by member below that.
-    static constexpr int kMaxParseDepth = 1000;
+    static constexpr int kMaxParseDepth = engine::JsonText::kMaxDepth;
     static std::optional<nlohmann::ordered_json> Parse(std::string_view text, std::string* error);
 
 private:

@@ -10,13 +10,14 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/engine/prefs/PrefsFixture.h"
+#include "tests/support/ForkAndKill.h"
 
 namespace {
 
 using engine::PlayerPrefs;
 using prefs_testing::PrefsFixture;
 
-constexpr int kRounds = 200;
+const int kRounds = testing_support::KillRounds(200);
 
 // A save the size of a real one, and a smaller one: a torn write would mix their sizes or letters.
 const std::string& LargeSave() {
@@ -32,13 +33,6 @@ const std::string& SmallSave() {
 // transactions shows.
 const std::string& SaveFor(int count) {
     return count % 2 == 0 ? LargeSave() : SmallSave();
-}
-
-// Microseconds from a fixed pattern. A save takes a few milliseconds, so most kills land inside
-// the first saves after the signal, at every phase of one; every tenth child lives for several.
-useconds_t DelayOf(int round) {
-    const useconds_t shortDelay = static_cast<useconds_t>((round * 7919) % 4000);
-    return round % 10 == 9 ? 10000 + shortDelay * 2 : shortDelay;
 }
 
 std::string Describe(const std::string& text) {
@@ -82,7 +76,7 @@ TEST_F(PlayerPrefsCrashTest, AKilledSaveLeavesTheOldOrTheNewValuesNeverATornOne)
         char signal = 0;
         const bool firstSaveDone = read(ready[0], &signal, 1) == 1;
         close(ready[0]);
-        if (firstSaveDone) usleep(DelayOf(round));
+        if (firstSaveDone) usleep(testing_support::DelayOf(round));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

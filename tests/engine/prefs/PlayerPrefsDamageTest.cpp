@@ -274,4 +274,43 @@ TEST_F(PlayerPrefsDamageTest, AFolderThatCannotBeMadeIsReportedAndMovesNothing) 
     EXPECT_FALSE(PlayerPrefs::Save());
 }
 
+// A kill while a damaged file is being moved aside leaves part of its family moved. Whichever
+// part stayed under the live name is kept aside at the next open, so no byte of the old file or
+// its log is dropped, and the store starts fresh.
+struct InterruptedMove {
+    std::string name;
+    bool mainMoved;  // else the log was moved and the main file left
+    std::string reason;
+};
+
+class InterruptedKeepAside : public PlayerPrefsDamageTest,
+                             public ::testing::WithParamInterface<InterruptedMove> {};
+
+TEST_P(InterruptedKeepAside, KeepsWhatWasLeftUnderANameOfItsOwn) {
+    std::filesystem::create_directories(File().parent_path());
+    const std::string main = Garbage(8192, 7), log = Garbage(5000, 8);
+    const std::string liveLog = File().string() + "-wal";
+    if (GetParam().mainMoved) {
+        WriteBytes(KeptCopy(), main);
+        WriteBytes(liveLog, log);
+    } else {
+        WriteBytes(File(), main);
+        WriteBytes(KeptCopy("-wal"), log);
+    }
+
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    EXPECT_EQ(log_.errors(),
+              std::vector<std::string>{KeptMessage(GetParam().reason, KeptCopy("-2"))});
+    EXPECT_EQ(ReadBytes(GetParam().mainMoved ? KeptCopy() : KeptCopy("-2")), main);
+    EXPECT_EQ(ReadBytes(GetParam().mainMoved ? KeptCopy("-2-wal") : KeptCopy("-wal")), log);
+    ExpectFreshWorkingStore();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerPrefs, InterruptedKeepAside,
+    ::testing::Values(InterruptedMove{"MainMovedLogLeft", true,
+                                      "the file is missing but its log is not"},
+                      InterruptedMove{"LogMovedMainLeft", false, "file is not a database"}),
+    [](const ::testing::TestParamInfo<InterruptedMove>& info) { return info.param.name; });
+
 }  // namespace
