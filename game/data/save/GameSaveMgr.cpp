@@ -65,7 +65,8 @@ void GameSaveMgr::LoadLocal() {
 bool GameSaveMgr::SaveAll() {
     bool stored = true;
     for (GameSaveContainer* container : mContainerList) {
-        stored = !container->save().empty() && stored;
+        container->save();
+        stored = container->LastSaveStored() && stored;
     }
     return stored;
 }

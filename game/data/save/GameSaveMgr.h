@@ -49,7 +49,8 @@ public:
     void AddGameSave(GameSaveContainer* container);
     // Loads every container from the store, in order; then judges the game's save.
     void LoadLocal();
-    // Writes every container, in order. True when each of them had a text to store.
+    // Writes every container, in order. True when every text reached the disk (each container's
+    // LastSaveStored); false when a store was locked or full or a text could not be written.
     bool SaveAll();
 
     eSaveLoadState loadState() const { return mLoadState; }

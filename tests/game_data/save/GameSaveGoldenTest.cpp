@@ -2,6 +2,7 @@
 // form players' saves are in, and a stored save read back writes the same bytes.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "framework/core/date/DateUtil.h"
 #include "tests/game_data/save/GameSaveFixture.h"
@@ -281,6 +282,22 @@ TEST_F(GameSaveFixture, SaveAllStampsTheSaveTimeAndStoresTheWholeSave) {
     EXPECT_EQ(PlayerPrefs::GetString(kKey), SaveText());
     EXPECT_NE(SaveText().find("\"_SaveTime\"   : " + std::to_string(stamp) + ","),
               std::string::npos);
+}
+
+TEST_F(GameSaveFixture, SaveAllSaysWhenALockedStoreKeptTheSaveOffTheDisk) {
+    ASSERT_TRUE(GameSaveMgr::Instance().SaveAll());
+    sqlite3* other = nullptr;  // another process's connection, holding the write lock
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Common().AddMoney(5);
+    EXPECT_FALSE(GameSaveMgr::Instance().SaveAll());
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(GameSaveMgr::Instance().SaveAll());
+    GameSaveMgr::ReleaseInstance();
+    Restart();
+    EXPECT_EQ(Common().mPlayerSave.mMoney, 5);
 }
 
 }  // namespace
