@@ -8,7 +8,7 @@
 #include "engine/anim/AnimJsonRead.h"
 #include "engine/anim/AnimatedColorTarget.h"
 #include "engine/anim/ClipTimeline.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/text/NumberText.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/ScriptableObject.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/FieldCopy.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"

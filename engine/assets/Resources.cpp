@@ -14,7 +14,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Material.h"
 

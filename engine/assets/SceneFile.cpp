@@ -6,7 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/PngImage.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/SdlDrawer.h"
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 

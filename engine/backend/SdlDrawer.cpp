@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/FontLibrary.h"

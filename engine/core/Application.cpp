@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/core/Debug.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/core/DebugLines.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {

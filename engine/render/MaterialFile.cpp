@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/render/Material.h"
 

@@ -1,7 +1,7 @@
 #include "engine/scene/MonoBehaviour.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include "engine/assets/ObjectCloner.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/DestroyQueue.h"
 #include "engine/scene/GameObject.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 #include <cstdio>
 #include <fstream>

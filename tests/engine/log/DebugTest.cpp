@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
