@@ -23,6 +23,15 @@ namespace {
 constexpr SDL_Color kClearColor{24, 28, 38, 255};
 constexpr float kDefaultDpi = 96.0f;
 
+// Needs no SDL_Init: SDL hands the address to the desktop's opener.
+void OpenUrlWithSdl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Debug::LogError("Cannot open " + url + ": " + SDL_GetError());
+    }
+}
+
+[[maybe_unused]] const bool kUrlOpenerSet = (Application::SetUrlOpener(&OpenUrlWithSdl), true);
+
 void TranslateWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:

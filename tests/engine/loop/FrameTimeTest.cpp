@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "tests/support/EngineTest.h"

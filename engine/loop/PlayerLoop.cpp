@@ -1,14 +1,16 @@
-#include "engine/core/PlayerLoop.h"
+#include "engine/loop/PlayerLoop.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DebugLines.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TimeState.h"
+#include "engine/scene/BehaviourList.h"
 #include "engine/scene/DestroyQueue.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Scene.h"
@@ -25,15 +27,18 @@ struct LoopState {
     double startedAt = 0.0;
     double lastFrameAt = 0.0;
     bool firstFrame = true;
-    // Creation order; a freed behaviour leaves a null slot until the end of the frame.
-    std::vector<MonoBehaviour*> behaviours;
-    bool hasEmptySlots = false;
 };
 
 LoopState& Loop() {
     static auto* state = new LoopState();
     return *state;
 }
+
+[[maybe_unused]] const bool kApplicationListenersSet =
+    (Application::SetListeners({&PlayerLoop::SendApplicationFocus,
+                                &PlayerLoop::SendApplicationPause,
+                                &PlayerLoop::SendApplicationQuit}),
+     true);
 
 }  // namespace
 
@@ -46,30 +51,9 @@ void PlayerLoop::SetHooks(FrameHooks hooks) {
     Loop().hooks = std::move(hooks);
 }
 
-void PlayerLoop::Register(MonoBehaviour* behaviour) {
-    behaviour->loopSlot_ = Loop().behaviours.size();
-    Loop().behaviours.push_back(behaviour);
-}
-
-void PlayerLoop::Unregister(MonoBehaviour* behaviour) {
-    auto& behaviours = Loop().behaviours;
-    if (behaviour->loopSlot_ < behaviours.size() && behaviours[behaviour->loopSlot_] == behaviour) {
-        behaviours[behaviour->loopSlot_] = nullptr;
-        Loop().hasEmptySlots = true;
-    }
-}
-
-void PlayerLoop::Compact() {
-    LoopState& loop = Loop();
-    if (!loop.hasEmptySlots) return;
-    std::erase(loop.behaviours, nullptr);
-    for (std::size_t i = 0; i < loop.behaviours.size(); ++i) loop.behaviours[i]->loopSlot_ = i;
-    loop.hasEmptySlots = false;
-}
-
 template <typename Call>
 void PlayerLoop::ForEachActive(bool startedOnly, Call&& call) {
-    auto& behaviours = Loop().behaviours;
+    const auto& behaviours = BehaviourList::InCreationOrder();
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
         MonoBehaviour* behaviour = behaviours[i];
         if (behaviour && (behaviour->started_ || !startedOnly) && behaviour->isActiveAndEnabled()) {
@@ -117,7 +101,7 @@ void PlayerLoop::RunFixedSteps() {
 }
 
 void PlayerLoop::StartNewBehaviours() {
-    auto& behaviours = Loop().behaviours;
+    const auto& behaviours = BehaviourList::InCreationOrder();
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
         MonoBehaviour* behaviour = behaviours[i];
@@ -141,7 +125,7 @@ void PlayerLoop::RunFrame() {
     if (loop.hooks.render) loop.hooks.render();
     RoutineScheduler::ResumeEndOfFrame();
     DestroyQueue::Sweep(Time::Get().deltaTime);
-    Compact();
+    BehaviourList::Compact();
 }
 
 void PlayerLoop::SendApplicationFocus(bool hasFocus) {
@@ -165,7 +149,7 @@ void PlayerLoop::Reset() {
     AsyncOperation::ClearPending();
     Resources::UnloadAll();
     DebugLines::Clear();
-    Compact();
+    BehaviourList::Compact();
     LoopState& loop = Loop();
     loop.clock = std::make_shared<SteadyClock>();
     loop.hooks = {};

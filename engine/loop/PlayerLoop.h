@@ -40,6 +40,8 @@ public:
     static void SetHooks(FrameHooks hooks);
     static void RunFrame();
 
+    // The application's notifications (Application.h) reach every active and enabled behaviour
+    // through these; the loop sets them as the application's listeners at start-up.
     static void SendApplicationFocus(bool hasFocus);
     static void SendApplicationPause(bool paused);
     static void SendApplicationQuit();
@@ -50,17 +52,13 @@ public:
     static void Reset();
 
 private:
-    friend class MonoBehaviour;
-    static void Register(MonoBehaviour* behaviour);
-    static void Unregister(MonoBehaviour* behaviour);
-
     static void AdvanceTime();
     static void RunFixedSteps();
     static void StartNewBehaviours();
-    // Every active and enabled behaviour, by index; with startedOnly, only those started.
+    // Every active and enabled behaviour (BehaviourList.h), by index; with startedOnly, only
+    // those started.
     template <typename Call>
     static void ForEachActive(bool startedOnly, Call&& call);
-    static void Compact();
 };
 
 }  // namespace engine
