@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/DebugLines.h"
 #include "engine/log/Debug.h"
+#include "engine/render/DebugLines.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-// Lines drawn for debugging (Debug::DrawLine): kept here for a backend that wants to show them;
+// Lines drawn for debugging (Debug::DrawLine, declared with the log in engine/log/ and defined
+// here, so that the log needs no render type): kept here for a backend that wants to show them;
 // the SDL backend does not yet, and nothing depends on their being shown.
 //
 // A line with a duration of 0 shows during the frame it was drawn in; a longer one until that

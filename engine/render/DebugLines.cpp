@@ -1,4 +1,4 @@
-#include "engine/core/DebugLines.h"
+#include "engine/render/DebugLines.h"
 
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
