@@ -22,13 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/font/RichText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RichText.h"
 
 namespace engine {
 

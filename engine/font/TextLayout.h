@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/FontMetrics.h"
-#include "engine/ui/RichText.h"
+#include "engine/font/FontMetrics.h"
+#include "engine/font/RichText.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/TextLayout.h"
+#include "engine/font/TextLayout.h"
 
 #include <algorithm>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/RichText.h"
+#include "engine/font/RichText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/RichText.h"
+#include "engine/font/RichText.h"
 
 #include <array>
 #include <charconv>

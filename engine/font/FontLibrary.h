@@ -21,7 +21,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/ui/FontMetrics.h"
+#include "engine/font/FontMetrics.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/FontLibrary.h"
+#include "engine/font/FontLibrary.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
