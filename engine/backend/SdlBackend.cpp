@@ -7,8 +7,8 @@
 #include "engine/backend/SdlDrawer.h"
 #include "engine/core/Application.h"
 #include "engine/log/Debug.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/FrameDrawList.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/CanvasPasses.h"
+#include "engine/ui/CanvasPasses.h"
 
 #include "engine/assets/Texture2D.h"
 #include "engine/render/DrawList.h"
