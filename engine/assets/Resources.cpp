@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/anim/ControllerAsset.h"
+#include "engine/anim/CurveAsset.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetPath.h"
-#include "engine/assets/ControllerAsset.h"
-#include "engine/assets/CurveAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"

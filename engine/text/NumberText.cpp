@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 namespace {
 
@@ -14,8 +16,7 @@ constexpr int kDoubleDigits = 15;
 // and at least two exponent digits); only the exponent letter differs.
 template <typename T>
 std::string GeneralForm(T value, int digits) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (!std::isfinite(value)) return std::string(Mathf::NonFiniteName(value));
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/CurveAsset.h"
+#include "engine/anim/CurveAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"

@@ -1,4 +1,4 @@
-#include "engine/anim/WrapMode.h"
+#include "engine/math/WrapMode.h"
 
 #include <array>
 #include <utility>

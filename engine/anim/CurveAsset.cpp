@@ -1,4 +1,4 @@
-#include "engine/assets/CurveAsset.h"
+#include "engine/anim/CurveAsset.h"
 
 #include "engine/log/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "engine/assets/ControllerAsset.h"
+#include "engine/anim/ControllerAsset.h"
 
 #include "engine/log/Debug.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// What a render class needs to be described for the type registry: the Boost.Describe macros,
-// and the builder its DescribeMoreFields lists its stored fields with, under the names templates
+// What a class that keeps its fields private (render components, UI elements, the animator)
+// needs in its header to be described for the type registry: the Boost.Describe macros, and the
+// builder its DescribeMoreFields lists its stored fields with, under the names templates
 // use (the member names without their trailing underscore). The fields are registered as public,
 // so template files and field copies see them; the classes still change them only through their
 // setters.

@@ -1,6 +1,6 @@
 #pragma once
 // A curve of float values over time, given by keys with tangents: tuning values, tween shapes,
-// spawn rates. A value class; CurveAsset (engine/assets) holds one loaded from a file.
+// spawn rates. A value class; CurveAsset (engine/anim) holds one loaded from a file.
 //
 // Keys are kept sorted by time and no two share a time. Between two keys the curve is a cubic
 // Hermite spline using the left key's out tangent and the right key's in tangent (slopes in
@@ -11,6 +11,8 @@
 // The JSON form, used by templates and tuning files:
 //   {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0}, ...]}
 // "time" and "value" are required, the tangents default to 0, keys may come in any order.
+// ToJson and FromJson are defined in engine/anim/AnimationCurveJson.cpp: their error lines write
+// numbers in the text folder's number form, and text sits above math.
 
 #include <nlohmann/json.hpp>
 #include <optional>

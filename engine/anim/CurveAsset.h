@@ -2,9 +2,9 @@
 // An AnimationCurve kept as an asset: "<path>.json" holding the curve's JSON form
 // (AnimationCurve.h), for tuning shapes shared by several objects.
 
-#include "engine/anim/AnimationCurve.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetKind.h"
+#include "engine/math/AnimationCurve.h"
 
 namespace engine {
 
