@@ -1,5 +1,6 @@
 #include "engine/anim/ControllerAsset.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -8,6 +9,10 @@ const AssetKind& ControllerAsset::Kind() {
     static const AssetKind kind{"AnimatorController", {".json"}, &ControllerAsset::LoadFrom};
     return kind;
 }
+
+namespace {
+[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<ControllerAsset>();
+}  // namespace
 
 std::unique_ptr<Object> ControllerAsset::LoadFrom(const AssetFile& file) {
     auto json = file.ReadJson();

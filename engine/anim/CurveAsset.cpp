@@ -1,5 +1,6 @@
 #include "engine/anim/CurveAsset.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -8,6 +9,10 @@ const AssetKind& CurveAsset::Kind() {
     static const AssetKind kind{"CurveAsset", {".json"}, &CurveAsset::LoadFrom};
     return kind;
 }
+
+namespace {
+[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<CurveAsset>();
+}  // namespace
 
 std::unique_ptr<Object> CurveAsset::LoadFrom(const AssetFile& file) {
     auto json = file.ReadJson();

@@ -100,6 +100,17 @@ public:
     // class Load can read.
     static const AssetKind* KindFor(const std::type_info& type);
 
+    // Makes KindFor know the asset class T, whose kind is T::Kind(). Resources keeps no list of
+    // the asset classes, which live in this folder and above it (curves and controllers in anim,
+    // materials in render): each registers itself from its own .cpp while the program starts,
+    //     [[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<Texture2D>();
+    // and returns true so that the line can initialise a constant.
+    template <typename T>
+    static bool RegisterKind() {
+        return RegisterKind(typeid(T), &T::Kind);
+    }
+    static bool RegisterKind(const std::type_info& type, const AssetKind& (*kind)());
+
     // The file Load would read for `path` as `kind`; nullopt after the error line Load writes.
     static std::optional<AssetFile> Locate(std::string_view path, const AssetKind& kind);
 

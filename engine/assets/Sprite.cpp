@@ -92,6 +92,10 @@ const AssetKind& Sprite::Kind() {
     return kind;
 }
 
+namespace {
+[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<Sprite>();
+}  // namespace
+
 std::optional<std::string> Sprite::Fault(const Texture2D& texture, Rect rect, Vector2 pivot,
                                          float pixelsPerUnit) {
     const bool inside = rect.x >= 0.0f && rect.y >= 0.0f && rect.width > 0.0f &&

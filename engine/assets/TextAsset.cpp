@@ -1,11 +1,17 @@
 #include "engine/assets/TextAsset.h"
 
+#include "engine/assets/Resources.h"
+
 namespace engine {
 
 const AssetKind& TextAsset::Kind() {
     static const AssetKind kind{"TextAsset", {".json", ".txt", ".bytes"}, &TextAsset::LoadFrom};
     return kind;
 }
+
+namespace {
+[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<TextAsset>();
+}  // namespace
 
 std::unique_ptr<Object> TextAsset::LoadFrom(const AssetFile& file) {
     auto contents = file.ReadBytes();

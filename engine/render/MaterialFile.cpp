@@ -70,6 +70,10 @@ const AssetKind& Material::Kind() {
     return kind;
 }
 
+namespace {
+[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<Material>();
+}  // namespace
+
 std::unique_ptr<Object> Material::LoadFrom(const AssetFile& file) {
     const auto json = file.ReadJson();
     if (!json) return nullptr;
