@@ -63,4 +63,9 @@ bool SceneFile::Load(std::string_view name) {
     return true;
 }
 
+// Declared with the scenes (engine/scene/Scene.h), defined here where scene files are read.
+void SceneManager::LoadScene(std::string_view name) {
+    SceneFile::Load(name);
+}
+
 }  // namespace engine

@@ -1,4 +1,7 @@
-#include "engine/assets/ObjectCloner.h"
+// Object::Instantiate's copying (Object.h says what it copies and where the copy goes). It is
+// declared with Object in scene/ and defined here, in the asset folder above it, because copying
+// a template reaches definition objects and the described fields of every component, which the
+// scene folder does not know.
 
 #include <unordered_map>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "engine/reflect/FieldCopy.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -179,7 +183,7 @@ Object* CopyDefinition(const ScriptableObject& original) {
 
 }  // namespace
 
-Object* ObjectCloner::Instantiate(const Object* original, const InstancePlacement& placement) {
+Object* Object::InstantiateObject(const Object* original, const InstancePlacement& placement) {
     if (!original) {
         Debug::LogError("Instantiate: the object to copy is null");
         return nullptr;
