@@ -178,4 +178,8 @@ std::unique_ptr<Backend> CreateOffscreenBackend() {
     return std::make_unique<OffscreenBackend>(surface, renderer);
 }
 
+void ShutDownPlatform() {
+    SDL_Quit();
+}
+
 }  // namespace engine
