@@ -21,7 +21,8 @@ struct Debug {
     static void LogException(std::string_view message);
 
     // A line in world space for debugging, white or in `color`, for one frame or `duration`
-    // seconds (DebugLines.h).
+    // seconds. Defined with the debug-line list (engine/render/DebugLines.h), so the log, at the
+    // bottom of the engine, needs no render type.
     static void DrawLine(const Vector3& start, const Vector3& end);
     static void DrawLine(const Vector3& start, const Vector3& end, const Color& color,
                          float duration = 0.0f);
