@@ -10,10 +10,6 @@ const AssetKind& ControllerAsset::Kind() {
     return kind;
 }
 
-namespace {
-[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<ControllerAsset>();
-}  // namespace
-
 std::unique_ptr<Object> ControllerAsset::LoadFrom(const AssetFile& file) {
     auto json = file.ReadJson();
     if (!json) return nullptr;
@@ -27,3 +23,5 @@ std::unique_ptr<Object> ControllerAsset::LoadFrom(const AssetFile& file) {
 }
 
 }  // namespace engine
+
+CF_ASSET_KIND(engine::ControllerAsset);

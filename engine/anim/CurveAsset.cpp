@@ -10,10 +10,6 @@ const AssetKind& CurveAsset::Kind() {
     return kind;
 }
 
-namespace {
-[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<CurveAsset>();
-}  // namespace
-
 std::unique_ptr<Object> CurveAsset::LoadFrom(const AssetFile& file) {
     auto json = file.ReadJson();
     if (!json) return nullptr;
@@ -27,3 +23,5 @@ std::unique_ptr<Object> CurveAsset::LoadFrom(const AssetFile& file) {
 }
 
 }  // namespace engine
+
+CF_ASSET_KIND(engine::CurveAsset);

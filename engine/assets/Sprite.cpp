@@ -92,10 +92,6 @@ const AssetKind& Sprite::Kind() {
     return kind;
 }
 
-namespace {
-[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<Sprite>();
-}  // namespace
-
 std::optional<std::string> Sprite::Fault(const Texture2D& texture, Rect rect, Vector2 pivot,
                                          float pixelsPerUnit) {
     const bool inside = rect.x >= 0.0f && rect.y >= 0.0f && rect.width > 0.0f &&
@@ -158,3 +154,5 @@ std::unique_ptr<Object> Sprite::LoadFrom(const AssetFile& file) {
 }
 
 }  // namespace engine
+
+CF_ASSET_KIND(engine::Sprite);

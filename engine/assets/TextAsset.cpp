@@ -9,10 +9,6 @@ const AssetKind& TextAsset::Kind() {
     return kind;
 }
 
-namespace {
-[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<TextAsset>();
-}  // namespace
-
 std::unique_ptr<Object> TextAsset::LoadFrom(const AssetFile& file) {
     auto contents = file.ReadBytes();
     if (!contents) return nullptr;
@@ -20,3 +16,5 @@ std::unique_ptr<Object> TextAsset::LoadFrom(const AssetFile& file) {
 }
 
 }  // namespace engine
+
+CF_ASSET_KIND(engine::TextAsset);

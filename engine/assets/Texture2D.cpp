@@ -11,10 +11,6 @@ const AssetKind& Texture2D::Kind() {
     return kind;
 }
 
-namespace {
-[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<Texture2D>();
-}  // namespace
-
 Texture2D* Texture2D::Create(std::string name, int width, int height, std::vector<Color32> pixels) {
     if (width < 1 || height < 1 ||
         pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
@@ -42,3 +38,5 @@ std::unique_ptr<Object> Texture2D::LoadFrom(const AssetFile& file) {
 }
 
 }  // namespace engine
+
+CF_ASSET_KIND(engine::Texture2D);

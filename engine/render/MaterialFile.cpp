@@ -70,10 +70,6 @@ const AssetKind& Material::Kind() {
     return kind;
 }
 
-namespace {
-[[maybe_unused]] const bool kKindRegistered = Resources::RegisterKind<Material>();
-}  // namespace
-
 std::unique_ptr<Object> Material::LoadFrom(const AssetFile& file) {
     const auto json = file.ReadJson();
     if (!json) return nullptr;
@@ -111,3 +107,5 @@ std::unique_ptr<Object> Material::LoadFrom(const AssetFile& file) {
 }
 
 }  // namespace engine
+
+CF_ASSET_KIND(engine::Material);
