@@ -2,8 +2,6 @@
 // can be opened), until the window closes, the process is interrupted, or --frames / --seconds
 // run out.
 
-#include <SDL.h>
-
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -15,10 +13,10 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Debug.h"
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 
@@ -82,7 +80,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Backend> backend = ChooseBackend(options);
     if (!backend) return 1;
-    const bool headless = dynamic_cast<engine::HeadlessBackend*>(backend.get()) != nullptr;
+    const bool headless = backend->isHeadless();
     engine::Application::SetHeadless(headless);
     engine::PlayerLoop::SetHooks({[&] { backend->PollEvents(); }, [&] { backend->Render(); }});
 
@@ -112,6 +110,6 @@ int main(int argc, char** argv) {
     engine::PlayerLoop::Reset();
     engine::PlayerPrefs::Close();
     backend.reset();
-    SDL_Quit();
+    engine::ShutDownPlatform();
     return exitCode;
 }

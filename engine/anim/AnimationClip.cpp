@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/anim/AnimJsonRead.h"
-#include "engine/anim/AnimatedColorTarget.h"
+#include "engine/anim/AnimatedColors.h"
 #include "engine/anim/ClipTimeline.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 
@@ -58,13 +58,6 @@ struct ObjectPose {
     }
 };
 
-AnimatedColorTarget* FindColorTarget(GameObject* object) {
-    for (const auto& component : object->components()) {
-        if (auto* target = dynamic_cast<AnimatedColorTarget*>(component.get())) return target;
-    }
-    return nullptr;
-}
-
 void ApplyPose(GameObject* object, const ObjectPose& pose, float weight) {
     Transform* transform = object->transform();
     if (pose.Has(AnimatedProperty::LocalPositionX, 3)) {
@@ -80,11 +73,11 @@ void ApplyPose(GameObject* object, const ObjectPose& pose, float weight) {
             pose.BlendVector(transform->localScale(), AnimatedProperty::LocalScaleX, weight));
     }
     if (pose.Has(AnimatedProperty::ColorR, 4)) {
-        if (AnimatedColorTarget* target = FindColorTarget(object)) {
-            const Color color = target->animatedColor();
+        if (const auto target = AnimatedColors::Find(*object)) {
+            const Color color = target->color;
             float parts[4] = {color.r, color.g, color.b, color.a};
             pose.Blend(parts, AnimatedProperty::ColorR, 4, weight);
-            target->SetAnimatedColor({parts[0], parts[1], parts[2], parts[3]});
+            target->access->write(*target->component, {parts[0], parts[1], parts[2], parts[3]});
         }
     }
 }

@@ -7,7 +7,8 @@
 // root ("" is the root itself, "body/arm" a grandchild, as Transform::Find reads it) and
 // `property` one of
 //   localPosition.x|y|z   localEulerAngles.x|y|z   localScale.x|y|z   (the object's Transform)
-//   color.r|g|b|a         (the first AnimatedColorTarget on the object: an image, a sprite)
+//   color.r|g|b|a         (the first component on the object with an animated colour, as
+//                         registered in AnimatedColors.h: an image, a sprite renderer)
 // A binding whose object is missing is skipped without a word, so a clip can serve several
 // similar trees.
 //
@@ -27,9 +28,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/AnimationCurve.h"
 #include "engine/anim/AnimationEvent.h"
-#include "engine/anim/WrapMode.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/WrapMode.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "engine/anim/ClipTimeline.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"

@@ -48,8 +48,8 @@
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
-#include "engine/assets/ControllerAsset.h"
-#include "engine/render/Reflected.h"
+#include "engine/anim/ControllerAsset.h"
+#include "engine/reflect/Reflected.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimJsonRead.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 

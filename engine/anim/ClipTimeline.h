@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationEvent.h"
-#include "engine/anim/WrapMode.h"
+#include "engine/math/WrapMode.h"
 
 namespace engine {
 

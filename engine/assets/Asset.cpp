@@ -1,7 +1,7 @@
 #include "engine/assets/Asset.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 

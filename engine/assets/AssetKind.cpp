@@ -2,7 +2,7 @@
 
 #include "engine/assets/FileBytes.h"
 #include "engine/assets/JsonFile.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {

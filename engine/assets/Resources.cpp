@@ -4,19 +4,14 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetPath.h"
-#include "engine/assets/ControllerAsset.h"
-#include "engine/assets/CurveAsset.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/assets/Texture2D.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/render/Material.h"
 
 namespace engine {
 namespace {
@@ -30,6 +25,8 @@ struct Store {
     std::vector<std::pair<const AssetKind*, std::string>> loading;
     // One kind per definition type, made on first use.
     std::unordered_map<const TypeInfo*, std::unique_ptr<AssetKind>> definitionKinds;
+    // The asset classes, as they registered themselves while the program started.
+    std::unordered_map<std::type_index, const AssetKind& (*)()> registeredKinds;
 };
 
 // Never destroyed by static destruction: freeing templates then would reach engine state that
@@ -147,19 +144,15 @@ const AssetKind& Resources::DefinitionKind(const TypeInfo& type) {
     return *kind;
 }
 
+bool Resources::RegisterKind(const std::type_info& type, const AssetKind& (*kind)()) {
+    TheStore().registeredKinds[std::type_index(type)] = kind;
+    return true;
+}
+
 const AssetKind* Resources::KindFor(const std::type_info& type) {
-    struct KnownKind {
-        const std::type_info& type;
-        const AssetKind& (*kind)();
-    };
-    static const KnownKind known[] = {{typeid(TextAsset), &TextAsset::Kind},
-                                      {typeid(Texture2D), &Texture2D::Kind},
-                                      {typeid(Sprite), &Sprite::Kind},
-                                      {typeid(CurveAsset), &CurveAsset::Kind},
-                                      {typeid(ControllerAsset), &ControllerAsset::Kind},
-                                      {typeid(Material), &Material::Kind}};
-    for (const KnownKind& entry : known) {
-        if (type == entry.type) return &entry.kind();
+    const auto& registered = TheStore().registeredKinds;
+    if (const auto found = registered.find(std::type_index(type)); found != registered.end()) {
+        return &found->second();
     }
     const TypeInfo* described = TypeRegistry::FindByCppType(type);
     if (described && described->IsAssignableTo(TypeOf<ScriptableObject>())) {

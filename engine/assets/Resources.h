@@ -34,6 +34,12 @@
 #include "engine/assets/ScriptableObject.h"
 #include "engine/assets/TemplateFile.h"
 
+#define CF_ASSET_KIND_CONCAT_(a, b) a##b
+#define CF_ASSET_KIND_CONCAT(a, b) CF_ASSET_KIND_CONCAT_(a, b)
+#define CF_ASSET_KIND(Type)                                                           \
+    [[maybe_unused]] static const bool CF_ASSET_KIND_CONCAT(cfAssetKind_, __LINE__) = \
+        ::engine::Resources::RegisterKind<Type>()
+
 namespace engine {
 
 class Asset;
@@ -99,6 +105,17 @@ public:
     // The kind that an asset reference to the C++ type `type` loads, or null when it is no asset
     // class Load can read.
     static const AssetKind* KindFor(const std::type_info& type);
+
+    // Makes KindFor know the asset class T, whose kind is T::Kind(). Resources keeps no list of
+    // the asset classes, which live in this folder and above it (curves and controllers in anim,
+    // materials in render): each registers itself with one line in its own .cpp, at global
+    // scope, which runs while the program starts:
+    //     CF_ASSET_KIND(engine::Texture2D);
+    template <typename T>
+    static bool RegisterKind() {
+        return RegisterKind(typeid(T), &T::Kind);
+    }
+    static bool RegisterKind(const std::type_info& type, const AssetKind& (*kind)());
 
     // The file Load would read for `path` as `kind`; nullopt after the error line Load writes.
     static std::optional<AssetFile> Locate(std::string_view path, const AssetKind& kind);

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -61,6 +61,11 @@ bool SceneFile::Load(std::string_view name) {
     if (!trees) return false;
     SceneSwitch::Start(std::string(name), std::move(*trees));
     return true;
+}
+
+// Declared with the scenes (engine/scene/Scene.h), defined here where scene files are read.
+void SceneManager::LoadScene(std::string_view name) {
+    SceneFile::Load(name);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {
@@ -154,3 +154,5 @@ std::unique_ptr<Object> Sprite::LoadFrom(const AssetFile& file) {
 }
 
 }  // namespace engine
+
+CF_ASSET_KIND(engine::Sprite);

@@ -5,7 +5,7 @@
 
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/FieldReader.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 

@@ -1,5 +1,7 @@
 #include "engine/assets/TextAsset.h"
 
+#include "engine/assets/Resources.h"
+
 namespace engine {
 
 const AssetKind& TextAsset::Kind() {
@@ -14,3 +16,5 @@ std::unique_ptr<Object> TextAsset::LoadFrom(const AssetFile& file) {
 }
 
 }  // namespace engine
+
+CF_ASSET_KIND(engine::TextAsset);

@@ -2,7 +2,7 @@
 
 #include "engine/assets/PngImage.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 
@@ -38,3 +38,5 @@ std::unique_ptr<Object> Texture2D::LoadFrom(const AssetFile& file) {
 }
 
 }  // namespace engine
+
+CF_ASSET_KIND(engine::Texture2D);

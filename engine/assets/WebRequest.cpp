@@ -6,7 +6,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/FileBytes.h"
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {

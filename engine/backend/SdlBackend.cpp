@@ -6,9 +6,9 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/SdlDrawer.h"
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
-#include "engine/render/DrawList.h"
+#include "engine/log/Debug.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/FrameDrawList.h"
 
 namespace engine {
 
@@ -22,6 +22,15 @@ namespace {
 // The background every frame starts from, under the cameras' own clears.
 constexpr SDL_Color kClearColor{24, 28, 38, 255};
 constexpr float kDefaultDpi = 96.0f;
+
+// Needs no SDL_Init: SDL hands the address to the desktop's opener.
+void OpenUrlWithSdl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Debug::LogError("Cannot open " + url + ": " + SDL_GetError());
+    }
+}
+
+[[maybe_unused]] const bool kUrlOpenerSet = (Application::SetUrlOpener(&OpenUrlWithSdl), true);
 
 void TranslateWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -167,6 +176,10 @@ std::unique_ptr<Backend> CreateOffscreenBackend() {
     }
     Screen::SetSize(surface->w, surface->h, kDefaultDpi);
     return std::make_unique<OffscreenBackend>(surface, renderer);
+}
+
+void ShutDownPlatform() {
+    SDL_Quit();
 }
 
 }  // namespace engine

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/font/FontLibrary.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/FontLibrary.h"
 
 namespace engine {
 

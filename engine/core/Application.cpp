@@ -1,9 +1,6 @@
 #include "engine/core/Application.h"
 
-#include <SDL.h>
-
-#include "engine/core/Debug.h"
-#include "engine/core/PlayerLoop.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {
@@ -21,6 +18,17 @@ struct ApplicationState {
 ApplicationState& State() {
     static ApplicationState state;
     return state;
+}
+
+// Set once at start-up by the folders above; apart from the state so that Reset keeps them.
+struct Connections {
+    Application::Listeners listeners;
+    Application::UrlOpener urlOpener = nullptr;
+};
+
+Connections& Connected() {
+    static Connections connections;
+    return connections;
 }
 
 }  // namespace
@@ -67,9 +75,15 @@ void Application::OpenURL(std::string_view url) {
         Debug::Log("OpenURL (headless, not opened): " + address);
         return;
     }
-    if (SDL_OpenURL(address.c_str()) != 0) {
-        Debug::LogError("Cannot open " + address + ": " + SDL_GetError());
+    if (!Connected().urlOpener) {
+        Debug::LogError("Cannot open " + address + ": no platform backend opens addresses");
+        return;
     }
+    Connected().urlOpener(address);
+}
+
+void Application::SetUrlOpener(UrlOpener opener) {
+    Connected().urlOpener = opener;
 }
 
 void Application::Quit() {
@@ -82,20 +96,24 @@ bool Application::quitRequested() {
 void Application::NotifyFocus(bool hasFocus) {
     if (State().focused == hasFocus) return;
     State().focused = hasFocus;
-    PlayerLoop::SendApplicationFocus(hasFocus);
+    if (Connected().listeners.focus) Connected().listeners.focus(hasFocus);
 }
 
 void Application::NotifyPause(bool paused) {
     if (State().paused == paused) return;
     State().paused = paused;
-    PlayerLoop::SendApplicationPause(paused);
+    if (Connected().listeners.pause) Connected().listeners.pause(paused);
 }
 
 void Application::NotifyQuit() {
     State().quitRequested = true;
     if (State().quitSent) return;
     State().quitSent = true;
-    PlayerLoop::SendApplicationQuit();
+    if (Connected().listeners.quit) Connected().listeners.quit();
+}
+
+void Application::SetListeners(Listeners listeners) {
+    Connected().listeners = listeners;
 }
 
 void Application::Reset() {

@@ -4,6 +4,12 @@
 //   window focus gained / lost          -> OnApplicationFocus(true / false)
 //   window minimised / restored         -> OnApplicationPause(true / false)
 //   the close button or Application::Quit -> OnApplicationQuit, then the main loop ends
+//
+// This is the ground floor, so it knows neither the scripts nor the platform. It keeps the state
+// and tells a change to its listeners, which the frame loop (engine/loop/PlayerLoop.cpp) sets at
+// start-up to its walk over the behaviours; opening an address goes to the opener the platform
+// backend (engine/backend/) sets. Without a listener a notification only changes the state;
+// without an opener an address is refused with an error line.
 
 #include <filesystem>
 #include <string>
@@ -29,6 +35,9 @@ struct Application {
 
     // Opens the address in the system's browser; only logged when running headless.
     static void OpenURL(std::string_view url);
+    // Opens `url` or writes the error line saying why it could not.
+    using UrlOpener = void (*)(const std::string& url);
+    static void SetUrlOpener(UrlOpener opener);
 
     // Asks the main loop to end after the current frame.
     static void Quit();
@@ -40,7 +49,14 @@ struct Application {
     // Sends OnApplicationQuit once.
     static void NotifyQuit();
 
-    // Back to the state of a fresh start (between tests).
+    struct Listeners {
+        void (*focus)(bool hasFocus) = nullptr;
+        void (*pause)(bool paused) = nullptr;
+        void (*quit)() = nullptr;
+    };
+    static void SetListeners(Listeners listeners);
+
+    // Back to the state of a fresh start (between tests); the listeners and the opener stay.
     static void Reset();
 };
 

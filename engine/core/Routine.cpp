@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/core/TimeState.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+std::string_view Mathf::NonFiniteName(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return {};
+}
+
 int Mathf::TruncToInt(double value) {
     if (std::isnan(value)) return 0;
     // Every double strictly between these bounds truncates to a representable int.

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +23,11 @@ struct Mathf {
     // Truncates toward zero. NaN gives 0; values beyond int's range give INT_MIN or INT_MAX.
     static int TruncToInt(double value);
     static int TruncToInt(float value) { return TruncToInt(static_cast<double>(value)); }
+
+    // "NaN", "Infinity" or "-Infinity": how a value that is not finite is written, here for the
+    // math folder's own error lines and the number form of every text (NumberText.h). Empty for
+    // a finite value.
+    static std::string_view NonFiniteName(double value);
 
     static float Round(float f);     // half to even
     static int RoundToInt(float f);  // half to even, then TruncToInt's limits

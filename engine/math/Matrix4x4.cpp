@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/prefs/KeepAside.h"
 #include "engine/prefs/PrefsDatabase.h"
 

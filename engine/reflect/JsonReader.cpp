@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/Enums.h"
 #include "engine/reflect/Integers.h"
 #include "engine/reflect/JsonText.h"

@@ -21,7 +21,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/TypeOf.h"
 #include "engine/reflect/TypeRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "engine/reflect/TypeInfo.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/ObjectView.h"
 #include "engine/reflect/Value.h"
 

@@ -5,8 +5,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/core/Debug.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/TypeName.h"
 #include "engine/reflect/TypeOf.h"
 

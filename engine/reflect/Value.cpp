@@ -1,6 +1,6 @@
 #include "engine/reflect/Value.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 

@@ -24,7 +24,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Reflected.h"
+#include "engine/reflect/Reflected.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
-#include "engine/render/CanvasPasses.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -152,16 +151,13 @@ float CameraView::DistanceTo(Vector3 point) const {
     return Vector3::Distance(point, position);
 }
 
-DrawList BuildDrawList() {
+void AppendWorldPasses(DrawList& list) {
     SceneContent content = CollectContent();
     std::stable_sort(content.cameras.begin(), content.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    DrawList list;
     for (const Camera* camera : content.cameras) {
         list.passes.push_back(BuildCameraPass(*camera, content));
     }
-    AppendCanvasPasses(list);
-    return list;
 }
 
 }  // namespace engine

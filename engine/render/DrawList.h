@@ -1,7 +1,9 @@
 #pragma once
 // What a backend draws in one frame: passes in order, each a projection, a viewport, a clear and
-// the items it draws, back to front. Built from the loaded scenes by BuildDrawList, so the whole
-// picture is plain data that tests can read without any backend.
+// the items it draws, back to front. Built from the loaded scenes by BuildDrawList
+// (engine/ui/FrameDrawList.h), so the whole picture is plain data that tests can read without
+// any backend. This folder adds the camera passes (AppendWorldPasses); the canvas passes come
+// from the UI, which sits above render, so the whole list is put together there.
 //
 // Order:
 //   1. One pass per enabled camera on an active object, by depth (lowest first; equal depths in
@@ -11,7 +13,7 @@
 //      first; ties keep walk order. Perspective cameras measure from the camera's position,
 //      orthographic ones along the view direction. After them, the soft glow of each point and
 //      spot light the camera sees, in walk order.
-//   3. One pass per root canvas, by the canvases' sorting order (CanvasPasses.h).
+//   3. One pass per root canvas, by the canvases' sorting order (engine/ui/CanvasPasses.h).
 //
 // Items carry finished geometry: world-space triangles with their final vertex colours (tint,
 // material colour, lighting and fog already applied) and texture coordinates (u right, v up).
@@ -22,13 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/font/RichText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RichText.h"
 
 namespace engine {
 
@@ -102,6 +104,7 @@ struct CameraView {
     float DistanceTo(Vector3 point) const;
 };
 
-DrawList BuildDrawList();
+// Steps 1 and 2 of the order above: appends one pass per camera.
+void AppendWorldPasses(DrawList& list);
 
 }  // namespace engine

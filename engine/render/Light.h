@@ -7,7 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Reflected.h"
+#include "engine/reflect/Reflected.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/assets/Texture2D.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/render/Material.h"
 
@@ -107,3 +107,5 @@ std::unique_ptr<Object> Material::LoadFrom(const AssetFile& file) {
 }
 
 }  // namespace engine
+
+CF_ASSET_KIND(engine::Material);

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "engine/reflect/Reflected.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Reflected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

@@ -9,10 +9,10 @@
 // factor (0..1, normally a random draw) picks between the two constants or curves. Curves are
 // scaled by curveMultiplier.
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/reflect/Reflected.h"
 #include "engine/render/Gradient.h"
-#include "engine/render/Reflected.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 
 #include <memory>
 
+#include "engine/reflect/Reflected.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Reflected.h"
 #include "engine/scene/MonoBehaviour.h"
 
 namespace engine {

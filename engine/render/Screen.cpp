@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {

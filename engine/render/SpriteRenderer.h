@@ -7,9 +7,9 @@
 // mirrors the picture about the pivot. The colour tints the sprite (times the material's
 // "_Color"). With the "sprite-cutoff" shader only the lower 1 - "_Cutoff" of the picture shows.
 
-#include "engine/anim/AnimatedColorTarget.h"
 #include "engine/assets/Sprite.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/AnimatedColorTarget.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/render/TextMesh.h"
 
+#include "engine/font/FontLibrary.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/FontLibrary.h"
 
 namespace engine {
 

@@ -10,9 +10,9 @@
 
 #include <string>
 
+#include "engine/font/TextAnchor.h"
+#include "engine/font/TextLayout.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/TextAnchor.h"
-#include "engine/ui/TextLayout.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

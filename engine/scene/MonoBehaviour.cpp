@@ -1,18 +1,18 @@
 #include "engine/scene/MonoBehaviour.h"
 
-#include "engine/core/Debug.h"
-#include "engine/core/PlayerLoop.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/BehaviourList.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
 MonoBehaviour::MonoBehaviour() {
-    PlayerLoop::Register(this);
+    BehaviourList::Add(this);
 }
 
 MonoBehaviour::~MonoBehaviour() {
     StopAllCoroutines();
-    PlayerLoop::Unregister(this);
+    BehaviourList::Remove(this);
 }
 
 Coroutine MonoBehaviour::StartCoroutine(Routine routine) {

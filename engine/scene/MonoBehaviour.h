@@ -1,6 +1,6 @@
 #pragma once
-// The base of every script component. The frame loop calls its hooks (see PlayerLoop.h for the
-// order within a frame):
+// The base of every script component. The frame loop calls its hooks (see engine/loop/PlayerLoop.h
+// for the order within a frame):
 //   Awake        once, when the object first becomes active in the hierarchy (or at once when
 //                added to an active object), even if the behaviour is disabled
 //   OnEnable     after Awake, and whenever it becomes active and enabled again
@@ -52,6 +52,7 @@ protected:
 
 private:
     friend class PlayerLoop;
+    friend class BehaviourList;
 
     void NotifyAwake() override { Awake(); }
     void NotifyEnable() override { OnEnable(); }

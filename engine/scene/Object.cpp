@@ -1,7 +1,6 @@
 #include "engine/scene/Object.h"
 
-#include "engine/assets/ObjectCloner.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/DestroyQueue.h"
 #include "engine/scene/GameObject.h"
@@ -48,10 +47,6 @@ void Object::DontDestroyOnLoad(Object* object) {
     Scene& persistent = SceneManager::PersistentScene();
     if (!from || from == &persistent) return;
     persistent.AddRoot(from->TakeRoot(gameObject));
-}
-
-Object* Object::InstantiateObject(const Object* original, const InstancePlacement& placement) {
-    return ObjectCloner::Instantiate(original, placement);
 }
 
 void DestroyQueue::Add(Object* object, float delay) {

@@ -24,6 +24,8 @@
 //     world space (under the parent when one is given);
 //   - Awake and OnEnable run once it is fully placed, if it lands in an active hierarchy.
 // Null, with one error line, for a null original or a component type the registry does not know.
+// The copying is defined in the asset folder (engine/assets/Instantiate.cpp), which knows
+// templates and definition objects; this folder only declares it.
 
 #include <memory>
 #include <string>

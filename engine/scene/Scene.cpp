@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/SceneFile.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -83,10 +82,6 @@ Scene& SceneManager::ReplaceActiveScene(std::string name) {
     Loaded().active->Clear();
     Loaded().active = std::make_unique<Scene>(std::move(name));
     return *Loaded().active;
-}
-
-void SceneManager::LoadScene(std::string_view name) {
-    SceneFile::Load(name);
 }
 
 void SceneManager::Reset() {

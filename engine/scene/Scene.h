@@ -51,10 +51,11 @@ public:
     // Replaces the active scene by an empty one of that name (the scene's content is loaded by
     // the asset layer); objects that survive scene loads stay.
     static Scene& ReplaceActiveScene(std::string name);
-    // Reads the scene file "Scenes/<name>" at once (SceneFile.h) and, at the start of the next
-    // frame, replaces the active scene by its objects; so the script that asked finishes its
-    // frame among the old objects. A missing or broken scene file is an error line and leaves
-    // the current scene alone.
+    // Reads the scene file "Scenes/<name>" at once (engine/assets/SceneFile.h, which defines
+    // this: the scene folder knows no files) and, at the start of the next frame, replaces the
+    // active scene by its objects; so the script that asked finishes its frame among the old
+    // objects. A missing or broken scene file is an error line and leaves the current scene
+    // alone.
     static void LoadScene(std::string_view name);
     // Frees every scene and object (between tests, at shutdown).
     static void Reset();

@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 namespace {
 
@@ -19,8 +21,7 @@ constexpr int kDoubleDigits = 15;
 // the same value is written instead.
 template <typename T>
 std::string GeneralForm(T value, int digits) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (!std::isfinite(value)) return std::string(Mathf::NonFiniteName(value));
     char buffer[64];
     auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);

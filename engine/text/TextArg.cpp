@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/text/DecimalNumber.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/NumericFormat.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Utf16.h"
 
 namespace engine {

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/reflect/Reflected.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Reflected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/font/RichText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/RichText.h"
 
 namespace engine {
 

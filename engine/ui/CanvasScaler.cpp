@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
 

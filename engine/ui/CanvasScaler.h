@@ -12,7 +12,7 @@
 // matched by width gives a canvas 1080 units wide on any screen.
 
 #include "engine/math/Vector2.h"
-#include "engine/render/Reflected.h"
+#include "engine/reflect/Reflected.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasScreen.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
 

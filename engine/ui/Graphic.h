@@ -12,10 +12,10 @@
 
 #include <vector>
 
-#include "engine/anim/AnimatedColorTarget.h"
 #include "engine/math/Color.h"
+#include "engine/reflect/Reflected.h"
+#include "engine/render/AnimatedColorTarget.h"
 #include "engine/render/Material.h"
-#include "engine/render/Reflected.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 

@@ -24,7 +24,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Reflected.h"
+#include "engine/reflect/Reflected.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

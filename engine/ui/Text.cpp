@@ -1,10 +1,10 @@
 #include "engine/ui/Text.h"
 
-#include "engine/core/Debug.h"
+#include "engine/font/FontLibrary.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasDrawItems.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

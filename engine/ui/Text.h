@@ -13,9 +13,9 @@
 
 #include <string>
 
+#include "engine/font/TextAnchor.h"
+#include "engine/font/TextLayout.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchor.h"
-#include "engine/ui/TextLayout.h"
 
 namespace engine {
 

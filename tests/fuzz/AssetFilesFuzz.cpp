@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "engine/assets/ControllerAsset.h"
-#include "engine/assets/CurveAsset.h"
+#include "engine/anim/ControllerAsset.h"
+#include "engine/anim/CurveAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/PlayerLoop.h"
+#include "engine/loop/PlayerLoop.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace fuzzing {
 

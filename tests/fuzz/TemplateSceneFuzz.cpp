@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFile.h"
-#include "engine/core/PlayerLoop.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "tests/fuzz/FuzzSupport.h"
 

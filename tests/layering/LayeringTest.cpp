@@ -75,6 +75,11 @@ TEST(Layering, NamesEachRefusedIncludeWithItsLineAndReason) {
           {"engine/ui/Label.cpp", "#include <string>\n\n#include <SDL_ttf.h>\n"}},
          {"engine/ui/Label.cpp:3: includes SDL_ttf.h: only the files of the table's sdl line "
           "may include SDL"}},
+        {"sdl-in-the-executable",
+         {{"engine/backend/Window.cpp", "#include <SDL.h>\n"},
+          {"app/main.cpp", "#include <SDL.h>\n"}},
+         {"app/main.cpp:1: includes SDL.h: only the files of the table's sdl line may include "
+          "SDL"}},
         {"engine-folder-not-in-the-order",
          {{"engine/core/Debug.h", "#pragma once\n"},
           {"engine/widgets/Style.h", "#pragma once\n#include \"engine/core/Debug.h\"\n"},
@@ -116,7 +121,7 @@ TEST(Layering, AllowsDownwardIncludesExceptionsAndTheExemptFolders) {
         {"game/data/Item.h",
          "#pragma once\n#include \"platform/audio/Bank.h\"\n#include \"engine/core/Time.h\"\n"},
         {"game/shell/Launcher.cpp", "#include \"game/data/Item.h\"\n"},
-        {"app/main.cpp", "#include <SDL.h>\n#include \"game/shell/Launcher.h\"\n"},
+        {"app/main.cpp", "#include \"game/shell/Launcher.h\"\n"},
         {"tests/engine/AnyTest.cpp", "#include <SDL.h>\n#include \"game/shell/Launcher.h\"\n"},
         {"bench/AnyBench.cpp", "#include <SDL.h>\n#include \"app/Options.h\"\n"},
         {"engine/core/notes.txt", "#include \"game/shell/Launcher.h\"\n"},

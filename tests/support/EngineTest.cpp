@@ -1,7 +1,7 @@
 #include "tests/support/EngineTest.h"
 
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "engine/loop/PlayerLoop.h"
 
 namespace testing_support {
 

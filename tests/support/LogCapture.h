@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace testing_support {
 

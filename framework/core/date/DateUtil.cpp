@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/text/TextFormat.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Routine.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

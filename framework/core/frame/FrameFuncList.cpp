@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace {
 

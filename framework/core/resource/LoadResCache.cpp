@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 void LoadResCache::AddLocal(const std::string& file) {
     AddLocal(file, file);

@@ -1,6 +1,6 @@
 #include "framework/core/resource/ResourceLocalLoad.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "framework/core/save/JsonRW.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/JsonText.h"
 #include "engine/text/Utf16.h"
 #include "framework/core/ex/Ex.h"

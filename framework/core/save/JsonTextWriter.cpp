@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf16.h"
 

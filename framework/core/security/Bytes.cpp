@@ -2,7 +2,7 @@
 
 #include <nettle/base64.h>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Utf16.h"
 
 std::string Base64Bytes::Encode(std::span<const std::uint8_t> bytes) {

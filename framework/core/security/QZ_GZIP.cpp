@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Utf16.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Utf16.h"
 
 namespace {

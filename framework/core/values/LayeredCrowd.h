@@ -21,7 +21,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "framework/core/values/LayerValue.h"
 
 template <typename Self, typename Layer, typename N>

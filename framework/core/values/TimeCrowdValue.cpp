@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 TimeCrowdValue::~TimeCrowdValue() {
     for (const auto& layer : mList) layer->mTrigger = nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 void Pagination::Init(int _allCount, int _PreCount) {
     if (_allCount < 0) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "framework/utils/tool/ToolCore.h"

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/log/Debug.h"
 
 struct Ex_ArrayList {
     // The element at a random index; the list must not be empty (an empty one gives the empty

@@ -1,6 +1,6 @@
 #include "framework/utils/ex/Ex_GameObject.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/Transform.h"
 
 using engine::Component;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/text/TextFormat.h"
 #include "engine/text/Utf16.h"
 #include "framework/core/ex/Ex.h"

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"

@@ -1,6 +1,6 @@
 #include "framework/utils/ex/Ex_UI.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "framework/utils/ex/Ex_Transform.h"
 
 using engine::Component;

@@ -14,7 +14,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "framework/core/ex/Ex.h"
 #include "framework/utils/motion/TweenMotion_TweenBase.h"

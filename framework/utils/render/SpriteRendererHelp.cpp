@@ -1,6 +1,6 @@
 #include "framework/utils/render/SpriteRendererHelp.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Random.h"
+#include "engine/math/AnimationCurve.h"
 #include "framework/utils/tween/ValueAnimationCurveTween.h"
 #include "framework/utils/tween/ValueTween.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "framework/core/ex/Ex.h"
 

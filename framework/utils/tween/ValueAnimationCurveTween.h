@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "framework/utils/tween/SimplemotionStatus.h"
 
 using Event_ValueAnimationClipTween = std::function<void(float _value, bool isDone)>;

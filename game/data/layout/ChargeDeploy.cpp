@@ -1,6 +1,6 @@
 #include "game/data/layout/ChargeDeploy.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "game/data/save/SavedPageIndex.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/data/save/SavedPageIndex.h"
 
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 
 bool SavedPageIndex::Clamp(int& index, std::size_t pageCount, const std::string& owner) {
     const int last = pageCount == 0 ? 0 : static_cast<int>(pageCount - 1);

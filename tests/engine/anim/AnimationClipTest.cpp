@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimatedColorTarget.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipTimeline.h"
+#include "engine/render/AnimatedColorTarget.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "tests/support/EngineTest.h"

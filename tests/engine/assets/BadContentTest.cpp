@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/CurveAsset.h"
+#include "engine/anim/CurveAsset.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/assets/TemplateFixture.h"
 

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/CurveAsset.h"
+#include <typeinfo>
+
+#include "engine/anim/ControllerAsset.h"
+#include "engine/anim/CurveAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Transform.h"
 #include "tests/engine/assets/ResourceFolder.h"
 
 namespace {
@@ -129,6 +134,26 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"MissingFolder", "Nowhere/hello", "Resources: nothing at \"Nowhere/hello\""},
         PathCase{"OtherKind", "Images/pic", "Resources: \"Images/pic\" is not a TextAsset"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Each asset class registers its kind from its own folder; an asset reference of a class that
+// forgot would load nothing.
+TEST(AssetKinds, EveryAssetClassIsKnownByItsTypeAndNothingElseIs) {
+    struct Case {
+        const std::type_info& type;
+        const engine::AssetKind* kind;
+    };
+    const Case cases[] = {
+        {typeid(TextAsset), &TextAsset::Kind()},
+        {typeid(Texture2D), &Texture2D::Kind()},
+        {typeid(Sprite), &Sprite::Kind()},
+        {typeid(engine::CurveAsset), &engine::CurveAsset::Kind()},
+        {typeid(engine::ControllerAsset), &engine::ControllerAsset::Kind()},
+        {typeid(engine::Material), &engine::Material::Kind()},
+        {typeid(engine::Transform), nullptr},
+        {typeid(int), nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Resources::KindFor(c.type), c.kind) << c.type.name();
+}
 
 TEST_F(ResourcesTest, NoRootIsAnError) {
     engine::Application::SetPaths({}, data_);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/backend/Backend.h"
-#include "engine/core/PlayerLoop.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

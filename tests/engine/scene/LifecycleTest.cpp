@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/PlayerLoop.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/assets/ControllerAsset.h"
+#include "engine/anim/ControllerAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DebugLines.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/ex/Ex.h"
 #include "framework/core/frame/MMonoCommon.h"

@@ -1,5 +1,5 @@
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "engine/loop/PlayerLoop.h"
 #include "framework/core/stage/ToolInterface.h"
 #include "framework/core/timer/TimeInterface.h"
 #include "tests/framework_core/support/GameTimelineTest.h"

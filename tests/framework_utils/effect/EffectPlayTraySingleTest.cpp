@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Time.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/Ref.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
 #include "framework/utils/motion/Simplemotion_Moves.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/DebugLines.h"
+#include "engine/render/DebugLines.h"
 #include "framework/utils/tween/EaseTween.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "framework/utils/tween/BreatheTween.h"
 #include "framework/utils/tween/ValueAnimationCurveTween.h"
 #include "framework/utils/tween/Vector3Tween.h"

@@ -1,0 +1,205 @@
+// Object::Instantiate's copying (Object.h says what it copies and where the copy goes). It is
+// declared with Object in scene/ and defined here, in the asset folder above it, because copying
+// a template reaches definition objects and the described fields of every component, which the
+// scene folder does not know.
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/ScriptableObject.h"
+#include "engine/log/Debug.h"
+#include "engine/reflect/FieldCopy.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// Kinds whose values can hold no Ref, so walking them finds nothing to turn.
+bool HoldsNoRefs(TypeKind kind) {
+    return IsValueKind(kind) || kind == TypeKind::String || kind == TypeKind::OptionalString ||
+           kind == TypeKind::AssetRef;
+}
+
+// A copy of one object tree: objects and components first, then the field values, then the
+// references into the tree turned to the copy's counterparts.
+class TreeCopy {
+public:
+    // The copy of `source`'s tree outside every scene, or null after one error line.
+    std::unique_ptr<GameObject> Copy(const GameObject& source) {
+        auto copy = CopyObjects(source);
+        if (!copy) return nullptr;
+        for (const auto& [from, to] : components_) {
+            FieldCopy::CopyFields(ObjectView::Of(*from), ObjectView::Of(*to), FieldSelection::All);
+        }
+        for (const auto& [from, to] : components_) {
+            const ObjectView view = ObjectView::Of(*to);
+            TurnReferences(*view.type, view.address);
+        }
+        return copy;
+    }
+
+    Object* CounterpartOf(const Object* source) const {
+        const auto found = counterparts_.find(source);
+        return found == counterparts_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unique_ptr<GameObject> CopyObjects(const GameObject& source) {
+        auto copy = GameObject::CreateDetached(source.name());
+        copy->SetTag(source.tag());
+        copy->SetLayer(source.layer());
+        copy->SetActive(source.activeSelf());
+        const Transform& from = *source.transform();
+        // A kind of Transform (a RectTransform) replaces the copy's plain one, and its fields are
+        // copied with the other components'.
+        if (typeid(from) != typeid(Transform)) {
+            Component* made = AddComponentLike(*copy, from, source);
+            if (!made) return nullptr;
+            components_.emplace_back(&from, made);
+        }
+        Transform& to = *copy->transform();
+        to.SetLocalPosition(from.localPosition());
+        to.SetLocalRotation(from.localRotation());
+        to.SetLocalScale(from.localScale());
+        counterparts_[&source] = copy.get();
+        counterparts_[&from] = &to;
+
+        const auto& components = source.components();
+        for (std::size_t i = 1; i < components.size(); ++i) {
+            const Component& component = *components[i];
+            Component* made = AddComponentLike(*copy, component, source);
+            if (!made) return nullptr;
+            if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) {
+                static_cast<Behaviour*>(made)->SetEnabled(behaviour->enabled());
+            }
+            counterparts_[&component] = made;
+            components_.emplace_back(&component, made);
+        }
+        for (const auto& child : from.children()) {
+            auto childCopy = CopyObjects(*child);
+            if (!childCopy) return nullptr;
+            to.AdoptChild(std::move(childCopy));
+        }
+        return copy;
+    }
+
+    // A new component of `component`'s type on `copy`, or null after an error line.
+    static Component* AddComponentLike(GameObject& copy, const Component& component,
+                                       const GameObject& source) {
+        const TypeInfo* type = TypeRegistry::FindByCppType(typeid(component));
+        if (!type || !type->IsAssignableTo(TypeOf<Component>()) || !type->CanCreate()) {
+            Debug::LogError("Instantiate: a component of " + source.name() +
+                            " has a type the registry cannot create (describe and register it)");
+            return nullptr;
+        }
+        return copy.AddComponent(*type);
+    }
+
+    void TurnReferences(const TypeInfo& type, void* value) {
+        switch (type.kind()) {
+            case TypeKind::Ref: {
+                const RefOps& ref = *type.ref();
+                if (Object* counterpart = CounterpartOf(ref.get(value)))
+                    ref.set(value, counterpart);
+                break;
+            }
+            case TypeKind::List:
+            case TypeKind::Array: {
+                const ListOps& list = *type.list();
+                const TypeInfo& element = list.element();
+                if (HoldsNoRefs(element.kind())) break;
+                for (std::size_t i = 0; i < list.size(value); ++i)
+                    TurnReferences(element, list.at(value, i));
+                break;
+            }
+            case TypeKind::Map: {
+                const MapOps& map = *type.map();
+                const TypeInfo& entry = map.value();
+                if (HoldsNoRefs(entry.kind())) break;
+                for (std::size_t i = 0; i < map.size(value); ++i)
+                    TurnReferences(entry, map.valueAt(value, i));
+                break;
+            }
+            case TypeKind::Struct:
+                for (const FieldInfo& field : type.fields()) {
+                    if (field.isStatic() || HoldsNoRefs(field.type().kind())) continue;
+                    TurnReferences(field.type(), field.AddressIn(ObjectView{&type, value}));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    std::unordered_map<const Object*, Object*> counterparts_;
+    std::vector<std::pair<const Component*, Component*>> components_;
+};
+
+// Puts the copy where the placement says, inactive until placed so that Awake and OnEnable see
+// it where it belongs.
+void Place(GameObject& copy, const GameObject& source, const InstancePlacement& placement) {
+    Transform& transform = *copy.transform();
+    if (placement.hasPose) {
+        transform.SetLocalPosition(placement.position);
+        transform.SetLocalRotation(placement.rotation);
+    } else if (!placement.parent || placement.inWorldSpace) {
+        transform.SetLocalPosition(source.transform()->position());
+        transform.SetLocalRotation(source.transform()->rotation());
+    }
+    if (placement.parent) transform.SetParent(placement.parent, placement.inWorldSpace);
+}
+
+Object* CopyTree(const GameObject& source, const Object& original,
+                 const InstancePlacement& placement) {
+    TreeCopy tree;
+    auto copy = tree.Copy(source);
+    if (!copy) return nullptr;
+    Object* counterpart = tree.CounterpartOf(&original);
+    copy->SetName(source.name() + "(Clone)");
+    const bool active = copy->activeSelf();
+    copy->SetActive(false);
+    GameObject* placed = SceneManager::GetActiveScene().AddRoot(std::move(copy));
+    Place(*placed, source, placement);
+    placed->SetActive(active);
+    return counterpart;
+}
+
+Object* CopyDefinition(const ScriptableObject& original) {
+    const TypeInfo* type = TypeRegistry::FindByCppType(typeid(original));
+    if (!type) {
+        Debug::LogError("Instantiate: the type of " + original.name() +
+                        " is not described (describe and register it)");
+        return nullptr;
+    }
+    ScriptableObject* copy = ScriptableObject::CreateInstance(*type);
+    if (!copy) return nullptr;
+    FieldCopy::CopyFields(ObjectView::Of(original), ObjectView::Of(*copy), FieldSelection::All);
+    copy->SetName(original.name() + "(Clone)");
+    return copy;
+}
+
+}  // namespace
+
+Object* Object::InstantiateObject(const Object* original, const InstancePlacement& placement) {
+    if (!original) {
+        Debug::LogError("Instantiate: the object to copy is null");
+        return nullptr;
+    }
+    if (const auto* gameObject = dynamic_cast<const GameObject*>(original)) {
+        return CopyTree(*gameObject, *original, placement);
+    }
+    if (const auto* component = dynamic_cast<const Component*>(original)) {
+        return CopyTree(*component->gameObject(), *original, placement);
+    }
+    if (const auto* definition = dynamic_cast<const ScriptableObject*>(original)) {
+        return CopyDefinition(*definition);
+    }
+    Debug::LogError("Instantiate: " + original->name() +
+                    " is not a scene object, a component or a definition object");
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/loop/PlayerLoop.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Routine.h"
+#include "engine/core/TimeState.h"
+#include "engine/render/DebugLines.h"
+#include "engine/scene/BehaviourList.h"
+#include "engine/scene/DestroyQueue.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr float kDefaultFrameRate = 60.0f;
+
+struct LoopState {
+    std::shared_ptr<Clock> clock = std::make_shared<SteadyClock>();
+    FrameHooks hooks;
+    double startedAt = 0.0;
+    double lastFrameAt = 0.0;
+    bool firstFrame = true;
+};
+
+LoopState& Loop() {
+    static auto* state = new LoopState();
+    return *state;
+}
+
+[[maybe_unused]] const bool kApplicationListenersSet =
+    (Application::SetListeners({&PlayerLoop::SendApplicationFocus,
+                                &PlayerLoop::SendApplicationPause,
+                                &PlayerLoop::SendApplicationQuit}),
+     true);
+
+}  // namespace
+
+void PlayerLoop::SetClock(std::shared_ptr<Clock> clock) {
+    Loop().clock = std::move(clock);
+    Loop().firstFrame = true;
+}
+
+void PlayerLoop::SetHooks(FrameHooks hooks) {
+    Loop().hooks = std::move(hooks);
+}
+
+template <typename Call>
+void PlayerLoop::ForEachActive(bool startedOnly, Call&& call) {
+    const auto& behaviours = BehaviourList::InCreationOrder();
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        MonoBehaviour* behaviour = behaviours[i];
+        if (behaviour && (behaviour->started_ || !startedOnly) && behaviour->isActiveAndEnabled()) {
+            call(behaviour);
+        }
+    }
+}
+
+void PlayerLoop::AdvanceTime() {
+    LoopState& loop = Loop();
+    Time::State& time = Time::Get();
+    const double now = loop.clock->Now();
+    float unscaled;
+    if (loop.firstFrame) {
+        loop.firstFrame = false;
+        loop.startedAt = now;
+        unscaled = time.targetFrameRate > 0 ? 1.0f / static_cast<float>(time.targetFrameRate)
+                                            : 1.0f / kDefaultFrameRate;
+    } else {
+        unscaled = static_cast<float>(now - loop.lastFrameAt);
+    }
+    loop.lastFrameAt = now;
+    time.unscaledDeltaTime = unscaled;
+    time.deltaTime = std::min(unscaled, time.maximumDeltaTime) * time.timeScale;
+    time.time += time.deltaTime;
+    time.unscaledTime += unscaled;
+    time.realtimeSinceStartup = now - loop.startedAt;
+    ++time.frameCount;
+}
+
+void PlayerLoop::RunFixedSteps() {
+    Time::State& time = Time::Get();
+    time.fixedAccumulator += time.deltaTime;
+    int steps = 0;
+    while (time.fixedAccumulator >= time.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        time.fixedAccumulator -= time.fixedDeltaTime;
+        ++steps;
+        time.inFixedStep = true;
+        ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->FixedUpdate(); });
+        time.inFixedStep = false;
+    }
+    if (steps == kMaxFixedStepsPerFrame) {
+        time.fixedAccumulator = std::min<double>(time.fixedAccumulator, time.fixedDeltaTime);
+    }
+}
+
+void PlayerLoop::StartNewBehaviours() {
+    const auto& behaviours = BehaviourList::InCreationOrder();
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
+        MonoBehaviour* behaviour = behaviours[i];
+        if (behaviour && !behaviour->started_ && behaviour->isActiveAndEnabled()) {
+            behaviour->started_ = true;
+            behaviour->Start();
+        }
+    }
+}
+
+void PlayerLoop::RunFrame() {
+    LoopState& loop = Loop();
+    AsyncOperation::AdvancePending();
+    if (loop.hooks.pollEvents) loop.hooks.pollEvents();
+    AdvanceTime();
+    RunFixedSteps();
+    StartNewBehaviours();
+    ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->Update(); });
+    RoutineScheduler::ResumeRoutines();
+    ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->LateUpdate(); });
+    if (loop.hooks.render) loop.hooks.render();
+    RoutineScheduler::ResumeEndOfFrame();
+    DestroyQueue::Sweep(Time::Get().deltaTime);
+    BehaviourList::Compact();
+}
+
+void PlayerLoop::SendApplicationFocus(bool hasFocus) {
+    ForEachActive(
+        false, [hasFocus](MonoBehaviour* behaviour) { behaviour->OnApplicationFocus(hasFocus); });
+}
+
+void PlayerLoop::SendApplicationPause(bool paused) {
+    ForEachActive(false,
+                  [paused](MonoBehaviour* behaviour) { behaviour->OnApplicationPause(paused); });
+}
+
+void PlayerLoop::SendApplicationQuit() {
+    ForEachActive(false, [](MonoBehaviour* behaviour) { behaviour->OnApplicationQuit(); });
+}
+
+void PlayerLoop::Reset() {
+    SceneManager::Reset();
+    RoutineScheduler::Reset();
+    DestroyQueue::Clear();
+    AsyncOperation::ClearPending();
+    Resources::UnloadAll();
+    DebugLines::Clear();
+    BehaviourList::Compact();
+    LoopState& loop = Loop();
+    loop.clock = std::make_shared<SteadyClock>();
+    loop.hooks = {};
+    loop.firstFrame = true;
+    Time::Get() = Time::State{};
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/ui/CanvasPasses.h"
+
+#include "engine/assets/Texture2D.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawItems.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+// Canvas items are drawn in list order, never by depth; any z of theirs may stay as it is.
+constexpr float kCanvasDepthRange = 100000.0f;
+
+DrawItem ToDrawItem(UiDrawItem&& source) {
+    DrawItem item;
+    item.source = source.source;
+    if (source.kind == UiDrawKind::TextRun) {
+        item.kind = DrawKind::Text;
+        item.text = {std::move(source.text), source.style, source.origin, source.localToWorld};
+        return item;
+    }
+    item.kind = DrawKind::Canvas;
+    item.texture = source.texture;
+    item.vertices.reserve(source.vertices.size());
+    for (const UiVertex& vertex : source.vertices) {
+        item.vertices.push_back({vertex.position, vertex.color, vertex.uv});
+    }
+    item.indices = std::move(source.indices);
+    return item;
+}
+
+// Where a canvas is drawn: over the screen, or through a camera; false when it cannot be.
+bool PlacePass(const Canvas& canvas, DrawPass& pass) {
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    pass.viewport = {0.0f, 0.0f, width, height};
+    if (canvas.renderMode() != RenderMode::WorldSpace) {
+        pass.viewProjection =
+            Matrix4x4::Ortho(0.0f, width, 0.0f, height, -kCanvasDepthRange, kCanvasDepthRange) *
+            CanvasToScreen(canvas);
+        return true;
+    }
+    const Camera* camera = canvas.worldCamera();
+    if (!camera) camera = Camera::main();
+    if (!camera) return false;
+    pass.camera = camera;
+    pass.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    pass.viewport = {0.0f, 0.0f, static_cast<float>(camera->pixelWidth()),
+                     static_cast<float>(camera->pixelHeight())};
+    return true;
+}
+
+}  // namespace
+
+void AppendCanvasPasses(DrawList& list) {
+    for (const Canvas* canvas : CanvasesInDrawOrder()) {
+        DrawPass pass;
+        if (!PlacePass(*canvas, pass)) continue;
+        for (UiDrawItem& source : BuildCanvasDrawItems(*canvas)) {
+            DrawItem item = ToDrawItem(std::move(source));
+            item.sortingOrder = canvas->sortingOrder();
+            pass.items.push_back(std::move(item));
+        }
+        list.passes.push_back(std::move(pass));
+    }
+}
+
+}  // namespace engine
