@@ -10,6 +10,7 @@
 #include "engine/reflect/JsonText.h"
 #include "framework/core/ex/Ex.h"
 #include "framework/core/save/JsonRW.h"
+#include "framework/core/save/MemberSalvage.h"
 
 using engine::Debug;
 using engine::PlayerPrefs;
@@ -186,15 +187,23 @@ bool GameSaveContainer::SyncRecord(Record& record, const Json& value) {
         record.base->LoadAfterEvent();
         return true;
     }
-    // Member by member, so that one member that cannot be read does not cost the others.
+    // Member by member, and inside a member part by part (MemberSalvage.h), so that what cannot
+    // be read costs nothing else.
+    engine::JsonReadOptions quiet = options;
+    quiet.logErrors = false;
     bool whole = true;
     bool anyRead = false;
     for (const auto& [name, member] : value.items()) {
-        Json single = Json::object();
-        single[name] = member;
-        const bool read = static_cast<bool>(engine::JsonReader::ReadInto(view, single, options));
+        const auto readAs = [&](const Json& candidate) {
+            Json single = Json::object();
+            single[name] = candidate;
+            return engine::JsonReader::ReadInto(view, single, quiet);
+        };
+        const std::optional<Json> kept = MemberSalvage::Best(member, readAs);
+        // The last value tried need not be the one kept: read the kept one once more.
+        const bool read = kept && readAs(*kept);
         anyRead = anyRead || read;
-        whole = read && whole;
+        whole = read && kept == member && whole;
     }
     if (anyRead) mLastLoad.recordsRead.push_back(record.type->fullName());
     record.base->LoadAfterEvent();

@@ -164,6 +164,37 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(b.mSorted);
                  },
                  {"Can't assign value 'x' (type string) to type System.Int32 (at mSlots[1])"}},
+        LoadCase{"APartOfANestedRecordCostsOnlyThatPart",
+                 Player(R"("mBest": {"mId": "axe", "mCount": "many"}, "mGold": 3)"),
+                 [](TestSave_Player& p, TestSave_Bag&, TestSave_Deep&) {
+                     EXPECT_EQ(p.mBest.mId, "axe");
+                     EXPECT_EQ(p.mBest.mCount, 0);  // a new TestSaveItem's value
+                     EXPECT_EQ(p.mGold, 3);
+                 },
+                 {"Can't assign value 'many' (type string) to type System.Int32 (at "
+                  "mBest.mCount)"}},
+        LoadCase{"ABadPartOfOneListElementKeepsEveryElementInItsPlace",
+                 R"({"TestSave_Bag": {"mItems": [{"mId": "a", "mCount": 1},)"
+                 R"( {"mId": 7, "mCount": 2}, {"mId": "c", "mCount": 3}]}})",
+                 [](TestSave_Player&, TestSave_Bag& b, TestSave_Deep&) {
+                     ASSERT_EQ(b.mItems.size(), 3u);
+                     EXPECT_EQ(b.mItems[0].mId, "a");
+                     EXPECT_EQ(b.mItems[1].mId, "");
+                     EXPECT_EQ(b.mItems[1].mCount, 2);
+                     EXPECT_EQ(b.mItems[2].mId, "c");
+                     EXPECT_EQ(b.mItems[2].mCount, 3);
+                 },
+                 {"Can't assign value '7' (type integer) to type System.String (at "
+                  "mItems[1].mId)"}},
+        LoadCase{"ABadMapEntryCostsOnlyThatEntry",
+                 R"({"TestSave_Bag": {"mMarks": {"new": 2, "bad": "x", "old": 4}}})",
+                 [](TestSave_Player&, TestSave_Bag& b, TestSave_Deep&) {
+                     EXPECT_EQ(b.mMarks.size(), 2u);
+                     EXPECT_EQ(*b.mMarks.Find("new"), 2);
+                     EXPECT_EQ(*b.mMarks.Find("old"), 4);
+                 },
+                 {"Can't assign value 'x' (type string) to type System.Int32 (at "
+                  "mMarks[\"bad\"])"}},
         LoadCase{"RecordStoredAsANonObject",
                  R"({"TestSave_Player": 5, "TestSave_Bag": {"mSorted": false}})",
                  [](TestSave_Player& p, TestSave_Bag& b, TestSave_Deep&) {

@@ -50,6 +50,16 @@ std::string RecordReplaced(const std::string& text, const std::string& name,
     return text.substr(0, colon) + value + text.substr(end);
 }
 
+// The value of the first `name` member that is a number or a text, replaced by `value`.
+std::string ScalarReplaced(std::string text, const std::string& name, const std::string& value) {
+    const std::size_t begin = text.find("\"" + name + "\"");
+    EXPECT_NE(begin, std::string::npos) << name;
+    if (begin == std::string::npos) return text;
+    const std::size_t start = text.find(": ", begin) + 2;
+    const std::size_t end = text.find_first_of(",\n", start);
+    return text.replace(start, end - start, value);
+}
+
 struct DamageCase {
     const char* label;
     std::function<std::string(const std::string&)> damage;
@@ -117,6 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                        return Replaced(t, "\"mLevel\"   : 3", "\"mLevel\"   : \"three\"");
                    },
                    eSaveLoadState::LoadedInPart, 1, 77, 1, 1, true},
+        // A bad part inside the player's record costs that part only: the guide state stays.
+        DamageCase{"MoneyOfTheWrongKind",
+                   [](const std::string& t) { return ScalarReplaced(t, "mMoney", "\"rich\""); },
+                   eSaveLoadState::LoadedInPart, 1, 0, 3, 1, true},
+        // A bad part of one weapon keeps the weapon, and the rest of the bag.
+        DamageCase{"OneWeaponPartOfTheWrongKind",
+                   [](const std::string& t) { return ScalarReplaced(t, "_Guid", "[1]"); },
+                   eSaveLoadState::LoadedInPart, 1, 77, 3, 1, true},
         DamageCase{"BagpackNotAnObject",
                    [](const std::string& t) { return RecordReplaced(t, "GameSave_Bagpack", "7"); },
                    eSaveLoadState::LoadedInPart, 1, 77, 3, 0, true},
