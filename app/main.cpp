@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     if (!backend) return 1;
     const bool headless = dynamic_cast<engine::HeadlessBackend*>(backend.get()) != nullptr;
     engine::Application::SetHeadless(headless);
+    // A run without a window is silent too; sounds keep their time either way.
+    if (!headless) engine::AudioDevice::Open();
     engine::PlayerLoop::SetHooks({[&] { backend->PollEvents(); }, [&] { backend->Render(); }});
 
     // The scene's objects arrive at the start of the first frame.
@@ -112,6 +115,7 @@ int main(int argc, char** argv) {
     engine::PlayerLoop::Reset();
     engine::PlayerPrefs::Close();
     backend.reset();
+    engine::AudioDevice::Close();
     SDL_Quit();
     return exitCode;
 }

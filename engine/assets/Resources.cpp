@@ -14,6 +14,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Material.h"
@@ -157,7 +158,8 @@ const AssetKind* Resources::KindFor(const std::type_info& type) {
                                       {typeid(Sprite), &Sprite::Kind},
                                       {typeid(CurveAsset), &CurveAsset::Kind},
                                       {typeid(ControllerAsset), &ControllerAsset::Kind},
-                                      {typeid(Material), &Material::Kind}};
+                                      {typeid(Material), &Material::Kind},
+                                      {typeid(AudioClip), &AudioClip::Kind}};
     for (const KnownKind& entry : known) {
         if (type == entry.type) return &entry.kind();
     }
