@@ -18,7 +18,7 @@ public:
 
 protected:
     void Advance() override {
-        if (engine::Time::realtimeSinceStartupAsDouble() < due_) return;
+        if (engine::Time::unscaledTimeAsDouble() < due_) return;
         Finish();
         // Moved out first: the answer may ask for another.
         auto answer = std::move(answer_);
@@ -33,7 +33,7 @@ private:
 }  // namespace
 
 void DelayedAnswer::After(double seconds, std::function<void()> answer) {
-    DueAnswer::Start(engine::Time::realtimeSinceStartupAsDouble() + seconds, std::move(answer));
+    DueAnswer::Start(engine::Time::unscaledTimeAsDouble() + seconds, std::move(answer));
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// Runs a callback on the main thread at the start of a later frame, once the engine's real-time
-// clock (Time::realtimeSinceStartupAsDouble) has reached a due time: how the local account
-// stand-ins answer "asynchronously". The callback runs at most once; an engine reset drops it.
+// Runs a callback on the main thread at the start of a later frame: the first frame that begins
+// after a frame whose real-time clock (Time::unscaledTimeAsDouble, the clock sound keeps time on)
+// reached the due time. How the local account stand-ins answer "asynchronously". The callback
+// runs once; an engine reset drops it.
 
 #include <functional>
 
