@@ -81,7 +81,7 @@ std::string VorbisIdentification(int channels, int frequency) {
     Put(packet, 0, 4);
     packet.push_back(static_cast<char>(channels));
     Put(packet, static_cast<std::uint64_t>(frequency), 4);
-    Put(packet, 0, 12);  // bit rates
+    packet.append(12, '\0');  // bit rates
     packet.push_back('\x88');
     packet.push_back('\x01');
     return packet;
