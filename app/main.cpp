@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     if (!backend) return 1;
     const bool headless = backend->isHeadless();
     engine::Application::SetHeadless(headless);
+    // A run without a window is silent too; sounds keep their time either way.
+    if (!headless) engine::AudioDevice::Open();
     engine::PlayerLoop::SetHooks({[&] { backend->PollEvents(); }, [&] { backend->Render(); }});
 
     // The scene's objects arrive at the start of the first frame.
@@ -110,6 +113,7 @@ int main(int argc, char** argv) {
     engine::PlayerLoop::Reset();
     engine::PlayerPrefs::Close();
     backend.reset();
+    engine::AudioDevice::Close();
     engine::ShutDownPlatform();
     return exitCode;
 }

@@ -12,6 +12,7 @@
 //   Texture2D         .png                  the pixels
 //   Sprite            .png                  the whole texture, or what "<name>.sprite.json" says
 //   CurveAsset        .json                 an AnimationCurve in its JSON form
+//   AudioClip         .wav, .ogg            a sound (engine/audio/AudioClip.h)
 // The same path and type always give the same object. One file may be loaded as several types
 // (a .png as Texture2D and as Sprite, whose texture is then that same Texture2D; a .json as
 // TextAsset and as a template), each its own asset. None, with one error line, for: a refused

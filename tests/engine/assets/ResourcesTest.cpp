@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/assets/ResourceFolder.h"
@@ -149,6 +150,7 @@ TEST(AssetKinds, EveryAssetClassIsKnownByItsTypeAndNothingElseIs) {
         {typeid(engine::CurveAsset), &engine::CurveAsset::Kind()},
         {typeid(engine::ControllerAsset), &engine::ControllerAsset::Kind()},
         {typeid(engine::Material), &engine::Material::Kind()},
+        {typeid(engine::AudioClip), &engine::AudioClip::Kind()},
         {typeid(engine::Transform), nullptr},
         {typeid(int), nullptr},
     };
