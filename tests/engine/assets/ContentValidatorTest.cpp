@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ContentValidator.h"
 #include "engine/core/Application.h"
-#include "tests/engine/assets/ContentValidator.h"
 #include "tests/engine/assets/TemplateFixture.h"
 
 namespace {
 
-using assets_testing::ContentValidator;
+using engine::ContentValidator;
 
 class ContentValidatorTest : public assets_testing::TemplateFixture {};
 
