@@ -1,15 +1,15 @@
 #pragma once
 // The content validator: every scene (Scenes/*.json) and every template below the template
 // folders (Prefab/**/*.json by default) of the resource root is walked, and each name it refers
-// to must exist: each component's type is a
-// registered component type, each field name is a field of it, each asset path loads as the
-// asset its field holds ("Sprites/x" in a Ref<Sprite>, "Materials/x" in a list of materials),
-// each {"asset": path} is a template, each {"ref": id} an id of the same file. Afterwards the
-// file is loaded as a whole, so what the loader refuses is reported too. One line per fault:
+// to must exist: each component's type is a registered component type, each field name is a
+// field of it, each asset path loads as the asset its field holds ("Sprites/x" in a
+// Ref<Sprite>, "Materials/x" in a list of materials), each {"asset": path} is a template, each
+// {"ref": id} an id of the same file. Afterwards the file is loaded as a whole, so what the
+// loader refuses is reported too. One line per fault:
 //   Scenes/Sample.json: Canvas/Panel component 1 (engine.Image) field "sprite": no Sprite at
 //   "Sprites/gone"
-// The game's own rules build on this (game/data/check/GameContentCheck.h). The loads write their
-// lines to no console while the check runs; the faults say it in their own words.
+// Checks of the layers above build on this with their own folders and rules. The loads' lines
+// reach no console while the check runs; the faults say it in their own words.
 
 #include <string>
 #include <vector>
