@@ -52,6 +52,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                    "Draw offscreen and save the last frame as this PNG file");
     app.add_option("--scene", options.scene,
                    "Show the scene file Scenes/NAME.json of the content instead of the game");
+    app.add_flag("--check-content", options.checkContent,
+                 "Check the content, print one line per fault, exit 1 when there is one");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

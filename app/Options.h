@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path assetsDir;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;  // a built-in scene to show instead of the game
+    bool checkContent = false;         // check the content and exit: 0 clean, 1 with faults
 };
 
 // Parses the command line. Returns the options, or an exit code: 0 after --help, 2 after a bad

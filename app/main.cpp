@@ -20,6 +20,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "game/data/check/GameContentCheck.h"
 
 namespace {
 
@@ -65,6 +66,15 @@ void PrintStatus() {
     std::fflush(stdout);
 }
 
+// Prints every fault of the content, one a line; 0 when there is none, else 1.
+int CheckContent() {
+    const std::vector<std::string> faults = GameContentCheck::CheckAll();
+    for (const std::string& fault : faults) std::cout << fault << '\n';
+    std::cout << "chargeforge: " << faults.size() << (faults.size() == 1 ? " fault" : " faults")
+              << " in the content of " << engine::Application::dataPath() << '\n';
+    return faults.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +84,7 @@ int main(int argc, char** argv) {
     if (!PrepareDataDir(options.dataDir)) return 1;
 
     engine::Application::SetPaths(options.assetsDir, options.dataDir);
+    if (options.checkContent) return CheckContent();
     engine::Random::InitState(options.seed.value_or(std::random_device{}()));
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
     std::signal(SIGINT, RequestQuit);

@@ -67,11 +67,34 @@ bool AnyFileNamed(const std::filesystem::path& root, const std::filesystem::path
     return false;
 }
 
+// The first file of `relative` with one of the kind's extensions, in their order: Found (a
+// regular file), Outside (the first candidate that leads out of the root), or Missing.
+ResolvedFile FirstFileOf(const std::filesystem::path& root, const std::string& relative,
+                         const AssetKind& kind) {
+    for (std::string_view extension : kind.extensions) {
+        ResolvedFile file = AssetPath::Resolve(root, root / (relative + std::string(extension)));
+        if (file.status == ResolvedFile::Status::Outside) return file;
+        std::error_code error;
+        if (file.status == ResolvedFile::Status::Found &&
+            std::filesystem::is_regular_file(file.path, error)) {
+            return file;
+        }
+    }
+    return {};
+}
+
 bool IsUnreferenced(const Object& object) {
     return object.cell().use_count() == 1;
 }
 
 }  // namespace
+
+bool Resources::ExistsAs(std::string_view path, const AssetKind& kind) {
+    if (AssetPath::Refusal(path)) return false;
+    const auto root = AssetPath::Root();
+    if (!root) return false;
+    return FirstFileOf(*root, std::string(path), kind).status == ResolvedFile::Status::Found;
+}
 
 std::optional<AssetFile> Resources::Locate(std::string_view path, const AssetKind& kind) {
     if (auto refusal = AssetPath::Refusal(path)) {
@@ -81,19 +104,12 @@ std::optional<AssetFile> Resources::Locate(std::string_view path, const AssetKin
     const auto root = AssetPath::Root();
     if (!root) return std::nullopt;
     const std::string relative(path);
-    for (std::string_view extension : kind.extensions) {
-        const ResolvedFile file =
-            AssetPath::Resolve(*root, *root / (relative + std::string(extension)));
-        if (file.status == ResolvedFile::Status::Outside) {
-            LogOutsideRoot(path);
-            return std::nullopt;
-        }
-        std::error_code error;
-        if (file.status == ResolvedFile::Status::Found &&
-            std::filesystem::is_regular_file(file.path, error)) {
-            return AssetFile{relative, file.path};
-        }
+    const ResolvedFile file = FirstFileOf(*root, relative, kind);
+    if (file.status == ResolvedFile::Status::Outside) {
+        LogOutsideRoot(path);
+        return std::nullopt;
     }
+    if (file.status == ResolvedFile::Status::Found) return AssetFile{relative, file.path};
     if (AnyFileNamed(*root, relative)) {
         Debug::LogError("Resources: " + Quoted(path) + " is not a " + kind.typeName);
     } else {

@@ -121,6 +121,15 @@ public:
     // The file Load would read for `path` as `kind`; nullopt after the error line Load writes.
     static std::optional<AssetFile> Locate(std::string_view path, const AssetKind& kind);
 
+    // Whether a file of T's kind is at `path`, without a line when there is none (for callers to
+    // whom a missing asset is an answer, not a fault). A refused path is no file either; what
+    // the file holds is not looked at, so Load may still refuse it.
+    template <typename T>
+    static bool Exists(std::string_view path) {
+        return ExistsAs(path, KindOf<T>());
+    }
+    static bool ExistsAs(std::string_view path, const AssetKind& kind);
+
 private:
     friend class Asset;
     static void FreeRuntimeAsset(Asset* asset);

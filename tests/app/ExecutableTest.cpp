@@ -56,10 +56,35 @@ TEST(Executable, BadOptionsEndWithCodeTwoAndAMessage) {
 TEST(Executable, HelpListsTheOptions) {
     const RunResult result = RunGame("--help");
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* option : {"--headless", "--frames", "--seconds", "--fast", "--seed",
-                               "--data-dir", "--assets", "--screenshot", "--scene"}) {
+    for (const char* option :
+         {"--headless", "--frames", "--seconds", "--fast", "--seed", "--data-dir", "--assets",
+          "--screenshot", "--scene", "--check-content"}) {
         EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
+}
+
+TEST(Executable, CheckContentPassesThePackAndFailsABrokenCopy) {
+    const RunResult clean = RunGame("--check-content");
+    EXPECT_EQ(clean.exitCode, 0) << clean.output;
+    EXPECT_NE(clean.output.find("chargeforge: 0 faults in the content of"), std::string::npos)
+        << clean.output;
+
+    // A copy of the pack whose first reward unlocks a skill that does not exist.
+    const auto broken = std::filesystem::path(CF_BINARY_DIR) / "app-test-broken-assets";
+    std::filesystem::remove_all(broken);
+    std::filesystem::copy(std::filesystem::path(CF_SOURCE_DIR) / "assets", broken,
+                          std::filesystem::copy_options::recursive);
+    const auto rewards = broken / "Config_Json" / "mainlevelReward.json";
+    std::FILE* file = std::fopen(rewards.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(R"([{"id": 1, "section": 1, "unlockenchant": ["gone"]}])", file);
+    std::fclose(file);
+    const RunResult faulty = RunGame("--check-content --assets '" + broken.string() + "'");
+    EXPECT_EQ(faulty.exitCode, 1) << faulty.output;
+    EXPECT_NE(faulty.output.find("Config_Json/mainlevelReward.json: row 0 (section 1 level 1) "
+                                 "unlockenchant[0]: no skill template \"Prefab/Skills/gone\""),
+              std::string::npos)
+        << faulty.output;
 }
 
 TEST(Executable, ScreenshotIsWrittenAsPng) {

@@ -1,26 +1,19 @@
-// The game's content refers only to what exists, and the validator that says so names each
-// broken reference in one line.
+// The validator names each broken reference in one line (the game's content itself is checked
+// where the game's types are known: tests/game_data/check).
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
-#include "tests/engine/assets/ContentValidator.h"
+#include "engine/assets/ContentValidator.h"
 #include "tests/engine/assets/TemplateFixture.h"
 
 namespace {
 
-using assets_testing::ContentValidator;
+using engine::ContentValidator;
 
 class ContentValidatorTest : public assets_testing::TemplateFixture {};
-
-TEST_F(ContentValidatorTest, TheGamesContentRefersOnlyToWhatExists) {
-    engine::Application::SetPaths(std::filesystem::path(CF_SOURCE_DIR) / "assets", data_);
-    const std::vector<std::string> faults = ContentValidator::CheckAll();
-    for (const std::string& fault : faults) ADD_FAILURE() << fault;
-}
 
 TEST_F(ContentValidatorTest, WellFormedFixturesPass) {
     Write("Scenes/Range.json", R"({"roots": [

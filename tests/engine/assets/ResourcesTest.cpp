@@ -47,6 +47,22 @@ TEST_F(ResourcesTest, BinaryBytesArriveUnchanged) {
     EXPECT_EQ(blob->bytes()[1], 0xffu);
 }
 
+TEST_F(ResourcesTest, ExistsAnswersWithoutALineAndLooksOnlyForTheKindsFiles) {
+    Write("Config/levels.txt", "1");
+    Write("Sprites/icon.sprite.json", "{}");
+    Link("Config/escape.json", outside_ / "secret.json");
+    Write(outside_, "secret.json", "{}");
+    EXPECT_TRUE(Resources::Exists<TextAsset>("Config/levels"));
+    EXPECT_FALSE(Resources::Exists<TextAsset>("Config/missing"));
+    EXPECT_FALSE(Resources::Exists<Texture2D>("Config/levels"));  // no .png
+    EXPECT_FALSE(Resources::Exists<Texture2D>("Sprites/icon"));   // only its side file
+    EXPECT_FALSE(Resources::Exists<TextAsset>("../assets/Config/levels"));
+    EXPECT_FALSE(Resources::Exists<TextAsset>("Config/escape"));
+    EXPECT_TRUE(log_.errors().empty());
+    // What Load finds is what Exists answered.
+    EXPECT_NE(Resources::Load<TextAsset>("Config/levels"), nullptr);
+}
+
 struct LookupCase {
     std::vector<std::string> extensions;  // files present, each holding its own extension
     std::string expected;

@@ -1,4 +1,4 @@
-#include "tests/engine/assets/ContentValidator.h"
+#include "engine/assets/ContentValidator.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,15 +10,17 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/assets/TemplateFile.h"
 #include "engine/core/Application.h"
+#include "engine/log/Debug.h"
 #include "engine/reflect/TypeOf.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "tests/support/LogCapture.h"
 
-namespace assets_testing {
+namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+using QuietLog = ContentValidator::QuietLog;
 
 class FileCheck {
 public:
@@ -195,19 +197,39 @@ std::optional<Json> ReadJson(const std::filesystem::path& file) {
 // Loads the file as the engine would and reports the loader's error lines.
 void CheckLoads(const std::string& shownName, bool scene, const std::string& resourcePath,
                 std::vector<std::string>& faults) {
-    testing_support::LogCapture log;
+    QuietLog log;
     const bool loaded =
         scene ? engine::SceneFile::Load(resourcePath.substr(std::string("Scenes/").size()))
               : engine::Resources::Load<engine::GameObject>(resourcePath) != nullptr;
     if (loaded) return;
-    const std::vector<std::string> errors = log.errors();
-    faults.push_back(shownName +
-                     ": does not load: " + (errors.empty() ? "no reason given" : errors.back()));
+    faults.push_back(shownName + ": does not load: " +
+                     (log.lastError().empty() ? "no reason given" : log.lastError()));
 }
 
 }  // namespace
 
-std::vector<std::string> ContentValidator::CheckAll() {
+namespace {
+
+// Quiet logs nest (a check's loads inside a whole check): only the outermost turns the console
+// off and on again.
+int quietDepth = 0;
+
+}  // namespace
+
+ContentValidator::QuietLog::QuietLog() {
+    previous_ = Debug::SetCaptureHook([this](LogType type, std::string_view text) {
+        if (type == LogType::Error || type == LogType::Exception) lastError_ = text;
+    });
+    if (quietDepth++ == 0) Debug::SetConsoleEnabled(false);
+}
+
+ContentValidator::QuietLog::~QuietLog() {
+    Debug::SetCaptureHook(std::move(previous_));
+    if (--quietDepth == 0) Debug::SetConsoleEnabled(true);
+}
+
+std::vector<std::string> ContentValidator::CheckAll(
+    const std::vector<std::string>& templateFolders) {
     const std::filesystem::path root = engine::Application::dataPath();
     std::vector<std::string> faults;
     const auto checkFile = [&](const std::filesystem::path& file, bool scene) {
@@ -225,15 +247,17 @@ std::vector<std::string> ContentValidator::CheckAll() {
             for (const Json& object : *list) roots.push_back(&object);
         }
         {
-            testing_support::LogCapture quiet;  // the faults say it in their own words
+            QuietLog quiet;  // the faults say it in their own words
             FileCheck(relative, faults)
                 .CheckObjects(roots, scene ? "GameObject" : file.stem().string());
         }
         CheckLoads(relative, scene, resourcePath, faults);
     };
     for (const auto& file : JsonFilesBelow(root / "Scenes", false)) checkFile(file, true);
-    for (const auto& file : JsonFilesBelow(root / "Prefab", true)) checkFile(file, false);
+    for (const std::string& folder : templateFolders) {
+        for (const auto& file : JsonFilesBelow(root / folder, true)) checkFile(file, false);
+    }
     return faults;
 }
 
-}  // namespace assets_testing
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "game/data/check/ContentFaults.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "game/data/defs/ChargeMachineTopStamp.h"
+#include "game/data/defs/LR_FlightPath.h"
+#include "game/data/defs/LR_SkillCell.h"
+#include "game/data/defs/LR_WeaponCell.h"
+#include "game/data/editor/BuffEditorCache.h"
+#include "game/data/editor/EnemyEditorCache.h"
+#include "game/data/map/MapDesign.h"
+#include "game/data/resource/GameTool_Resource.h"
+
+namespace {
+
+// Nothing when the template at `path` has a T; else what is wrong, naming `what` it should be.
+template <typename T>
+std::optional<std::string> TemplateMissing(const std::string& path, const std::string& what) {
+    if (GameTool_Resource::LoadTemplateComponent<T>(path)) return std::nullopt;
+    return "no " + what + " \"" + path + "\"";
+}
+
+}  // namespace
+
+void ContentFaults::Add(const std::string& file, const std::string& field,
+                        const std::string& what) {
+    mLines.push_back(file + ": " + (field.empty() ? "" : field + ": ") + what);
+}
+
+std::string ContentFaults::Indexed(const std::string& name, std::size_t index) {
+    return name + "[" + std::to_string(index) + "]";
+}
+
+std::optional<std::string> ContentFaults::SkillMissing(const std::string& name) {
+    return TemplateMissing<LR_SkillCell>(GameTool_Resource::lrSkillPath + name, "skill template");
+}
+
+std::optional<std::string> ContentFaults::WeaponMissing(const std::string& name) {
+    return TemplateMissing<LR_WeaponCell>(GameTool_Resource::lrWeaponPath + name,
+                                          "weapon template");
+}
+
+std::optional<std::string> ContentFaults::WeaponModelMissing(const std::string& name) {
+    return TemplateMissing<LR_WeaponModel>(GameTool_Resource::WeaponModel + name, "weapon model");
+}
+
+std::optional<std::string> ContentFaults::MachineMissing(const std::string& name, int level) {
+    return TemplateMissing<ChargeMachineTopStamp>(
+        GameTool_Resource::lrChargeMachinePath + name + "/ChargeMachine" + std::to_string(level),
+        "machine template");
+}
+
+std::optional<std::string> ContentFaults::EnemyEntryMissing(const std::string& name) {
+    return TemplateMissing<EnemyEditorCache>("Editor/EnemyEditorCache/" + name,
+                                             "enemy catalogue entry");
+}
+
+std::optional<std::string> ContentFaults::BuffEntryMissing(const std::string& name) {
+    return TemplateMissing<BuffEditorCache>("Editor/BuffEditorCache/" + name,
+                                            "buff catalogue entry");
+}
+
+std::optional<std::string> ContentFaults::MapMissing(int section, int level) {
+    const std::string path = GameTool_Resource::MainMapPath(section, level);
+    if (engine::Resources::Exists<MapDesign>(path) && engine::Resources::Load<MapDesign>(path))
+        return std::nullopt;
+    return "no map \"" + path + "\"";
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The game's content check: the engine's check of scenes and templates (ContentValidator, over
+// Prefab/, Vals/ and Editor/), then the game's own rules over the tables, tuning objects, maps
+// and definitions. It runs as a test over assets/ and as `chargeforge --check-content`.
+//
+//   for (const std::string& fault : GameContentCheck::CheckAll()) std::puts(fault.c_str());
+//
+// One line per fault, "<file>: <field>: <what>" ("new player: ..." for the start-up gear):
+// - every name that a reward row, a map, a machine entry or the start-up gear refers to has its
+//   template (skills, weapons, machines at every level a reward grants, enemy and buff
+//   catalogue entries); every machine a reward grants is in Vals_Game.mChargeFormations;
+// - every map's drop level D (totalMapIndex) has a fightingCapacity row D and a map of section 1
+//   numbered D (the item factory reads section 1), and every level Vals_LevelInfo counts has
+//   its map;
+// - table ids are unique (mainlevelReward: section and level); the list columns hold every
+//   index the formulas read (fve_relative 6, fvefficient and skilladds 2, the probability lists
+//   one); Vals_Game's per-quality lists are not empty;
+// - every affix pool holds a row; mainType and subType name their kinds; an enchanUp row's
+//   enchanres names a skill; activeType names slots and is as long as activePb; upgradeGroup
+//   has 1 or 2 entries;
+// - a map's sectionIndex and mapIndex are those of its path, each pageindex its position, its
+//   evaluates ascending, and it has a page;
+// - a weapon's cycle (_ChargeTime + _CoolTime) is above 0, its _SearchSys is not empty and names
+//   no missing mode, and its _prefabName names a weapon model.
+// Missing tables and tuning objects, and files that do not load, are faults too. The loads' own
+// lines are kept off the console while the check runs.
+
+#include <string>
+#include <vector>
+
+struct GameContentCheck {
+    // Every fault below the resource root that Application::SetPaths set; empty when clean.
+    static std::vector<std::string> CheckAll();
+};

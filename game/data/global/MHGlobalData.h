@@ -1,0 +1,44 @@
+#pragma once
+// The static stage's data module: it owns the tables read at start-up and the global logic
+// streams, and runs those streams from a per-frame tick for the whole run. Reached as a
+// singleton:
+//
+//   const fightingCapacity* row = MHGlobalData::instance()->mFightValueMgr->GetFightValue(3);
+//
+// Initialize, in order: keeps the stage; makes the logic-stream manager and Inits it; InitData
+// (the level reward, item text and fighting-capacity tables, in that order); joins the global
+// event bus; adds UpdateFrame to the global timer set (it runs every frame, before the current
+// stage's update). Nothing is ever released: the module lives as long as the static stage.
+//
+// Its one home is this layer; the scene objects it binds, the sound manager and the analytics
+// start are added by the layers that own them (the shell's start-up, the sound adapter), which
+// hold what lies above as typed views of their own.
+
+#include <boost/describe/class.hpp>
+#include <memory>
+
+#include "framework/core/stage/ModuleHandlerBase.h"
+#include "framework/core/stream/LogicStreamMgr.h"
+#include "framework/core/timer/TimeTick.h"
+#include "game/data/reward/LevelRewardMgr.h"
+#include "game/data/tables/FightingValueMgr.h"
+#include "game/data/tables/ItemInfoMgr.h"
+
+class MHGlobalData : public ModuleHandlerBase {
+public:
+    // The static stage's MHGlobalData; null when there is none.
+    static MHGlobalData* instance();
+
+    std::unique_ptr<LevelRewardMgr> mLevelReward;
+    std::unique_ptr<FightingValueMgr> mFightValueMgr;
+    std::unique_ptr<ItemInfoMgr> mItemInfo;
+    std::unique_ptr<LogicStreamMgr> mLogicStreamMgr;
+
+    void Initialize(StageBase* stage) override;
+    // Makes the three table managers and reads their tables.
+    void InitData();
+    // The global tick: runs the logic streams.
+    void UpdateFrame(TimeTick& tick);
+
+    BOOST_DESCRIBE_CLASS(MHGlobalData, (ModuleHandlerBase), (), (), ())
+};

@@ -1,0 +1,252 @@
+// The game's content refers only to what exists and keeps the game's rules; each rule, broken in
+// a small copy of the pack, is reported in exactly its own lines.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/ContentValidator.h"
+#include "engine/core/Application.h"
+#include "game/data/check/GameContentCheck.h"
+#include "tests/game_data/support/PackFixture.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Lines = std::vector<std::string>;
+
+class GameContentCheckTest : public game_data_testing::PackFixture {};
+
+TEST_F(GameContentCheckTest, TheGamesContentRefersOnlyToWhatExists) {
+    const std::vector<std::string> faults = engine::ContentValidator::CheckAll();
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+TEST_F(GameContentCheckTest, ThePackKeepsEveryRule) {
+    EXPECT_EQ(GameContentCheck::CheckAll(), Lines{});
+}
+
+// One broken copy of the pack per rule: the file, the change, the faults it must give.
+struct BrokenPack {
+    const char* rule;
+    const char* file;
+    std::function<void(Json&)> edit;
+    Lines faults;
+};
+
+Json& Fields(Json& templ) {
+    return templ["components"][0]["fields"];
+}
+
+const std::string kRewards = "Config_Json/mainlevelReward.json";
+const std::string kCapacity = "Config_Json/fightingCapacity.json";
+const std::string kAffixes = "Config_Json/affixability.json";
+const std::string kMap2 = "Maps/main/s1/MapDesign2.json";
+const std::string kWeapon = "Prefab/Weapon/deploy_weapon_steelgrain.json";
+const std::string kRow0 = "row 0 (section 1 level 1) ";
+
+const std::vector<BrokenPack>& BrokenPacks() {
+    static const std::vector<BrokenPack> cases{
+        {"a reward skill has its template",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) { t[0]["unlockenchant"].push_back("deploy_enchan_gone"); },
+         {kRewards + ": " + kRow0 +
+          "unlockenchant[1]: no skill template \"Prefab/Skills/deploy_enchan_gone\""}},
+        {"a reward weapon has its template",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) { t[0]["weaponunlock"][0] = "deploy_weapon_gone"; },
+         {kRewards + ": " + kRow0 +
+          "weaponunlock[0]: no weapon template \"Prefab/Weapon/deploy_weapon_gone\""}},
+        {"a reward weapon text has its form and its template",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) {
+             t[1]["weaponget"] = "deploy_weapon_steelgrain,1,x,0";
+             t[2]["weaponget"] = "deploy_weapon_gone,1,1,0";
+         },
+         {kRewards + ": row 1 (section 1 level 2) weaponget: \"deploy_weapon_steelgrain,1,x,0\" is "
+                     "not \"<weapon>,<quality>,<level>,<intensify>\"",
+          kRewards + ": row 2 (section 1 level 3) weaponget: no weapon template "
+                     "\"Prefab/Weapon/deploy_weapon_gone\""}},
+        {"a granted machine level has its template",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) { t[1]["formationunlock"] = "BaseEnchantMachine,2"; },
+         {kRewards + ": row 1 (section 1 level 2) formationunlock: no machine template "
+                     "\"Prefab/ChargeFormation/BaseEnchantMachine/ChargeMachine2\""}},
+        {"a granted machine is a tuned machine",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) { t[0]["formationunlock"] = "OtherMachine,1"; },
+         {kRewards + ": " + kRow0 +
+              "formationunlock: machine \"OtherMachine\" is not in Vals_Game.mChargeFormations",
+          kRewards + ": " + kRow0 +
+              "formationunlock: no machine template "
+              "\"Prefab/ChargeFormation/OtherMachine/ChargeMachine1\""}},
+        {"a machine grant has its form",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) { t[0]["formationunlock"] = "BaseEnchantMachine"; },
+         {kRewards + ": " + kRow0 +
+          "formationunlock: \"BaseEnchantMachine\" is not \"<machine>,<machine level>\""}},
+        {"reward levels are unique",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) { t[2]["id"] = 1; },
+         {kRewards + ": row 2: section 1 level 1 repeats row 0"}},
+        {"capacity ids are unique",
+         "Config_Json/fightingCapacity.json",
+         [](Json& t) { t[2]["id"] = 2; },
+         {kCapacity + ": row 2: id 2 repeats row 1",
+          "Maps/main/s1/MapDesign3.json: totalMapIndex: no fightingCapacity row 3"}},
+        {"capacity lists hold what the formulas read",
+         "Config_Json/fightingCapacity.json",
+         [](Json& t) {
+             t[0]["fve_relative"] = Json::array({0.5, 1.0});
+             t[1]["skilladds"] = Json::array({0.8});
+             t[1]["fvefficient"] = Json::array();
+             t[2]["skill_qu_prob"] = Json::array();
+             t[2]["fve_relative_prob"] = Json::array();
+         },
+         {kCapacity + ": row 0 (id 1) fve_relative: 2 entries; the formulas read 6",
+          kCapacity + ": row 1 (id 2) fvefficient: 0 entries; the formulas read 2",
+          kCapacity + ": row 1 (id 2) skilladds: 1 entries; the formulas read 2",
+          kCapacity + ": row 2 (id 3) fve_relative_prob: 0 entries; the formulas read 1",
+          kCapacity + ": row 2 (id 3) skill_qu_prob: 0 entries; the formulas read 1"}},
+        {"item ids are unique",
+         "Config_Json/iteminfo.json",
+         [](Json& t) { t[1]["id"] = "junksell_1"; },
+         {"Config_Json/iteminfo.json: row 1: id \"junksell_1\" repeats row 0"}},
+        {"every affix pool holds a row",
+         "Config_Json/affixability.json",
+         [](Json& t) {
+             t.erase(5);  // the enchanActive row
+             t.erase(2);  // the linetoward row
+         },
+         {kAffixes + ": no row in the pool linetoward",
+          kAffixes + ": no row in the pool enchanActive"}},
+        {"affix rows name their kinds and skill",
+         "Config_Json/affixability.json",
+         [](Json& t) {
+             t[0]["subType"] = "physics";
+             t[1]["mainType"] = "propertee";
+             t[3]["enchanres"] = "deploy_enchan_gone";
+         },
+         {kAffixes + ": row 0 (id \"affix_physicsdmg\") subType: \"physics\" is no "
+                     "eAffixSubProperty",
+          kAffixes + ": row 1 (id \"affix_critrate\") mainType: \"propertee\" is no "
+                     "eAffixMainType",
+          kAffixes + ": row 3 (id \"affix_thump_dmg\") enchanres: no skill template "
+                     "\"Prefab/Skills/deploy_enchan_gone\""}},
+        {"affix slots and values have their lengths",
+         "Config_Json/affixability.json",
+         [](Json& t) {
+             t[5]["activePb"] = Json::array({1});
+             t[5]["activeType"][1] = "t9";
+             t[0]["upgradeGroup"] = Json::array({0.1, 0.2, 0.3});
+             t[4]["upgradeGroup"] = Json::array();
+         },
+         {kAffixes + ": row 0 (id \"affix_physicsdmg\") upgradeGroup: 3 entries; a fixed value "
+                     "is 1, a range 2",
+          kAffixes + ": row 4 (id \"affix_thump_append\") upgradeGroup: 0 entries; a fixed value "
+                     "is 1, a range 2",
+          kAffixes + ": row 5 (id \"affix_active_crit\") activeType: 3 entries, but activePb "
+                     "has 1",
+          kAffixes + ": row 5 (id \"affix_active_crit\") activeType[1]: \"t9\" is no "
+                     "eAffixEnchanActive"}},
+        {"a map's drop level has its row and its map",
+         "Maps/main/s1/MapDesign2.json",
+         [](Json& t) { t["totalMapIndex"] = 7; },
+         {kMap2 + ": totalMapIndex: no fightingCapacity row 7",
+          kMap2 + ": totalMapIndex: no map \"Maps/main/s1/MapDesign7\" (the item factory reads "
+                  "section 1)"}},
+        {"a map stands at its path and keeps its order",
+         "Maps/main/s1/MapDesign2.json",
+         [](Json& t) {
+             t["sectionIndex"] = 2;
+             t["mapIndex"] = 3;
+             t["evaluates"] = Json::array({30, 20, 60});
+             t["pageList"].push_back(t["pageList"][0]);
+         },
+         {kMap2 + ": sectionIndex: 2, but the map is at section 1",
+          kMap2 + ": mapIndex: 3, but the map is at level 2",
+          kMap2 + ": pageList[1].pageindex: 0, but the page is at 1",
+          kMap2 + ": evaluates[1]: below the entry before it; the speed grades go fastest first"}},
+        {"a map's enemies and buffs have their catalogue entries",
+         "Maps/main/s1/MapDesign2.json",
+         [](Json& t) {
+             Json& unit = t["pageList"][0]["units"][1];
+             unit["enemyCache"] = "emy_gone";
+             unit["buffs"] = Json::array({{{"_buffName", "BDC_Gone"}, {"_value", 1}}});
+         },
+         {kMap2 + ": pageList[0].units[1].enemyCache: no enemy catalogue entry "
+                  "\"Editor/EnemyEditorCache/emy_gone\"",
+          kMap2 + ": pageList[0].units[1].buffs[0]._buffName: no buff catalogue entry "
+                  "\"Editor/BuffEditorCache/BDC_Gone\""}},
+        {"a map has a page",
+         "Maps/main/s1/MapDesign2.json",
+         [](Json& t) { t["pageList"] = Json::array(); },
+         {kMap2 + ": pageList: no page"}},
+        {"every counted level has its map",
+         "Vals/Vals_LevelInfo.json",
+         [](Json& t) { Fields(t)["mMainMaxLevel"] = Json::array({4}); },
+         {"Vals/Vals_LevelInfo.json: mMainMaxLevel[0]: no map \"Maps/main/s1/MapDesign4\""}},
+        {"a weapon cycles, searches and has its model",
+         "Prefab/Weapon/deploy_weapon_steelgrain.json",
+         [](Json& t) {
+             Fields(t)["_ChargeTime"] = 0;
+             Fields(t)["_CoolTime"] = 0;
+             Fields(t)["_SearchSys"] = Json::array();
+             Fields(t)["_prefabName"] = "gone";
+         },
+         {kWeapon + ": LR_WeaponCell._ChargeTime + _CoolTime: the weapon's cycle must be above 0",
+          kWeapon + ": LR_WeaponCell._SearchSys: no search mode",
+          kWeapon + ": LR_WeaponCell._prefabName: no weapon model \"Prefab/WeaponModel/gone\""}},
+        {"the per-quality lists are not empty",
+         "Vals/Vals_Game.json",
+         [](Json& t) { Fields(t)["mWeaponUpgradeCost"] = Json::array(); },
+         {"Vals/Vals_Game.json: mWeaponUpgradeCost: empty; it is read by quality"}},
+        {"the new player's machine is a tuned machine",
+         "Vals/Vals_Game.json",
+         [](Json& t) { Fields(t)["mChargeFormations"][0]["_name"] = "OtherMachine"; },
+         {kRewards + ": " + kRow0 +
+              "formationunlock: machine \"BaseEnchantMachine\" is not in "
+              "Vals_Game.mChargeFormations",
+          "new player: machine: \"BaseEnchantMachine\" is not in Vals_Game.mChargeFormations"}},
+    };
+    return cases;
+}
+
+TEST_F(GameContentCheckTest, EachBrokenRuleIsReportedInItsOwnLines) {
+    for (const BrokenPack& broken : BrokenPacks()) {
+        SCOPED_TRACE(broken.rule);
+        UsePackCopy();
+        Edit(broken.file, broken.edit);
+        EXPECT_EQ(GameContentCheck::CheckAll(), broken.faults);
+    }
+}
+
+TEST_F(GameContentCheckTest, MissingTablesAndTuningAreFaults) {
+    UsePackCopy();
+    Remove("Config_Json/iteminfo.json");
+    Remove("Vals/Vals_Config.json");
+    Write("Config_Json/affixability.json", R"([{"id": 3}])");
+    const Lines faults = GameContentCheck::CheckAll();
+    ASSERT_EQ(faults.size(), 8u);
+    EXPECT_EQ(faults[0], "Vals/Vals_Config.json: no tuning object");
+    EXPECT_EQ(faults[1], "Config_Json/iteminfo.json: the table is missing");
+    EXPECT_EQ(faults[2].rfind("Config_Json/affixability.json: does not read as rows: ", 0), 0u)
+        << faults[2];
+    // With no affix rows, every pool is empty.
+    for (std::size_t i = 3; i < faults.size(); ++i)
+        EXPECT_EQ(faults[i].rfind("Config_Json/affixability.json: no row in the pool ", 0), 0u)
+            << faults[i];
+}
+
+TEST_F(GameContentCheckTest, TheEnginesFaultsComeFirstForTheGamesFolders) {
+    UsePackCopy();
+    Edit("Editor/BuffEditorCache/BDC_Revive.json",
+         [](Json& t) { Fields(t)["mBuffType"] = "Burning"; });
+    const Lines faults = GameContentCheck::CheckAll();
+    ASSERT_FALSE(faults.empty());
+    EXPECT_EQ(faults.front().rfind("Editor/BuffEditorCache/BDC_Revive.json: ", 0), 0u)
+        << faults.front();
+}
+
+}  // namespace
