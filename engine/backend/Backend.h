@@ -26,11 +26,16 @@ public:
     virtual int height() const = 0;
     // True when nothing is drawn anywhere, so the run reports its progress as text instead.
     virtual bool isHeadless() const { return false; }
+
+protected:
+    // Runs without a window read the installed scripted input (ScriptedInput.h), then hand it to
+    // the UI event system.
+    static void PollScriptedEvents();
 };
 
 class HeadlessBackend final : public Backend {
 public:
-    void PollEvents() override {}
+    void PollEvents() override { PollScriptedEvents(); }
     void Render() override {}
     int width() const override { return 0; }
     int height() const override { return 0; }

@@ -5,12 +5,21 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/SdlDrawer.h"
+#include "engine/backend/SdlInputEvents.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/FrameDrawList.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace engine {
+
+void Backend::PollScriptedEvents() {
+    ScriptedInput::PollInstalled();
+    EventSystem::DispatchInput();
+}
 
 bool Backend::SaveScreenshot(const std::filesystem::path& file) {
     Debug::LogError("This run has no picture to save as " + file.string() + ".");
@@ -65,11 +74,14 @@ public:
     }
 
     void PollEvents() override {
+        Input::BeginFrame();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) Application::NotifyQuit();
             if (event.type == SDL_WINDOWEVENT) TranslateWindowEvent(event.window);
+            FeedInputEvent(event, kDesignWidth, kDesignHeight);
         }
+        EventSystem::DispatchInput();
     }
 
     void Render() override {
@@ -95,7 +107,7 @@ public:
         SDL_FreeSurface(surface_);
     }
 
-    void PollEvents() override {}
+    void PollEvents() override { PollScriptedEvents(); }
 
     void Render() override {
         drawer_.Draw(BuildDrawList(), surface_->h, kClearColor);

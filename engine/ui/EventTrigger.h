@@ -3,12 +3,16 @@
 // each an event kind with the callbacks to call for it. The event system calls Execute with the
 // kind and its data; every entry of that kind is served, in list order, each of its callbacks in
 // the order they were added.
+//
+// It takes every pointer and selection event (EventInterfaces.h), as a handler, so an object
+// with a trigger stops each event there, whether or not an entry is listed for it.
 
 #include <functional>
 #include <vector>
 
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/events/EventInterfaces.h"
 
 namespace engine {
 
@@ -32,7 +36,20 @@ enum class EventTriggerType {
     Cancel = 16,
 };
 
-class EventTrigger : public MonoBehaviour {
+class EventTrigger : public MonoBehaviour,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public IDropHandler,
+                     public IScrollHandler,
+                     public ISelectHandler,
+                     public IDeselectHandler {
 public:
     using Callback = std::function<void(BaseEventData*)>;
 
@@ -61,6 +78,20 @@ public:
     std::vector<Entry> triggers;
 
     void Execute(EventTriggerType eventID, BaseEventData* eventData);
+
+    void OnPointerEnter(PointerEventData* eventData) override;
+    void OnPointerExit(PointerEventData* eventData) override;
+    void OnPointerDown(PointerEventData* eventData) override;
+    void OnPointerUp(PointerEventData* eventData) override;
+    void OnPointerClick(PointerEventData* eventData) override;
+    void OnInitializePotentialDrag(PointerEventData* eventData) override;
+    void OnBeginDrag(PointerEventData* eventData) override;
+    void OnDrag(PointerEventData* eventData) override;
+    void OnEndDrag(PointerEventData* eventData) override;
+    void OnDrop(PointerEventData* eventData) override;
+    void OnScroll(PointerEventData* eventData) override;
+    void OnSelect(BaseEventData* eventData) override;
+    void OnDeselect(BaseEventData* eventData) override;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -13,6 +14,12 @@ RectTransform* Graphic::rectTransform() const {
 
 Canvas* Graphic::canvas() const {
     return GetComponentInParent<Canvas>(true);
+}
+
+Color Graphic::colorForRendering() const {
+    Color drawn = color_ * tint_;
+    drawn.a *= CanvasGroup::AlphaAt(gameObject());
+    return drawn;
 }
 
 Material* Graphic::material() const {

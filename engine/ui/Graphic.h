@@ -29,6 +29,12 @@ class Graphic : public MonoBehaviour, public AnimatedColorTarget {
 public:
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+    // The multiplier a selectable's colour transition sets (white when none does); kept apart from
+    // `color` so that the transition never changes what the template gave. Not stored.
+    Color tint() const { return tint_; }
+    void SetTint(Color tint) { tint_ = tint; }
+    // What is drawn: color times tint, its alpha times the canvas groups' (CanvasGroup.h).
+    Color colorForRendering() const;
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
@@ -63,6 +69,7 @@ public:
 
 private:
     Color color_ = Color::white;
+    Color tint_ = Color::white;
     bool raycastTarget_ = true;
     Ref<Material> material_;
 };

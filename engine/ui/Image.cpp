@@ -80,7 +80,7 @@ void Image::AppendDrawItems(std::vector<UiDrawItem>& out) const {
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         item.vertices.push_back(
-            {toWorld.MultiplyPoint3x4(mesh.positions[i]), color(), mesh.uvs[i]});
+            {toWorld.MultiplyPoint3x4(mesh.positions[i]), colorForRendering(), mesh.uvs[i]});
     }
     item.indices = mesh.indices;
     out.push_back(std::move(item));

@@ -30,7 +30,7 @@ void Text::SetFontSize(int size) {
 }
 
 std::vector<TextRun> Text::Runs() const {
-    const TextStyle base{color(), fontSize_, false, false};
+    const TextStyle base{colorForRendering(), fontSize_, false, false};
     return supportRichText_ ? RichText::Parse(text_, base) : RichText::Plain(text_, base);
 }
 

@@ -1,0 +1,191 @@
+#include "engine/ui/events/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/events/BaseRaycaster.h"
+#include "engine/ui/events/EventInterfaces.h"
+#include "engine/ui/events/ExecuteEvents.h"
+#include "engine/ui/events/PointerGestures.h"
+
+namespace engine {
+namespace {
+
+template <typename T, typename Visit>
+void ForEachInScene(Scene* scene, Visit&& visit) {
+    for (const auto& root : scene->roots()) {
+        for (T* found : root->GetComponentsInChildren<T>()) {
+            if (found->isActiveAndEnabled()) visit(found);
+        }
+    }
+}
+
+GameObject* Target(const PointerEventData& data) {
+    return data.pointerCurrentRaycast.gameObject.get();
+}
+
+}  // namespace
+
+bool RaycastResult::isValid() const {
+    return gameObject && module;
+}
+
+Camera* PointerEventData::enterEventCamera() const {
+    return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->eventCamera() : nullptr;
+}
+
+Camera* PointerEventData::pressEventCamera() const {
+    return pointerPressRaycast.module ? pointerPressRaycast.module->eventCamera() : nullptr;
+}
+
+EventSystem* EventSystem::current() {
+    EventSystem* found = nullptr;
+    ForEachInScene<EventSystem>(&SceneManager::GetActiveScene(), [&](EventSystem* system) {
+        if (!found) found = system;
+    });
+    if (found) return found;
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        ForEachInScene<EventSystem>(scene, [&](EventSystem* system) {
+            if (!found) found = system;
+        });
+    }
+    return found;
+}
+
+void EventSystem::DispatchInput() {
+    if (EventSystem* system = current()) system->Process();
+}
+
+GameObject* EventSystem::currentSelectedGameObject() const {
+    return selected_.get();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+    if (selected_.get() == selected) return;
+    BaseEventData data;
+    GameObject* old = selected_.get();
+    selected_ = selected;
+    ExecuteEvents::Execute<IDeselectHandler>(
+        old, [&](IDeselectHandler* handler) { handler->OnDeselect(&data); });
+    ExecuteEvents::Execute<ISelectHandler>(
+        selected, [&](ISelectHandler* handler) { handler->OnSelect(&data); });
+}
+
+bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b) {
+    const BaseRaycaster* moduleA = a.module.get();
+    const BaseRaycaster* moduleB = b.module.get();
+    if (moduleA && moduleB && moduleA != moduleB) {
+        if (moduleA->renderOrderPriority() != moduleB->renderOrderPriority()) {
+            return moduleA->renderOrderPriority() > moduleB->renderOrderPriority();
+        }
+        if (moduleA->sortOrderPriority() != moduleB->sortOrderPriority()) {
+            return moduleA->sortOrderPriority() > moduleB->sortOrderPriority();
+        }
+    }
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    if (moduleA == moduleB && a.depth != b.depth) return a.depth > b.depth;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.index < b.index;
+}
+
+void EventSystem::RaycastAll(PointerEventData* eventData,
+                             std::vector<RaycastResult>& raycastResults) const {
+    raycastResults.clear();
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        ForEachInScene<BaseRaycaster>(scene, [&](BaseRaycaster* raycaster) {
+            raycaster->Raycast(eventData, raycastResults);
+        });
+    }
+    std::stable_sort(raycastResults.begin(), raycastResults.end(), &RaycastComparer);
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const auto found = pointers_.find(pointerId);
+    return found != pointers_.end() && found->second->pointerEnter;
+}
+
+PointerEventData& EventSystem::Pointer(int id, bool& created) {
+    auto& slot = pointers_[id];
+    created = !slot;
+    if (created) {
+        slot = std::make_unique<PointerEventData>();
+        slot->pointerId = id;
+    }
+    return *slot;
+}
+
+void EventSystem::UpdatePointer(PointerEventData& data, Vector2 position, bool created) {
+    data.Reset();
+    data.delta = created ? Vector2::zero : position - data.position;
+    data.position = position;
+    std::vector<RaycastResult> hits;
+    RaycastAll(&data, hits);
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+}
+
+void EventSystem::ProcessMouse() {
+    const Vector3 mouse = Input::mousePosition();
+    const Vector2 position{mouse.x, mouse.y};
+    bool created = false;
+    PointerEventData& left = Pointer(kMouseLeftId, created);
+    UpdatePointer(left, position, created);
+    PointerGestures::EnterAndExit(left, Target(left));
+    for (int button = 0; button < Input::kMouseButtons; ++button) {
+        PointerEventData& data = button == 0 ? left : Pointer(kMouseLeftId - button, created);
+        if (button != 0) {
+            data.Reset();
+            data.delta = left.delta;
+            data.position = left.position;
+            data.pointerCurrentRaycast = left.pointerCurrentRaycast;
+            data.button = static_cast<PointerEventData::InputButton>(button);
+        }
+        // Handlers may destroy the target: read it again at every step.
+        if (Input::GetMouseButtonDown(button)) PointerGestures::Press(*this, data, Target(data));
+        if (Input::GetMouseButton(button)) PointerGestures::Drag(*this, data);
+        if (Input::GetMouseButtonUp(button)) PointerGestures::Release(data, Target(data));
+    }
+    const Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel.sqrMagnitude() > 0.0f) {
+        left.scrollDelta = wheel;
+        PointerGestures::Scroll(left, Target(left));
+    }
+}
+
+void EventSystem::ProcessTouches() {
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch touch = Input::GetTouch(i);
+        bool created = false;
+        PointerEventData& data = Pointer(touch.fingerId, created);
+        UpdatePointer(data, touch.position, created);
+        const bool released =
+            touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        PointerGestures::EnterAndExit(data, Target(data));
+        if (touch.phase == TouchPhase::Began) PointerGestures::Press(*this, data, Target(data));
+        if (!released) PointerGestures::Drag(*this, data);
+        if (released) {
+            PointerGestures::Release(data, Target(data));
+            PointerGestures::EnterAndExit(data, nullptr);
+            pointers_.erase(touch.fingerId);
+        }
+    }
+}
+
+void EventSystem::Process() {
+    if (Input::touchCount() > 0) {
+        ProcessTouches();
+    } else {
+        ProcessMouse();
+    }
+}
+
+void EventSystem::DescribeMoreFields(FieldListBuilder<EventSystem>& fields) {
+    fields.Add<&EventSystem::pixelDragThreshold_>("pixelDragThreshold");
+}
+
+}  // namespace engine
+
+CF_REFLECT(engine::EventSystem);
