@@ -73,7 +73,7 @@ public:
     }
 
     void Render() override {
-        drawer_.Draw(BuildDrawList(), kDesignHeight, kClearColor);
+        drawer_.Draw(BuildDrawList(), kDesignWidth, kDesignHeight, kClearColor);
         SDL_RenderPresent(renderer_);
     }
 
@@ -98,7 +98,7 @@ public:
     void PollEvents() override {}
 
     void Render() override {
-        drawer_.Draw(BuildDrawList(), surface_->h, kClearColor);
+        drawer_.Draw(BuildDrawList(), surface_->w, surface_->h, kClearColor);
         SDL_RenderPresent(renderer_);
     }
 
