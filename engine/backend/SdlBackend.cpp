@@ -1,8 +1,8 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
+#include "engine/assets/PngImage.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/SdlDrawer.h"
 #include "engine/core/Application.h"
@@ -103,8 +103,11 @@ public:
     }
 
     bool SaveScreenshot(const std::filesystem::path& file) override {
-        if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-            Debug::LogError("Cannot save the screenshot " + file.string() + ": " + IMG_GetError());
+        // The surface's pixels are RGBA bytes (SDL_PIXELFORMAT_RGBA32), rows from the top.
+        std::string failure;
+        if (!PngImage::Write(file, surface_->w, surface_->h, surface_->pixels, surface_->pitch,
+                             failure)) {
+            Debug::LogError("Cannot save the screenshot " + file.string() + ": " + failure);
             return false;
         }
         return true;
