@@ -1,11 +1,8 @@
 #include "engine/assets/PngImage.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstdint>
-#include <cstring>
-#include <memory>
 
 namespace engine {
 namespace {
@@ -23,10 +20,11 @@ std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+// Frees what libpng's simplified interface holds for an image, however it ends.
+struct ImageGuard {
+    png_image& image;
+    ~ImageGuard() { png_image_free(&image); }
 };
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 }  // namespace
 
@@ -45,34 +43,38 @@ std::optional<PngImage> PngImage::Decode(std::string_view bytes, std::string& fa
         return std::nullopt;
     }
 
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface decoded(IMG_LoadTyped_RW(stream, 1, "PNG"));
-    if (!decoded) {
-        failure = std::string("cannot decode it: ") + IMG_GetError();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const ImageGuard guard{png};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        failure = std::string("cannot decode it: ") + png.message;
         return std::nullopt;
     }
-    Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        failure = std::string("cannot convert it to RGBA: ") + SDL_GetError();
-        return std::nullopt;
-    }
-
+    png.format = PNG_FORMAT_RGBA;
     PngImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.pixels.resize(static_cast<std::size_t>(image.width) *
-                        static_cast<std::size_t>(image.height));
-    SDL_LockSurface(rgba.get());
-    const auto* source = static_cast<const unsigned char*>(rgba->pixels);
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * sizeof(Color32);
-    for (int row = 0; row < image.height; ++row) {
-        std::memcpy(image.pixels.data() +
-                        static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width),
-                    source + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch),
-                    rowBytes);
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels.resize(static_cast<std::size_t>(png.width) * png.height);
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        failure = std::string("cannot decode it: ") + png.message;
+        return std::nullopt;
     }
-    SDL_UnlockSurface(rgba.get());
     return image;
+}
+
+bool PngImage::Write(const std::filesystem::path& file, int width, int height, const void* rgba,
+                     int rowBytes, std::string& failure) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = PNG_FORMAT_RGBA;
+    const ImageGuard guard{png};
+    if (!png_image_write_to_file(&png, file.c_str(), 0, rgba, rowBytes, nullptr)) {
+        failure = png.message;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

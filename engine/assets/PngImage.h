@@ -1,8 +1,9 @@
 #pragma once
-// Decoding PNG files into RGBA pixels, through SDL_image. Needs no video or SDL_Init, so it works
-// headless. The size is read from the file's header first and bounded, so a forged header
+// Reading and writing PNG files as RGBA pixels, through libpng. Needs no video or SDL, so it
+// works headless. The size is read from the file's header first and bounded, so a forged header
 // cannot make the decoder allocate gigabytes.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ struct PngImage {
 
     // The image, or nullopt with the reason in `failure`.
     static std::optional<PngImage> Decode(std::string_view bytes, std::string& failure);
+
+    // Writes `height` rows of `width` RGBA pixels, `rowBytes` apart, from `rgba` (the top row
+    // first) as an 8-bit RGBA PNG file; false with the reason in `failure`.
+    static bool Write(const std::filesystem::path& file, int width, int height, const void* rgba,
+                      int rowBytes, std::string& failure);
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
+#include "engine/assets/PngImage.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/SdlDrawer.h"
 #include "engine/backend/SdlInputEvents.h"
@@ -85,7 +85,7 @@ public:
     }
 
     void Render() override {
-        drawer_.Draw(BuildDrawList(), kDesignHeight, kClearColor);
+        drawer_.Draw(BuildDrawList(), kDesignWidth, kDesignHeight, kClearColor);
         SDL_RenderPresent(renderer_);
     }
 
@@ -110,13 +110,16 @@ public:
     void PollEvents() override { PollScriptedEvents(); }
 
     void Render() override {
-        drawer_.Draw(BuildDrawList(), surface_->h, kClearColor);
+        drawer_.Draw(BuildDrawList(), surface_->w, surface_->h, kClearColor);
         SDL_RenderPresent(renderer_);
     }
 
     bool SaveScreenshot(const std::filesystem::path& file) override {
-        if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-            Debug::LogError("Cannot save the screenshot " + file.string() + ": " + IMG_GetError());
+        // The surface's pixels are RGBA bytes (SDL_PIXELFORMAT_RGBA32), rows from the top.
+        std::string failure;
+        if (!PngImage::Write(file, surface_->w, surface_->h, surface_->pixels, surface_->pitch,
+                             failure)) {
+            Debug::LogError("Cannot save the screenshot " + file.string() + ": " + failure);
             return false;
         }
         return true;

@@ -1,6 +1,7 @@
 #include "engine/backend/SdlDrawer.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
@@ -52,13 +53,23 @@ SdlDrawer::~SdlDrawer() {
     if (softDot_) SDL_DestroyTexture(softDot_);
 }
 
-void SdlDrawer::Draw(const DrawList& list, int height, SDL_Color background) {
+void SdlDrawer::Draw(const DrawList& list, int width, int height, SDL_Color background) {
     DropFreedTextures();
+    // One fill of the whole picture: a first pass that clears all of it gives the colour.
+    std::size_t clearedPass = list.passes.size();
+    if (!list.passes.empty() && list.passes.front().clearFlags == CameraClearFlags::SolidColor) {
+        const SDL_Rect area = ToSdlRect(list.passes.front().viewport, height);
+        if (area.x <= 0 && area.y <= 0 && area.x + area.w >= width && area.y + area.h >= height) {
+            background = ToSdl(list.passes.front().clearColor);
+            clearedPass = 0;
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawPass& pass : list.passes) {
-        if (pass.clearFlags == CameraClearFlags::SolidColor) {
+    for (std::size_t i = 0; i < list.passes.size(); ++i) {
+        const DrawPass& pass = list.passes[i];
+        if (pass.clearFlags == CameraClearFlags::SolidColor && i != clearedPass) {
             const SDL_Color clear = ToSdl(pass.clearColor);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
@@ -84,39 +95,93 @@ void SdlDrawer::DrawPassItems(const DrawPass& pass, int height) {
 void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Texture* texture,
                               int height) {
     if (item.indices.empty()) return;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<bool> inFront;
-    vertices.reserve(item.vertices.size());
-    inFront.reserve(item.vertices.size());
+    vertices_.clear();
+    inFront_.clear();
+    vertices_.reserve(item.vertices.size());
     for (const DrawVertex& vertex : item.vertices) {
         const Projected projected = Project(pass, vertex.position, height);
-        vertices.push_back(
+        vertices_.push_back(
             {projected.point, ToSdl(vertex.color), {vertex.uv.x, 1.0f - vertex.uv.y}});
-        inFront.push_back(projected.inFront);
+        inFront_.push_back(projected.inFront);
     }
-    std::vector<int> indices;
-    indices.reserve(item.indices.size());
-    for (std::size_t i = 0; i + 2 < item.indices.size(); i += 3) {
-        const int a = item.indices[i], b = item.indices[i + 1], c = item.indices[i + 2];
-        const auto count = static_cast<int>(vertices.size());
-        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-        if (!inFront[static_cast<std::size_t>(a)] || !inFront[static_cast<std::size_t>(b)] ||
-            !inFront[static_cast<std::size_t>(c)]) {
-            continue;
-        }
-        indices.insert(indices.end(), {a, b, c});
-    }
-    if (indices.empty()) return;
-
     const SDL_BlendMode blend =
         item.blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    int textureWidth = 0, textureHeight = 0;
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend);
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+
+    // Triangles wait in `pending_` while they follow each other, so consecutive ones go in one
+    // call; a quad drawn as a copy first draws those before it, keeping the order.
+    pending_.clear();
+    const auto count = static_cast<int>(vertices_.size());
+    const auto valid = [&](int index) {
+        return index >= 0 && index < count && inFront_[static_cast<std::size_t>(index)];
+    };
+    for (std::size_t i = 0; i + 2 < item.indices.size(); i += 3) {
+        if (i % 6 == 0 && i + 5 < item.indices.size()) {
+            if (const std::optional<int> first = QuadAt(item.indices, i);
+                first && valid(*first) && valid(*first + 1) && valid(*first + 2) &&
+                valid(*first + 3)) {
+                if (const std::optional<QuadCopy> copy =
+                        AsQuadCopy(&vertices_[static_cast<std::size_t>(*first)], textureWidth,
+                                   textureHeight)) {
+                    FlushTriangles(texture);
+                    DrawCopy(*copy, texture, blend);
+                    i += 3;
+                    continue;
+                }
+            }
+        }
+        const int a = item.indices[i], b = item.indices[i + 1], c = item.indices[i + 2];
+        if (valid(a) && valid(b) && valid(c)) pending_.insert(pending_.end(), {a, b, c});
+    }
+    FlushTriangles(texture);
+}
+
+std::optional<int> SdlDrawer::QuadAt(const std::vector<int>& indices, std::size_t at) {
+    // Two triangles over four consecutive corners that meet on the diagonal first, first + 2.
+    const int first = std::min({indices[at], indices[at + 1], indices[at + 2]});
+    const auto holds = [&](std::size_t triangle, int x, int y, int z) {
+        int found = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int index = indices[triangle + k];
+            found += index == x || index == y || index == z;
+        }
+        return found == 3;
+    };
+    if (!holds(at, first, first + 1, first + 2) || !holds(at + 3, first, first + 2, first + 3))
+        return std::nullopt;
+    return first;
+}
+
+void SdlDrawer::DrawCopy(const QuadCopy& copy, SDL_Texture* texture, SDL_BlendMode blend) {
+    if (copy.target.w <= 0.0f || copy.target.h <= 0.0f) return;
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_SetRenderDrawColor(renderer_, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
+        SDL_RenderFillRectF(renderer_, &copy.target);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
+    SDL_SetTextureAlphaMod(texture, copy.color.a);
+    if (copy.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, &copy.source, &copy.target);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &copy.source, &copy.target, 0.0, nullptr, copy.flip);
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlDrawer::FlushTriangles(SDL_Texture* texture) {
+    if (pending_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       pending_.data(), static_cast<int>(pending_.size()));
+    pending_.clear();
 }
 
 void SdlDrawer::DrawRun(const DrawPass& pass, const DrawItem& item, int height) {

@@ -1,8 +1,12 @@
 #pragma once
 // Draws a frame's draw list (DrawList.h) with an SDL renderer: each pass clears its viewport as
-// its camera asks, then fills its items' triangles with SDL_RenderGeometry, projected through
-// the pass's viewProjection. Triangles with a corner behind the camera are skipped (there is no
-// clipping against the near plane). Textures are uploaded once per texture (their pixels never
+// its camera asks, then draws its items projected through the pass's viewProjection. The picture
+// is filled once a frame: by the first pass's clear when it covers the whole picture, else by
+// the background. Quads that are texture rectangles on the picture's axes (sprites, particles
+// of an orthographic camera, UI images, text runs) are copies (QuadCopy.h); the rest are
+// triangles through SDL_RenderGeometry, the consecutive triangles of an item in one call.
+// Triangles with a corner behind the camera are skipped (there is no clipping against the near
+// plane). Textures are uploaded once per texture (their pixels never
 // change); the uploads of freed textures are dropped at the next frame.
 //
 // Text runs are rendered by the font module (FontLibrary.h), which keeps a rendered run while it
@@ -12,10 +16,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/backend/QuadCopy.h"
 #include "engine/font/FontLibrary.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Ref.h"
@@ -29,8 +35,8 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    // The whole picture, `height` pixels high, starting from `background`.
-    void Draw(const DrawList& list, int height, SDL_Color background);
+    // The whole picture, `width` × `height` pixels, starting from `background`.
+    void Draw(const DrawList& list, int width, int height, SDL_Color background);
 
 private:
     struct CachedTexture {
@@ -46,6 +52,10 @@ private:
     void DrawPassItems(const DrawPass& pass, int height);
     void DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Texture* texture,
                        int height);
+    // The first corner of the quad whose two triangles start at indices[at], if they make one.
+    static std::optional<int> QuadAt(const std::vector<int>& indices, std::size_t at);
+    void DrawCopy(const QuadCopy& copy, SDL_Texture* texture, SDL_BlendMode blend);
+    void FlushTriangles(SDL_Texture* texture);
     void DrawRun(const DrawPass& pass, const DrawItem& item, int height);
     SDL_Texture* TextureFor(const DrawItem& item);
     SDL_Texture* RunTextureFor(const TextBitmap& bitmap);
@@ -58,6 +68,10 @@ private:
     std::unordered_map<int, CachedTexture> textures_;     // by the texture's instance id
     std::unordered_map<std::uint64_t, RunTexture> runs_;  // by the rendered bitmap's id
     SDL_Texture* softDot_ = nullptr;
+    // Scratch of the item being drawn, kept so that a frame allocates nothing once warm.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<bool> inFront_;
+    std::vector<int> pending_;
 };
 
 }  // namespace engine

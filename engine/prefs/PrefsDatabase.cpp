@@ -21,6 +21,15 @@ constexpr std::int64_t kIntType = 0;
 constexpr std::int64_t kFloatType = 1;
 constexpr std::int64_t kStringType = 2;
 
+// The save is one large text: with 64 KiB pages a save of half a megabyte is about eight log
+// frames, each one write, where 4 KiB pages make more than a hundred. Set when a file is made;
+// files made before keep their page size.
+constexpr int kPageSize = 65536;
+// Frames the log may hold before a save copies them into the file (a passive checkpoint, which
+// never waits for a reader): 4 MiB of log, a few saves' worth, so that most saves cost one
+// append and one sync of the log. Replaces SQLite's own checkpoint after every 1000 pages.
+constexpr int kCheckpointFrames = 64;
+
 struct CloseConnection {
     void operator()(sqlite3* connection) const { sqlite3_close(connection); }
 };
@@ -277,6 +286,9 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
     if (result.outcome.status == PrefsStatus::Ok) result.outcome = CheckSchema(raw, empty);
     if (result.outcome.status == PrefsStatus::Ok && !empty)
         result.outcome = LoadPairs(raw, result.pairs);
+    // The page size must be chosen before the file gets its first page, which the log mode writes.
+    if (result.outcome.status == PrefsStatus::Ok && empty)
+        result.outcome = Execute(raw, ("PRAGMA page_size=" + std::to_string(kPageSize)).c_str());
     if (result.outcome.status == PrefsStatus::Ok) result.outcome = UseDurableLog(raw);
     if (result.outcome.status == PrefsStatus::Ok && empty) result.outcome = CreateSchema(raw);
     if (result.outcome.status != PrefsStatus::Ok) {
@@ -285,7 +297,25 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     result.database.reset(new PrefsDatabase(connection.release()));
+    sqlite3_wal_hook(raw, &PrefsDatabase::CountLogFrames, result.database.get());
     return result;
+}
+
+int PrefsDatabase::CountLogFrames(void* database, sqlite3*, const char*, int frames) {
+    static_cast<PrefsDatabase*>(database)->logFrames_ = frames;
+    return SQLITE_OK;
+}
+
+void PrefsDatabase::CheckpointWhenDue() {
+    if (logFrames_ < kCheckpointFrames) return;
+    int logged = 0, copied = 0;
+    // A checkpoint that cannot finish now (a reader holds old frames) is retried after a later
+    // save; what it would copy is safe in the synced log meanwhile.
+    if (sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged,
+                                  &copied) == SQLITE_OK &&
+        logged == copied) {
+        logFrames_ = 0;
+    }
 }
 
 PrefsDatabase::~PrefsDatabase() {
@@ -304,6 +334,7 @@ PrefsOutcome PrefsDatabase::Write(bool deleteAll,
     if (outcome.status != PrefsStatus::Ok && !sqlite3_get_autocommit(connection_)) {
         Execute(connection_, "ROLLBACK");
     }
+    if (outcome.status == PrefsStatus::Ok) CheckpointWhenDue();
     return outcome;
 }
 

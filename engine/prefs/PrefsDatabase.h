@@ -13,6 +13,10 @@
 // checkpoints, which replay from the synced log and restart after a crash. WAL is chosen over
 // DELETE because readers never wait for a writer: a save in progress elsewhere does not stop Open
 // from loading the player's values, only our own save has to wait for the lock.
+//
+// Pages are 64 KiB (in files this store makes), so a large save is a few log frames; the log is
+// copied into the file by a checkpoint of our own once it holds a few saves (kCheckpointFrames
+// in the source), after the save that filled it, never in the middle of one.
 
 #include <filesystem>
 #include <memory>
@@ -69,8 +73,12 @@ public:
 
 private:
     explicit PrefsDatabase(sqlite3* connection) : connection_(connection) {}
+    // SQLite's call after each commit with the frames the log holds.
+    static int CountLogFrames(void* database, sqlite3* connection, const char* name, int frames);
+    void CheckpointWhenDue();
 
     sqlite3* connection_;
+    int logFrames_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 // Runs the game executable as a player would and checks what it says and how it ends.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -9,7 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+
+#include "engine/assets/PngImage.h"
 
 namespace {
 
@@ -106,19 +109,20 @@ TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
     const RunResult result =
         RunGame("--scene Sample --fast --seed 3 --frames 20 --screenshot '" + file.string() + "'");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(picture, nullptr);
-    ASSERT_EQ(picture->w, 540);
-    ASSERT_EQ(picture->h, 960);
-    const auto at = [picture](float x, float y) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string failure;
+    const std::optional<engine::PngImage> picture = engine::PngImage::Decode(bytes.str(), failure);
+    ASSERT_TRUE(picture) << failure;
+    ASSERT_EQ(picture->width, 540);
+    ASSERT_EQ(picture->height, 960);
+    const auto at = [&picture](float x, float y) {
         const int column = static_cast<int>(270.0f + x * 96.0f);
         const int row = static_cast<int>(480.0f - y * 96.0f);
-        const auto* bytes =
-            static_cast<const unsigned char*>(picture->pixels) + row * picture->pitch + column * 4;
-        return Rgb{bytes[0], bytes[1], bytes[2]};
+        const engine::Color32 pixel =
+            picture->pixels[static_cast<std::size_t>(row * picture->width + column)];
+        return Rgb{pixel.r, pixel.g, pixel.b};
     };
     const auto expectNear = [](Rgb actual, Rgb expected, const char* what) {
         EXPECT_NEAR(actual.r, expected.r, 3) << what;
@@ -147,7 +151,6 @@ TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
     EXPECT_GT(gem.g, 200) << "the animated gem";
     EXPECT_GT(gem.b, 240) << "the animated gem";
     expectDrawn(at(-0.7f, 4.3f), "the world text's letters");
-    SDL_FreeSurface(picture);
 }
 
 }  // namespace

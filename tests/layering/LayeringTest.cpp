@@ -115,7 +115,7 @@ TEST(Layering, AllowsDownwardIncludesExceptionsAndTheExemptFolders) {
         {"engine/core/Time.h", "#pragma once\n"},
         {"engine/core/Time.cpp",
          "#include \"Time.h\"\n#include \"engine/core/Time.h\"\n#include \"nlohmann/json.hpp\"\n"},
-        {"engine/assets/PngImage.cpp", "#include <SDL.h>\n#include <SDL_image.h>\n"},
+        {"engine/font/FontLibrary.cpp", "#include <SDL.h>\n#include <SDL_ttf.h>\n"},
         {"engine/ui/Canvas.inl", "#include \"engine/scene/Ref.h\"\n"},
         {"platform/audio/Bank.h", "#pragma once\n#include \"engine/core/Time.h\"\n"},
         {"game/data/Item.h",

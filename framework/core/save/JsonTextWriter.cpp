@@ -1,7 +1,9 @@
 #include "framework/core/save/JsonTextWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -51,18 +53,27 @@ public:
     void Name(std::string_view name) {
         Count();
         Newline(true);
-        PutString(name);
+        const std::size_t length = PutString(name);
         Context& context = top();
-        const std::size_t length = engine::Utf16::Length(name);
         if (length > context.padding) context.padding = length;
         text_.append(context.padding - length + 1, ' ');
         text_ += ": ";
         context.expectingValue = true;
     }
 
-    std::string Take() { return std::move(text_); }
+    std::string Take() {
+        LastSize() = text_.size();
+        return std::move(text_);
+    }
 
 private:
+    // The size of the last text written: saves are written again and again at about one size,
+    // so the next text reserves it at once.
+    static std::size_t& LastSize() {
+        static std::size_t size = 0;
+        return size;
+    }
+
     struct Context {
         std::size_t count = 0;  // values and names begun in it
         std::size_t padding = 0;
@@ -91,44 +102,77 @@ private:
         text_ += text;
     }
 
-    void PutString(std::string_view text) {
+    // Writes the text as a JSON string; returns its length in UTF-16 units (the padding counts
+    // them). Runs of printable ASCII go in whole; from the first other byte on, the rest is
+    // converted to UTF-16 and written unit by unit, as the form defines it.
+    std::size_t PutString(std::string_view text) {
         Put("");
         text_ += '"';
-        for (const char16_t unit : engine::Utf16::FromUtf8(text)) {
-            switch (unit) {
-                case u'"':
-                    text_ += "\\\"";
-                    continue;
-                case u'\\':
-                    text_ += "\\\\";
-                    continue;
-                case u'\n':
-                    text_ += "\\n";
-                    continue;
-                case u'\r':
-                    text_ += "\\r";
-                    continue;
-                case u'\t':
-                    text_ += "\\t";
-                    continue;
-                case u'\f':
-                    text_ += "\\f";
-                    continue;
-                case u'\b':
-                    text_ += "\\b";
-                    continue;
-                default:
-                    break;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t runStart = at;
+            while (at < text.size() && IsPlainAscii(text[at])) ++at;
+            text_.append(text.data() + runStart, at - runStart);
+            if (at == text.size()) break;
+            if (static_cast<unsigned char>(text[at]) >= 0x80) {
+                const std::size_t units = PutUnits(text.substr(at));
+                text_ += '"';
+                return at + units;
             }
-            if (unit >= 0x20 && unit <= 0x7E)
-                text_ += static_cast<char>(unit);
-            else
-                text_ += engine::Utf16::EscapeUnit(unit);
+            PutEscape(static_cast<char16_t>(text[at]));
+            ++at;
         }
         text_ += '"';
+        return text.size();
     }
 
-    std::string text_;
+    static bool IsPlainAscii(char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+
+    std::size_t PutUnits(std::string_view text) {
+        const std::u16string units = engine::Utf16::FromUtf8(text);
+        for (const char16_t unit : units) {
+            if (unit >= 0x20 && unit <= 0x7E && unit != u'"' && unit != u'\\')
+                text_ += static_cast<char>(unit);
+            else
+                PutEscape(unit);
+        }
+        return units.size();
+    }
+
+    void PutEscape(char16_t unit) {
+        switch (unit) {
+            case u'"':
+                text_ += "\\\"";
+                return;
+            case u'\\':
+                text_ += "\\\\";
+                return;
+            case u'\n':
+                text_ += "\\n";
+                return;
+            case u'\r':
+                text_ += "\\r";
+                return;
+            case u'\t':
+                text_ += "\\t";
+                return;
+            case u'\f':
+                text_ += "\\f";
+                return;
+            case u'\b':
+                text_ += "\\b";
+                return;
+            default:
+                break;
+        }
+        text_ += engine::Utf16::EscapeUnit(unit);
+    }
+
+    std::string text_ = [] {
+        std::string text;
+        text.reserve(LastSize() + LastSize() / 8 + 256);
+        return text;
+    }();
     // The outermost context holds the top value itself.
     std::vector<Context> contexts_{Context{}};
     std::size_t indentation_ = 0;
@@ -224,10 +268,17 @@ private:
         // Widened first so that 8-bit integers are written as numbers, not characters.
         const Number number = *static_cast<const Number*>(object);
         if constexpr (std::is_signed_v<Number>)
-            layout_.Scalar(std::to_string(static_cast<std::int64_t>(number)));
+            Digits(static_cast<std::int64_t>(number));
         else
-            layout_.Scalar(std::to_string(static_cast<std::uint64_t>(number)));
+            Digits(static_cast<std::uint64_t>(number));
         return true;
+    }
+
+    template <typename Number>
+    void Digits(Number number) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        layout_.Scalar(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
 
     bool Enumeration(const TypeInfo& type, const void* object) {
@@ -235,9 +286,9 @@ private:
         const TypeKind underlying = type.enumUnderlyingKind();
         if (underlying == TypeKind::Int64 || underlying == TypeKind::UInt32 ||
             underlying == TypeKind::UInt64)
-            layout_.Scalar(std::to_string(static_cast<std::uint64_t>(value)));
+            Digits(static_cast<std::uint64_t>(value));
         else
-            layout_.Scalar(std::to_string(static_cast<std::int32_t>(value)));
+            Digits(static_cast<std::int32_t>(value));
         return true;
     }
 
@@ -284,19 +335,29 @@ private:
         if (!Enter(type, depth)) return false;
         const ObjectView owner{&type, const_cast<void*>(object)};
         layout_.Open('{');
-        // The class's own fields first, then each base class's; a field hides an inherited
-        // field of the same name.
-        std::unordered_set<std::string_view> written;
-        for (const TypeInfo* declaring = &type; declaring; declaring = declaring->base()) {
-            for (const FieldInfo& field : type.fields()) {
-                if (&field.declaringType() != declaring || !field.isPublic()) continue;
-                if (!written.insert(field.name()).second) continue;
-                layout_.Name(field.name());
-                if (!Value(field.type(), field.AddressIn(owner), depth + 1)) return false;
-            }
+        for (const FieldInfo* field : WrittenFields(type)) {
+            layout_.Name(field->name());
+            if (!Value(field->type(), field->AddressIn(owner), depth + 1)) return false;
         }
         layout_.Close('}');
         return true;
+    }
+
+    // The public fields a struct is written with, in order: the class's own fields first, then
+    // each base class's; a field hides an inherited field of the same name. Worked out once per
+    // type (types are described once, at start, and never change).
+    static const std::vector<const FieldInfo*>& WrittenFields(const TypeInfo& type) {
+        static std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> known;
+        auto [found, added] = known.try_emplace(&type);
+        if (!added) return found->second;
+        std::unordered_set<std::string_view> names;
+        for (const TypeInfo* declaring = &type; declaring; declaring = declaring->base()) {
+            for (const FieldInfo& field : type.fields()) {
+                if (&field.declaringType() != declaring || !field.isPublic()) continue;
+                if (names.insert(field.name()).second) found->second.push_back(&field);
+            }
+        }
+        return found->second;
     }
 
     bool RefuseNumber(const TypeInfo& type) {

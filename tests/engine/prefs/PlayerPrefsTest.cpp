@@ -163,3 +163,21 @@ TEST_F(PlayerPrefsTest, BeforeOpenValuesLiveInMemoryAndOpenKeepsThemOnTop) {
 }
 
 }  // namespace
+
+// Large saves again and again, as the game saves after every won board: the log is copied into
+// the file by the store's own checkpoints, so it stays a few saves long, and the file, read
+// without its log, already holds a recent save.
+TEST_F(PlayerPrefsTest, RepeatedLargeSavesKeepTheLogShort) {
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    constexpr int kSaves = 24;
+    const std::string big(512 * 1024, 'x');
+    for (int save = 0; save < kSaves; ++save) {
+        PlayerPrefs::SetString("save", big + std::to_string(save));
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    // Without checkpoints the log would hold every save: more than 12 MiB.
+    EXPECT_LT(std::filesystem::file_size(File().string() + "-wal"), 8u * 1024 * 1024);
+    EXPECT_GT(std::filesystem::file_size(File()), big.size());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("save"), big + std::to_string(kSaves - 1));
+}

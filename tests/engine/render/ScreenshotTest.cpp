@@ -1,11 +1,13 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
+#include "engine/assets/PngImage.h"
 #include "engine/backend/Backend.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/math/Color32.h"
@@ -39,34 +41,32 @@ protected:
     }
     void TearDown() override {
         RenderTest::TearDown();
-        if (picture) SDL_FreeSurface(picture);
         backend.reset();
     }
 
     void SaveAndLoad() {
         ASSERT_TRUE(backend->SaveScreenshot(file));
         ASSERT_TRUE(std::filesystem::exists(file));
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        ASSERT_NE(picture, nullptr);
-        ASSERT_EQ(picture->w, 540);
-        ASSERT_EQ(picture->h, 960);
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        std::string failure;
+        picture = engine::PngImage::Decode(bytes.str(), failure);
+        ASSERT_TRUE(picture) << failure;
+        ASSERT_EQ(picture->width, 540);
+        ASSERT_EQ(picture->height, 960);
     }
 
     // The pixel at world (x, y) on the z = 0 plane.
     Color32 At(float x, float y) const {
         const int column = static_cast<int>(270.0f + x * 96.0f);
         const int row = static_cast<int>(480.0f - y * 96.0f);
-        const auto* bytes =
-            static_cast<const std::uint8_t*>(picture->pixels) + row * picture->pitch + column * 4;
-        return {bytes[0], bytes[1], bytes[2], bytes[3]};
+        return picture->pixels[static_cast<std::size_t>(row * picture->width + column)];
     }
 
     std::unique_ptr<engine::Backend> backend;
     std::filesystem::path file;
-    SDL_Surface* picture = nullptr;
+    std::optional<engine::PngImage> picture;
 };
 
 TEST_F(ScreenshotTest, SpritesMeshesAndTheClearColourLandOnTheirPixels) {
