@@ -2,7 +2,9 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawItems.h"
 #include "engine/ui/Graphic.h"
@@ -52,16 +54,32 @@ bool PlacePass(const Canvas& canvas, DrawPass& pass) {
     return true;
 }
 
+// How the effects of a canvas see it: through the pass's camera, else straight at the canvas
+// from in front of it, as the screen shows a screen-space canvas.
+CameraView ViewOf(const Canvas& canvas, const DrawPass& pass) {
+    if (pass.camera) return CameraView::Of(*pass.camera);
+    const Transform* placement = canvas.transform();
+    return {placement->position() - placement->forward() * kCanvasDepthRange, placement->forward(),
+            placement->right(), placement->up(), true};
+}
+
 }  // namespace
 
 void AppendCanvasPasses(DrawList& list) {
     for (const Canvas* canvas : CanvasesInDrawOrder()) {
         DrawPass pass;
         if (!PlacePass(*canvas, pass)) continue;
+        const CameraView view = ViewOf(*canvas, pass);
         for (UiDrawItem& source : BuildCanvasDrawItems(*canvas)) {
-            DrawItem item = ToDrawItem(std::move(source));
-            item.sortingOrder = canvas->sortingOrder();
-            pass.items.push_back(std::move(item));
+            const std::size_t first = pass.items.size();
+            if (source.kind == UiDrawKind::Effect) {
+                source.effect->AppendDrawItems(view, pass.items);
+            } else {
+                pass.items.push_back(ToDrawItem(std::move(source)));
+            }
+            for (std::size_t i = first; i < pass.items.size(); ++i) {
+                pass.items[i].sortingOrder = canvas->sortingOrder();
+            }
         }
         list.passes.push_back(std::move(pass));
     }

@@ -1,7 +1,10 @@
 #pragma once
 // The canvases' part of the frame's draw list, after the camera passes: one pass per enabled
 // root canvas on an active object, by sorting order (CanvasDrawItems.h), its items in the
-// canvas's drawing order.
+// canvas's drawing order. Renderers inside the canvas (effects) draw their items at their place
+// in that order, seeing the canvas through the pass's camera, or, without one, from straight in
+// front of it (orthographic, the canvas's right and up), so a particle under a canvas lies
+// between the graphics before and after it.
 //
 // Screen-space canvases (overlay, and with a camera: the canvas is not moved in front of its
 // camera) cover the whole screen: their pass maps canvas space to the screen's pixels and has no
