@@ -38,7 +38,8 @@ bool PlacePass(const Canvas& canvas, DrawPass& pass) {
     const float width = static_cast<float>(Screen::width());
     const float height = static_cast<float>(Screen::height());
     pass.viewport = {0.0f, 0.0f, width, height};
-    if (canvas.renderMode() != RenderMode::WorldSpace) {
+    const bool inCameraView = canvas.cameraPlacement().has_value();
+    if (canvas.renderMode() != RenderMode::WorldSpace && !inCameraView) {
         pass.viewProjection =
             Matrix4x4::Ortho(0.0f, width, 0.0f, height, -kCanvasDepthRange, kCanvasDepthRange) *
             CanvasToScreen(canvas);
