@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -60,6 +62,17 @@ std::optional<PngImage> PngImage::Decode(std::string_view bytes, std::string& fa
         return std::nullopt;
     }
     return image;
+}
+
+std::optional<PngImage> PngImage::Read(const std::filesystem::path& file, std::string& failure) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        failure = "cannot open " + file.string();
+        return std::nullopt;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return Decode(bytes.str(), failure);
 }
 
 bool PngImage::Write(const std::filesystem::path& file, int width, int height, const void* rgba,

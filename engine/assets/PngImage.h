@@ -22,6 +22,8 @@ struct PngImage {
 
     // The image, or nullopt with the reason in `failure`.
     static std::optional<PngImage> Decode(std::string_view bytes, std::string& failure);
+    // The image in `file`, or nullopt with the reason (the file cannot be read, or Decode's).
+    static std::optional<PngImage> Read(const std::filesystem::path& file, std::string& failure);
 
     // Writes `height` rows of `width` RGBA pixels, `rowBytes` apart, from `rgba` (the top row
     // first) as an 8-bit RGBA PNG file; false with the reason in `failure`.

@@ -25,7 +25,7 @@ struct SceneContent {
 };
 
 // Everything drawable in the loaded scenes, in walk order.
-SceneContent CollectContent() {
+SceneContent CollectContent(const std::function<bool(const Renderer&)>& leftOut) {
     SceneContent content;
     for (Scene* scene : SceneManager::LoadedScenes()) {
         for (const auto& root : scene->roots()) {
@@ -37,7 +37,7 @@ SceneContent CollectContent() {
                         if (auto* camera = dynamic_cast<Camera*>(part)) {
                             content.cameras.push_back(camera);
                         } else if (auto* renderer = dynamic_cast<Renderer*>(part)) {
-                            content.renderers.push_back(renderer);
+                            if (!leftOut(*renderer)) content.renderers.push_back(renderer);
                         } else if (auto* light = dynamic_cast<Light*>(part)) {
                             content.lights.push_back(light);
                         }
@@ -151,8 +151,8 @@ float CameraView::DistanceTo(Vector3 point) const {
     return Vector3::Distance(point, position);
 }
 
-void AppendWorldPasses(DrawList& list) {
-    SceneContent content = CollectContent();
+void AppendWorldPasses(DrawList& list, const std::function<bool(const Renderer&)>& leftOut) {
+    SceneContent content = CollectContent(leftOut);
     std::stable_sort(content.cameras.begin(), content.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (const Camera* camera : content.cameras) {

@@ -8,7 +8,8 @@
 // Order:
 //   1. One pass per enabled camera on an active object, by depth (lowest first; equal depths in
 //      walk order).
-//   2. Within a camera, the enabled renderers of active objects on layers in its culling mask, by
+//   2. Within a camera, the enabled renderers of active objects on layers in its culling mask
+//      (except those the caller leaves out: the effects drawn inside canvases), by
 //      sorting layer (its value), then sorting order, then distance from the camera, farthest
 //      first; ties keep walk order. Perspective cameras measure from the camera's position,
 //      orthographic ones along the view direction. After them, the soft glow of each point and
@@ -21,6 +22,7 @@
 // Raw pointers in a draw list are valid for the frame it was built in only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@
 namespace engine {
 
 class Component;
+class Renderer;
 class Texture2D;
 
 enum class DrawKind { Sprite, Mesh, Particles, Text, LightGlow, Canvas };
@@ -104,7 +107,8 @@ struct CameraView {
     float DistanceTo(Vector3 point) const;
 };
 
-// Steps 1 and 2 of the order above: appends one pass per camera.
-void AppendWorldPasses(DrawList& list);
+// Steps 1 and 2 of the order above: appends one pass per camera, without the renderers for
+// which `leftOut` is true.
+void AppendWorldPasses(DrawList& list, const std::function<bool(const Renderer&)>& leftOut);
 
 }  // namespace engine

@@ -13,9 +13,13 @@ std::vector<ShaderInfo> MakeShaders() {
     const ShaderProperty mainTex{"_MainTex", ShaderPropertyType::Texture, Vector4::zero};
     const ShaderProperty color{"_Color", ShaderPropertyType::Color, kWhite};
     const ShaderProperty cutoff{"_Cutoff", ShaderPropertyType::Float, Vector4::zero};
+    const ShaderProperty gray{"_gray", ShaderPropertyType::Float, Vector4::zero};
     return {
-        {"sprite", 3000, {mainTex, color}}, {"sprite-cutoff", 2450, {mainTex, color, cutoff}},
-        {"unlit", 2000, {mainTex, color}},  {"lit-fog", 2000, {mainTex, color}},
+        {"sprite", 3000, {mainTex, color}},
+        {"sprite-cutoff", 2450, {mainTex, color, cutoff}},
+        {"unlit", 2000, {mainTex, color}},
+        {"lit-fog", 2000, {mainTex, color}},
+        {"sprite-gray", 3000, {mainTex, color, gray}},
         {"ui", 3000, {mainTex, color}},
     };
 }
@@ -44,7 +48,18 @@ const std::vector<ShaderInfo>& Shader::all() {
     return shaders;
 }
 
+const std::vector<ContentShaderName>& Shader::ContentShaderNames() {
+    static const std::vector<ContentShaderName> names = {
+        {"Custom/Diffuse2DTexture_noShadow_gray", "sprite-gray"},
+        {"Diffuse", "lit-fog"},
+    };
+    return names;
+}
+
 const ShaderInfo* Shader::Find(std::string_view name) {
+    for (const ContentShaderName& entry : ContentShaderNames()) {
+        if (entry.contentName == name) name = entry.engineName;
+    }
     for (const ShaderInfo& shader : all()) {
         if (shader.name == name) return &shader;
     }

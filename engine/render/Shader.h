@@ -9,7 +9,15 @@
 //   "unlit"          _MainTex, _Color                 render queue 2000
 //   "lit-fog"        _MainTex, _Color                 lit by the scene's lights, tinted by the
 //                                                     global fog values, render queue 2000
+//   "sprite-gray"    _MainTex, _Color, _gray (0)      a sprite drawn grey by _gray (1 grey,
+//                                                     0 full colour, between: mixed),
+//                                                     render queue 3000
 //   "ui"             _MainTex, _Color                 render queue 3000
+//
+// The game's content names its shaders as its editor did; Find also takes those names and
+// gives the engine's shader standing in for each (one table, ContentShaderNames):
+//   "Custom/Diffuse2DTexture_noShadow_gray"  "sprite-gray"
+//   "Diffuse"                                "lit-fog"
 //
 // Global values are kept by name; reading a name never set gives zero (clear, no texture).
 // They live until ResetGlobals (tests call it between cases).
@@ -41,10 +49,18 @@ struct ShaderInfo {
     std::vector<ShaderProperty> properties;
 };
 
+// A shader name of the game's content and the engine shader drawn for it.
+struct ContentShaderName {
+    std::string_view contentName;
+    std::string_view engineName;
+};
+
 struct Shader {
-    // Null for a name the engine does not know.
+    // An engine shader by its own name or by a content name of the table; null for a name the
+    // engine does not know.
     static const ShaderInfo* Find(std::string_view name);
     static const std::vector<ShaderInfo>& all();
+    static const std::vector<ContentShaderName>& ContentShaderNames();
 
     static void SetGlobalFloat(std::string_view name, float value);
     static void SetGlobalVector(std::string_view name, Vector4 value);

@@ -3,6 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/GrayTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/QuadGeometry.h"
 #include "engine/scene/GameObject.h"
@@ -54,19 +55,24 @@ void SpriteRenderer::AppendDrawItems(const CameraView& view, std::vector<DrawIte
     QuadGeometry::Flip(quads, flipX_, flipY_);
 
     Color tint = color_;
+    const Texture2D* drawn = texture;
     if (const Material* shading = SlotMaterial(0)) {
         tint = tint * shading->color();
         if (shading->shader() == "sprite-cutoff") {
             const float shown = 1.0f - Mathf::Clamp01(shading->GetFloat("_Cutoff"));
             const float bottom = flipY_ ? -area.yMax() : area.yMin();
             QuadGeometry::ClipAbove(quads, bottom + shown * area.height);
+        } else if (shading->shader() == "sprite-gray") {
+            const float gray = shading->GetFloat("_gray");
+            drawn = GrayTexture::For(*texture, gray);
+            tint = GrayTexture::Mix(tint, gray);
         }
     }
     if (quads.empty()) return;
 
     const Bounds box = bounds();
     DrawItem item = StartItem(DrawKind::Sprite, view, box.center);
-    item.texture = texture;
+    item.texture = drawn;
     QuadGeometry::Append(quads, transform()->localToWorldMatrix(), tint, item);
     out.push_back(std::move(item));
 }

@@ -5,7 +5,8 @@
 // Draw modes: Simple draws the sprite at its own size; Sliced draws it at `size`, the sprite's
 // border kept unstretched; Tiled is drawn like Sliced (stretched, not repeated). Flipping
 // mirrors the picture about the pivot. The colour tints the sprite (times the material's
-// "_Color"). With the "sprite-cutoff" shader only the lower 1 - "_Cutoff" of the picture shows.
+// "_Color"). With the "sprite-cutoff" shader only the lower 1 - "_Cutoff" of the picture shows;
+// with "sprite-gray" the picture and its tint turn grey by "_gray" (GrayTexture.h).
 
 #include "engine/assets/Sprite.h"
 #include "engine/math/Vector2.h"

@@ -83,7 +83,7 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    return parent_ ? parent_->rotation() * localRotation() : localRotation();
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -97,11 +97,11 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale()) : localScale();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation(), localScale());
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 

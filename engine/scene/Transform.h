@@ -7,7 +7,9 @@
 //
 // A UI object is placed by a RectTransform (engine/ui/RectTransform.h), the one kind of Transform
 // that derives from this class: it computes its local position from its anchors and its parent's
-// rectangle. Adding one to an object replaces the object's plain Transform (GameObject.h).
+// rectangle (and, on a canvas that stands in a camera's view, its whole placement: the three
+// local reads are virtual for it). Adding one to an object replaces the object's plain
+// Transform (GameObject.h).
 
 #include <memory>
 #include <string_view>
@@ -29,11 +31,11 @@ class Transform : public Component {
 public:
     virtual Vector3 localPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
-    Quaternion localRotation() const { return localRotation_; }
+    virtual Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion rotation) { localRotation_ = Quaternion::Normalize(rotation); }
-    Vector3 localScale() const { return localScale_; }
+    virtual Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
-    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    Vector3 localEulerAngles() const { return localRotation().eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
 
     Vector3 position() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
@@ -49,6 +50,23 @@ Vector2 Canvas::screenSizeInUnits() const {
 
 bool Canvas::drivesRect() const {
     return isRootCanvas() && renderMode_ != RenderMode::WorldSpace;
+}
+
+std::optional<Canvas::CameraPlacement> Canvas::cameraPlacement() const {
+    const Camera* camera = worldCamera_.get();
+    if (!camera || renderMode_ != RenderMode::ScreenSpaceCamera || !isRootCanvas()) {
+        return std::nullopt;
+    }
+    const Transform* eye = camera->transform();
+    // A camera inside the canvas's own tree would be placed by what it places.
+    if (eye->IsChildOf(transform())) return std::nullopt;
+    const float viewHeight =
+        camera->orthographic()
+            ? 2.0f * camera->orthographicSize()
+            : 2.0f * planeDistance_ * Mathf::Tan(camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+    const float unitsHigh = screenSizeInUnits().y;
+    return CameraPlacement{eye->position() + eye->forward() * planeDistance_, eye->rotation(),
+                           unitsHigh > 0.0f ? viewHeight / unitsHigh : 1.0f};
 }
 
 void Canvas::DescribeMoreFields(FieldListBuilder<Canvas>& fields) {

@@ -3,9 +3,15 @@
 //
 // Render modes:
 //   ScreenSpaceOverlay  drawn over everything, filling the screen.
-//   ScreenSpaceCamera   fills the screen too, drawn with the passes of `worldCamera` (kept for
-//                       the backend and for turning screen points into canvas points; the canvas
-//                       itself is not moved in front of the camera).
+//   ScreenSpaceCamera   stands in the view of `worldCamera`, planeDistance world units in front
+//                       of it, facing it, scaled so that its rectangle (the screen in canvas
+//                       units) fills the camera's view there; it is drawn through that camera.
+//                       So a UI object's world position and a world object's agree on the
+//                       screen (a coin flies from a board cell to the money counter). The
+//                       placement is computed on every read of the canvas's transform, as its
+//                       rectangle is, and overrides the transform's own fields. Without a
+//                       camera, or with one inside the canvas's own tree (which the placement
+//                       would move in turn), the canvas is drawn as an overlay.
 //   WorldSpace          a rectangle in the world, drawn by the cameras like other renderers.
 // A root canvas (no canvas above it) in a screen-space mode drives the rectangle of its
 // RectTransform: it is the screen in canvas units, the screen's pixels divided by scaleFactor,
@@ -15,9 +21,12 @@
 // Canvases are drawn in sortingOrder (lowest first); a nested canvas draws with its root unless
 // it overrides the sorting.
 
+#include <optional>
 #include <string>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/reflect/Reflected.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -57,6 +66,15 @@ public:
     Vector2 screenSizeInUnits() const;
     // True for a root canvas whose RectTransform this canvas sizes (screen-space modes).
     bool drivesRect() const;
+
+    // Where a root ScreenSpaceCamera canvas with a camera outside its tree stands in the world;
+    // none otherwise.
+    struct CameraPlacement {
+        Vector3 position;
+        Quaternion rotation;
+        float scale;  // world units per canvas unit
+    };
+    std::optional<CameraPlacement> cameraPlacement() const;
 
 private:
     friend class ReflectAccess;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -34,13 +35,25 @@ std::vector<UiDrawItem> BuildCanvasDrawItems(const Canvas& rootCanvas) {
     std::vector<UiDrawItem> items;
     rootCanvas.gameObject()->Walk(
         [&](GameObject* object) {
-            for (const Graphic* graphic : object->GetComponents<Graphic>()) {
-                if (graphic->enabled()) graphic->AppendDrawItems(items);
+            for (const auto& component : object->components()) {
+                if (!component->enabled()) continue;
+                if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+                    graphic->AppendDrawItems(items);
+                } else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
+                    UiDrawItem item;
+                    item.kind = UiDrawKind::Effect;
+                    item.effect = renderer;
+                    items.push_back(std::move(item));
+                }
             }
             return true;
         },
         false);
     return items;
+}
+
+bool DrawnInsideCanvas(const Renderer& renderer) {
+    return renderer.GetComponentInParent<Canvas>(true) != nullptr;
 }
 
 Matrix4x4 CanvasToScreen(const Canvas& rootCanvas) {

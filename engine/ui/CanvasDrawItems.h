@@ -4,9 +4,13 @@
 // CanvasesInDrawOrder lists the enabled root canvases on active objects by sortingOrder (lowest
 // first, ties in walk order). BuildCanvasDrawItems walks one root canvas's tree in walk order
 // (parents before children, siblings in order; inactive objects and disabled graphics skipped)
-// and collects what each graphic draws, so later items cover earlier ones:
+// and collects what each graphic and each enabled renderer draws (components in their object's
+// order), so later items cover earlier ones:
 //   Quads     triangles in world space (canvas units) with vertex colours and texture
 //             coordinates (u right, v up); `texture` null draws plain colour.
+//   Effect    a renderer below the canvas (a particle system, a trail, a sprite): `effect` draws
+//             itself at this place of the order, seen as the canvas pass sees it
+//             (CanvasPasses.h); DrawnInsideCanvas tells the camera passes to leave it out.
 //   TextRun   one run of one style, laid out by the font module: `origin` is the top-left
 //             corner of its line box in the graphic's local space, `localToWorld` places it,
 //             and one font pixel is one local unit. The backend renders the run with
@@ -28,6 +32,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Renderer;
 class Texture2D;
 
 struct UiVertex {
@@ -36,11 +41,12 @@ struct UiVertex {
     Vector2 uv;
 };
 
-enum class UiDrawKind { Quads, TextRun };
+enum class UiDrawKind { Quads, TextRun, Effect };
 
 struct UiDrawItem {
     UiDrawKind kind = UiDrawKind::Quads;
     const Graphic* source = nullptr;
+    const Renderer* effect = nullptr;  // for UiDrawKind::Effect
 
     std::vector<UiVertex> vertices;
     std::vector<int> indices;  // three per triangle
@@ -57,5 +63,7 @@ struct UiDrawItem {
 std::vector<const Canvas*> CanvasesInDrawOrder();
 std::vector<UiDrawItem> BuildCanvasDrawItems(const Canvas& rootCanvas);
 Matrix4x4 CanvasToScreen(const Canvas& rootCanvas);
+// Whether a canvas (enabled or not, on an active object or not) lies above the renderer.
+bool DrawnInsideCanvas(const Renderer& renderer);
 
 }  // namespace engine

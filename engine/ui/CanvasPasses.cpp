@@ -2,7 +2,9 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawItems.h"
 #include "engine/ui/Graphic.h"
@@ -36,7 +38,8 @@ bool PlacePass(const Canvas& canvas, DrawPass& pass) {
     const float width = static_cast<float>(Screen::width());
     const float height = static_cast<float>(Screen::height());
     pass.viewport = {0.0f, 0.0f, width, height};
-    if (canvas.renderMode() != RenderMode::WorldSpace) {
+    const bool inCameraView = canvas.cameraPlacement().has_value();
+    if (canvas.renderMode() != RenderMode::WorldSpace && !inCameraView) {
         pass.viewProjection =
             Matrix4x4::Ortho(0.0f, width, 0.0f, height, -kCanvasDepthRange, kCanvasDepthRange) *
             CanvasToScreen(canvas);
@@ -52,16 +55,32 @@ bool PlacePass(const Canvas& canvas, DrawPass& pass) {
     return true;
 }
 
+// How the effects of a canvas see it: through the pass's camera, else straight at the canvas
+// from in front of it, as the screen shows a screen-space canvas.
+CameraView ViewOf(const Canvas& canvas, const DrawPass& pass) {
+    if (pass.camera) return CameraView::Of(*pass.camera);
+    const Transform* placement = canvas.transform();
+    return {placement->position() - placement->forward() * kCanvasDepthRange, placement->forward(),
+            placement->right(), placement->up(), true};
+}
+
 }  // namespace
 
 void AppendCanvasPasses(DrawList& list) {
     for (const Canvas* canvas : CanvasesInDrawOrder()) {
         DrawPass pass;
         if (!PlacePass(*canvas, pass)) continue;
+        const CameraView view = ViewOf(*canvas, pass);
         for (UiDrawItem& source : BuildCanvasDrawItems(*canvas)) {
-            DrawItem item = ToDrawItem(std::move(source));
-            item.sortingOrder = canvas->sortingOrder();
-            pass.items.push_back(std::move(item));
+            const std::size_t first = pass.items.size();
+            if (source.kind == UiDrawKind::Effect) {
+                source.effect->AppendDrawItems(view, pass.items);
+            } else {
+                pass.items.push_back(ToDrawItem(std::move(source)));
+            }
+            for (std::size_t i = first; i < pass.items.size(); ++i) {
+                pass.items[i].sortingOrder = canvas->sortingOrder();
+            }
         }
         list.passes.push_back(std::move(pass));
     }

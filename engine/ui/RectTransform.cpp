@@ -15,6 +15,12 @@ float On(const Vector2& vector, int axis) {
     return axis == 0 ? vector.x : vector.y;
 }
 
+// The placement of a canvas standing in a camera's view, when this is its transform.
+std::optional<Canvas::CameraPlacement> PlacementOf(const RectTransform& rect) {
+    const Canvas* canvas = rect.gameObject()->GetComponent<Canvas>();
+    return canvas ? canvas->cameraPlacement() : std::nullopt;
+}
+
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
@@ -39,8 +45,26 @@ Rect RectTransform::rect() const {
 }
 
 Vector3 RectTransform::localPosition() const {
+    if (const auto placed = PlacementOf(*this)) {
+        return parent() ? parent()->InverseTransformPoint(placed->position) : placed->position;
+    }
     const Vector2 position = AnchorReference() + anchoredPosition_;
     return {position.x, position.y, localZ_};
+}
+
+Quaternion RectTransform::localRotation() const {
+    const auto placed = PlacementOf(*this);
+    if (!placed) return Transform::localRotation();
+    return parent() ? Quaternion::Inverse(parent()->rotation()) * placed->rotation
+                    : placed->rotation;
+}
+
+Vector3 RectTransform::localScale() const {
+    const auto placed = PlacementOf(*this);
+    if (!placed) return Transform::localScale();
+    const Vector3 above = parent() ? parent()->lossyScale() : Vector3::one;
+    const auto divide = [&](float by) { return by != 0.0f ? placed->scale / by : placed->scale; };
+    return {divide(above.x), divide(above.y), divide(above.z)};
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {

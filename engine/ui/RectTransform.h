@@ -68,6 +68,9 @@ public:
 
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 position) override;
+    // A root canvas standing in a camera's view (Canvas.h) is placed by it, whatever its fields.
+    Quaternion localRotation() const override;
+    Vector3 localScale() const override;
 
 private:
     friend class ReflectAccess;

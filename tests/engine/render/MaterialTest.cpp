@@ -172,3 +172,44 @@ TEST_F(MaterialTest, AMeshFilterCopiesItsMeshOnFirstAccessToo) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ShaderNameCase {
+    const char* asked;
+    const char* drawnWith;  // null: unknown
+};
+
+class ShaderNameTest : public testing::TestWithParam<ShaderNameCase> {};
+
+TEST_P(ShaderNameTest, ContentNamesFindTheEngineShaderStandingInForThem) {
+    const ShaderNameCase& c = GetParam();
+    const engine::ShaderInfo* shader = engine::Shader::Find(c.asked);
+    if (!c.drawnWith) {
+        EXPECT_EQ(shader, nullptr);
+        return;
+    }
+    ASSERT_NE(shader, nullptr);
+    EXPECT_EQ(shader->name, c.drawnWith);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ShaderNameTest,
+    testing::Values(ShaderNameCase{"Custom/Diffuse2DTexture_noShadow_gray", "sprite-gray"},
+                    ShaderNameCase{"Diffuse", "lit-fog"}, ShaderNameCase{"sprite", "sprite"},
+                    ShaderNameCase{"sprite-gray", "sprite-gray"},
+                    // Near misses are no shader at all, never a silent default.
+                    ShaderNameCase{"Custom/Diffuse2DTexture_noShadow", nullptr},
+                    ShaderNameCase{"diffuse", nullptr}, ShaderNameCase{"", nullptr}));
+
+TEST_F(MaterialTest, TheGreySpriteShaderTakesGrayFromZero) {
+    auto gray = Material::Create("Custom/Diffuse2DTexture_noShadow_gray", "cell");
+    ASSERT_NE(gray, nullptr);
+    EXPECT_EQ(gray->shader(), "sprite-gray");
+    EXPECT_TRUE(gray->HasProperty("_gray"));
+    EXPECT_EQ(gray->GetFloat("_gray"), 0.0f);
+    gray->SetFloat("_gray", 1.0f);
+    EXPECT_EQ(gray->GetFloat("_gray"), 1.0f);
+}
+
+}  // namespace

@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "engine/assets/PngImage.h"
-#include "engine/backend/Backend.h"
-#include "engine/loop/PlayerLoop.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -17,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "tests/engine/render/OffscreenPicture.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace {
@@ -32,41 +28,17 @@ class ScreenshotTest : public render_testing::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        backend = engine::CreateOffscreenBackend();
-        ASSERT_NE(backend, nullptr);
-        engine::PlayerLoop::SetHooks({{}, [this] { backend->Render(); }});
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        file = std::filesystem::path(CF_BINARY_DIR) / ("screenshot-" + test + ".png");
-        std::filesystem::remove(file);
+        picture.Open();
     }
-    void TearDown() override {
-        RenderTest::TearDown();
-        backend.reset();
-    }
-
-    void SaveAndLoad() {
-        ASSERT_TRUE(backend->SaveScreenshot(file));
-        ASSERT_TRUE(std::filesystem::exists(file));
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        std::string failure;
-        picture = engine::PngImage::Decode(bytes.str(), failure);
-        ASSERT_TRUE(picture) << failure;
-        ASSERT_EQ(picture->width, 540);
-        ASSERT_EQ(picture->height, 960);
-    }
+    void SaveAndLoad() { picture.Take(); }
 
     // The pixel at world (x, y) on the z = 0 plane.
     Color32 At(float x, float y) const {
-        const int column = static_cast<int>(270.0f + x * 96.0f);
-        const int row = static_cast<int>(480.0f - y * 96.0f);
-        return picture->pixels[static_cast<std::size_t>(row * picture->width + column)];
+        return picture.Pixel(static_cast<int>(270.0f + x * 96.0f),
+                             static_cast<int>(480.0f - y * 96.0f));
     }
 
-    std::unique_ptr<engine::Backend> backend;
-    std::filesystem::path file;
-    std::optional<engine::PngImage> picture;
+    render_testing::OffscreenPicture picture;
 };
 
 TEST_F(ScreenshotTest, SpritesMeshesAndTheClearColourLandOnTheirPixels) {
@@ -113,6 +85,38 @@ TEST_F(ScreenshotTest, SpritesMeshesAndTheClearColourLandOnTheirPixels) {
     const Color32 veiled = At(0.3f, 0.3f);
     EXPECT_NEAR(veiled.r, 128, 2);
     EXPECT_NEAR(veiled.b, 127, 2);
+}
+
+TEST_F(ScreenshotTest, GrayTurnsASpriteGreyAndZeroGivesItsColourBack) {
+    OrthographicCamera("camera")->SetBackgroundColor(Color32(20, 40, 60, 255));
+    // A picture of two colours, so the grey of each can be told apart from a flat tint.
+    auto* texture = SolidTexture(100, 100, Color::red);
+    std::vector<Color32> pixels(texture->pixels().begin(), texture->pixels().end());
+    for (std::size_t i = 0; i < pixels.size() / 2; ++i) pixels[i] = Color32(0, 255, 0, 255);
+    auto* twoTone = engine::Texture2D::Create("two-tone", 100, 100, pixels);
+    auto* sprite = engine::Sprite::Create(twoTone, {0, 0, 100, 100}, {0.5f, 0.5f}, 100.0f);
+
+    auto shader = engine::Material::Create("Custom/Diffuse2DTexture_noShadow_gray", "gray");
+    shader->SetFloat("_gray", 1.0f);
+    auto colour = engine::Material::CreateCopy(*shader);
+    colour->SetFloat("_gray", 0.0f);
+    const auto place = [&](const char* name, float x, engine::Material* material) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetPosition({x, 0, 0});
+        auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetSharedMaterial(material);
+    };
+    place("grey", -1.0f, shader.get());
+    place("coloured", 1.0f, colour.get());
+
+    Step();
+    SaveAndLoad();
+    // The image's first rows are its top: green above, red below.
+    EXPECT_EQ(At(-1.0f, 0.25f), Color32(150, 150, 150, 255));  // 0.587 of full green
+    EXPECT_EQ(At(-1.0f, -0.25f), Color32(76, 76, 76, 255));    // 0.299 of full red
+    EXPECT_EQ(At(1.0f, 0.25f), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(1.0f, -0.25f), Color32(255, 0, 0, 255));
 }
 
 TEST_F(ScreenshotTest, ARunWithoutCamerasShowsTheBackground) {

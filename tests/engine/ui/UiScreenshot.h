@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/PngImage.h"
@@ -33,11 +31,8 @@ public:
         const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
         const auto file = std::filesystem::path(CF_BINARY_DIR) / ("ui-" + test + ".png");
         ASSERT_TRUE(backend_->SaveScreenshot(file));
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
         std::string failure;
-        picture_ = engine::PngImage::Decode(bytes.str(), failure);
+        picture_ = engine::PngImage::Read(file, failure);
         ASSERT_TRUE(picture_) << failure;
     }
 
