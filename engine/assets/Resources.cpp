@@ -94,7 +94,7 @@ std::optional<AssetFile> Resources::Locate(std::string_view path, const AssetKin
         std::error_code error;
         if (file.status == ResolvedFile::Status::Found &&
             std::filesystem::is_regular_file(file.path, error)) {
-            return AssetFile{relative, file.path};
+            return AssetFile{relative, file.path, nullptr};
         }
     }
     if (AnyFileNamed(*root, relative)) {
@@ -132,6 +132,13 @@ Object* Resources::LoadAs(std::string_view path, const AssetKind& kind) {
     Object* result = object.get();
     store.loaded[&kind][key] = std::move(object);
     return result;
+}
+
+std::unique_ptr<Object> Resources::LoadDetached(const AssetKind& kind, const AssetFile& file) {
+    std::unique_ptr<Object> object = kind.load(file);
+    if (auto* loadedAsset = dynamic_cast<Asset*>(object.get()))
+        loadedAsset->resourcePath_ = file.resourcePath;
+    return object;
 }
 
 const AssetKind& Resources::DefinitionKind(const TypeInfo& type) {
