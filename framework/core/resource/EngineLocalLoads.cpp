@@ -1,11 +1,11 @@
 #include "framework/core/resource/EngineLocalLoads.h"
 
 #include "engine/assets/AssetPath.h"
-#include "engine/core/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/assets/TemplateFile.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Application.h"
 
 namespace {
 

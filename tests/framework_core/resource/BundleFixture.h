@@ -25,12 +25,15 @@
 
 namespace framework_test {
 
-// A stage as its service interfaces see it: only a name.
+// A stage as its service interfaces see it: a name and the interfaces handed to it.
 class NamedStage final : public IServiceStage {
 public:
     explicit NamedStage(std::string name) : mName(std::move(name)) {}
     const std::string& stageType() const override { return mName; }
-    void AddServiceRes(std::shared_ptr<ServiceInterfaceBase>) override {}
+    void AddServiceRes(std::shared_ptr<ServiceInterfaceBase> si) override {
+        interfaces.push_back(std::move(si));
+    }
+    std::vector<std::shared_ptr<ServiceInterfaceBase>> interfaces;
 
 private:
     std::string mName;

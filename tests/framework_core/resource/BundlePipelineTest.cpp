@@ -5,7 +5,9 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/request/Interface.h"
 #include "framework/core/resource/ResourcePath.h"
+#include "framework/core/resource/ServiceResource.h"
 #include "tests/framework_core/resource/BundleFixture.h"
 
 namespace framework_test {
@@ -294,6 +296,46 @@ TEST_F(BundlePipeline, TheManagerListsWhatItHolds) {
     manager.Test_ShowInfo();
     EXPECT_EQ(log.errors(), (Lines{"AllResource:hero.assetbundle", "AllCollection:Game",
                                    "AllDeleteResource:hero.assetbundle"}));
+}
+
+TEST_F(BundlePipeline, TheServiceHandsStagesInterfacesThatAnswerTheRequestRecords) {
+    PackFixtures();
+    ServiceResource service;
+    EXPECT_EQ(service.PriorityLevel(), 2);
+    NamedStage stage("Game"), again("Game"), staticStage("Static");
+    service.CreateStageRes(stage);
+    service.CreateStageRes(again);
+    EXPECT_EQ(log.errors(), (Lines{"The Collection is Exist!"}));
+    ASSERT_EQ(stage.interfaces.size(), 1u);
+    EXPECT_TRUE(again.interfaces.empty());
+    service.CreateStaticStageRes(staticStage);
+    ASSERT_EQ(staticStage.interfaces.size(), 2u);  // the binary interface, then the bundles'
+    for (auto* s : {&stage, &staticStage})
+        for (const auto& si : s->interfaces) si->Initialize();
+
+    Lines got;
+    IT_Resource_RequestResourceBundle request{
+        "hero.assetbundle", [&](const std::shared_ptr<ResourceTable>& t) {
+            got.push_back(t->mRegion + ":" + (t->mResource ? t->mResource->name() : "failed"));
+        }};
+    Interface::Call(request);
+    ITS_Resource_RequestResourceBundle staticRequest{request.bundleName, request.onLoaded};
+    Interface::Call(staticRequest);
+    std::filesystem::create_directories(mFolder / "ClientRes/Config");
+    std::ofstream(mFolder / "ClientRes/Config/t.json") << "{}";
+    ITS_Resource_RequestBinaryFile binary{"t.json", [&](const std::shared_ptr<ResourceFile>& f) {
+                                              got.push_back("file:" + f->mData);
+                                          }};
+    Interface::Call(binary);
+    for (int i = 0; i < 12; ++i) {
+        Step();
+        service.Update();
+    }
+    EXPECT_EQ(got, (Lines{"file:{}", "Game:Hero", "Static:Hero"}));
+    IT_Resource_ReleaseResource release{"hero.assetbundle"};
+    Interface::Call(release);
+    EXPECT_EQ(
+        service.manager().Package("hero.assetbundle")->mResourceBundle->mRefrence->mainCount(), 1);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(Collections, ProgressRisesFromZeroToOneAndTheCallbackRunsOnce) {
             ++calls;
             EXPECT_EQ(package.entries().size(), 4u);
             found.push_back(package.GetResource("hero")->mRequest->asset()->name());
-            found.push_back(package.GetResource("note")->mRequest->assetAs<engine::TextAsset>()->text());
+            found.push_back(
+                package.GetResource("note")->mRequest->assetAs<engine::TextAsset>()->text());
             found.push_back(package.GetResource("raw")->mwww->text());
             EXPECT_EQ(package.GetResource("ghost"), nullptr);
         });
