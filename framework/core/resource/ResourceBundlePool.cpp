@@ -286,40 +286,34 @@ bool ResourceBundlePool::LoadAsyncAssetBundle(ResourceBundle& bundle) {
     }
 }
 
-void ResourceBundlePool::RequestDependResource(const RequestPtr& parent,
-                                               const AssetbundleStamp& stamp) {
-    for (const std::string& name : stamp.mDependName) {
-        if (const BundlePtr known = Find(name)) {
-            if (known->mProgress == FileProgress::Error) {
-                // It will never attach: the parent cannot finish.
-                Fail(*parent);
-                continue;
-            }
-            known->mRefrence->mDependCount += 1;
-            known->mRequest->mDependParentNames.push_back(parent->mName);
-            Enqueue(known->mRequest);
+void ResourceBundlePool::RequestHeldResource(const RequestPtr& parent,
+                                             const std::vector<std::string>& names,
+                                             enumRefrenceType type) {
+    const bool depend = type == enumRefrenceType::Depend;
+    for (const std::string& name : names) {
+        BundlePtr held = Find(name);
+        if (held && held->mProgress == FileProgress::Error) {
+            // A failed dependency never attaches, so the parent cannot finish; a failed texture
+            // source only leaves its material as it is.
+            if (depend) Fail(*parent);
             continue;
         }
-        const BundlePtr made = CreateNewResourceBundle(name, enumRefrenceType::Depend);
-        made->mRefrence->mDependCount = 1;
-        made->mRequest->mDependParentNames.push_back(parent->mName);
+        if (!held) held = CreateNewResourceBundle(name, type);
+        Enqueue(held->mRequest);
+        (depend ? held->mRefrence->mDependCount : held->mRefrence->mSubCount) += 1;
+        (depend ? held->mRequest->mDependParentNames : held->mRequest->mSubParentNames)
+            .push_back(parent->mName);
     }
+}
+
+void ResourceBundlePool::RequestDependResource(const RequestPtr& parent,
+                                               const AssetbundleStamp& stamp) {
+    RequestHeldResource(parent, stamp.mDependName, enumRefrenceType::Depend);
 }
 
 void ResourceBundlePool::RequestSubResource(const RequestPtr& parent,
                                             const AssetbundleStamp& stamp) {
-    for (const std::string& name : stamp.mSubReourceName) {
-        if (const BundlePtr known = Find(name)) {
-            if (known->mProgress == FileProgress::Error) continue;
-            known->mRefrence->mSubCount += 1;
-            known->mRequest->mSubParentNames.push_back(parent->mName);
-            Enqueue(known->mRequest);
-            continue;
-        }
-        const BundlePtr made = CreateNewResourceBundle(name, enumRefrenceType::Sub);
-        made->mRefrence->mSubCount = 1;
-        made->mRequest->mSubParentNames.push_back(parent->mName);
-    }
+    RequestHeldResource(parent, stamp.mSubReourceName, enumRefrenceType::Sub);
 }
 
 void ResourceBundlePool::Fail(ResourceBundleRequest& request) {
@@ -380,56 +374,52 @@ void ResourceBundlePool::LoadCompleteHandle(const RequestPtr& request) {
     }
 }
 
-void ResourceBundlePool::ReourceDependHandle(ResourceBundle& bundle) {
-    const std::vector<std::string> parents = std::move(bundle.mRequest->mDependParentNames);
-    bundle.mRequest->mDependParentNames.clear();
-    const BundlePtr self = Find(bundle.mFileName);
+void ResourceBundlePool::AttachToParents(std::vector<std::string>& parentNames, int& holders,
+                                         enumResourceFileProgress parentState,
+                                         const std::function<void(ResourceBundle&)>& attach) {
+    // Moved out first: attaching may start more loads.
+    const std::vector<std::string> parents = std::move(parentNames);
+    parentNames.clear();
     for (const std::string& name : parents) {
         const BundlePtr parent = Find(name);
-        ResourceRefrence& refs = *bundle.mRefrence;
         if (!parent) {
-            refs.mDependCount = std::max(0, refs.mDependCount - 1);
+            holders = std::max(0, holders - 1);
             Ex::logError("Error!! DependResource has Not parent!");
             continue;
         }
-        if (parent->mProgress != FileProgress::DependLoading) {
+        if (parent->mProgress != parentState) {
             Ex::logError("Error!! DependResource attach Error! Progress:" +
                          std::string(engine::Enums::NameOf(parent->mProgress).value_or("")));
-            refs.mDependCount = std::max(0, refs.mDependCount - 1);
+            holders = std::max(0, holders - 1);
             continue;
         }
-        parent->mDependList.push_back(self);
-        if (parent->mDependList.size() < parent->mAssetStamp->mDependName.size()) continue;
-        parent->mRequest->mProgress = Progress::LoadingBundleReource;
-        if (!LoadAsyncAssetBundle(*parent)) {
-            Ex::logError("LoadAsyncAssetBundle is Error!!");
-            Fail(*parent->mRequest);
-        }
+        attach(*parent);
     }
 }
 
-void ResourceBundlePool::ReourceSubHandle(ResourceBundle& bundle) {
-    const std::vector<std::string> parents = std::move(bundle.mRequest->mSubParentNames);
-    bundle.mRequest->mSubParentNames.clear();
+void ResourceBundlePool::ReourceDependHandle(ResourceBundle& bundle) {
     const BundlePtr self = Find(bundle.mFileName);
-    for (const std::string& name : parents) {
-        const BundlePtr parent = Find(name);
-        ResourceRefrence& refs = *bundle.mRefrence;
-        if (!parent) {
-            refs.mSubCount = std::max(0, refs.mSubCount - 1);
-            Ex::logError("Error!! DependResource has Not parent!");
-            continue;
-        }
-        if (parent->mProgress != FileProgress::Complete) {
-            Ex::logError("Error!! DependResource attach Error! Progress:" +
-                         std::string(engine::Enums::NameOf(parent->mProgress).value_or("")));
-            refs.mSubCount = std::max(0, refs.mSubCount - 1);
-            continue;
-        }
-        SetSubReourceProperty(*parent, bundle);
-        parent->mSubList.push_back(self);
-        parent->mSubResourceCount += 1;
-    }
+    AttachToParents(bundle.mRequest->mDependParentNames, bundle.mRefrence->mDependCount,
+                    FileProgress::DependLoading, [&](ResourceBundle& parent) {
+                        parent.mDependList.push_back(self);
+                        if (parent.mDependList.size() < parent.mAssetStamp->mDependName.size())
+                            return;
+                        parent.mRequest->mProgress = Progress::LoadingBundleReource;
+                        if (!LoadAsyncAssetBundle(parent)) {
+                            Ex::logError("LoadAsyncAssetBundle is Error!!");
+                            Fail(*parent.mRequest);
+                        }
+                    });
+}
+
+void ResourceBundlePool::ReourceSubHandle(ResourceBundle& bundle) {
+    const BundlePtr self = Find(bundle.mFileName);
+    AttachToParents(bundle.mRequest->mSubParentNames, bundle.mRefrence->mSubCount,
+                    FileProgress::Complete, [&](ResourceBundle& parent) {
+                        SetSubReourceProperty(parent, bundle);
+                        parent.mSubList.push_back(self);
+                        parent.mSubResourceCount += 1;
+                    });
 }
 
 void ResourceBundlePool::SetSubReourceProperty(ResourceBundle& mainBundle,

@@ -150,6 +150,10 @@ private:
     bool CheckRequestInList(const RequestPtr& request) const;
     void Enqueue(const RequestPtr& request);
     void FileReourceCallBack(const std::shared_ptr<ResourceFile>& file);
+    // Holds each named bundle for `parent` as a dependency or a texture source, making it when
+    // unknown and counting the holder.
+    void RequestHeldResource(const RequestPtr& parent, const std::vector<std::string>& names,
+                             enumRefrenceType type);
     void RequestDependResource(const RequestPtr& parent, const AssetbundleStamp& stamp);
     void RequestSubResource(const RequestPtr& parent, const AssetbundleStamp& stamp);
     bool LoadAsyncAssetBundle(ResourceBundle& bundle);
@@ -158,6 +162,11 @@ private:
     // A failed request: its bundle fails, a Main one reaches the owner, the bundles waiting for
     // it as a dependency fail too.
     void HandleErrorBundle(const RequestPtr& request);
+    // Attaches a finished bundle to each parent named waiting for it in `parentState`; a parent
+    // gone or in another state lowers `holders` (never below 0) with its error line.
+    void AttachToParents(std::vector<std::string>& parentNames, int& holders,
+                         enumResourceFileProgress parentState,
+                         const std::function<void(ResourceBundle&)>& attach);
     void ReourceDependHandle(ResourceBundle& bundle);
     void ReourceSubHandle(ResourceBundle& bundle);
     void SetSubReourceProperty(ResourceBundle& mainBundle, ResourceBundle& subBundle);

@@ -58,33 +58,24 @@ private:
     engine::OrderedMap<std::string, SIResourceSave> mResourceList;
 };
 
-class SIResourceInterface final : public SIResource {
+// The interface answering one pair of request records.
+template <typename RequestRecord, typename ReleaseRecord>
+class SIResourceFor final : public SIResource {
 public:
     using SIResource::SIResource;
-    void IRequest(IT_Resource_RequestResourceBundle& r) {
-        RequestResourceBundle(r.bundleName, r.onLoaded);
-    }
-    void IRelease(IT_Resource_ReleaseResource& r) { ReleaseResource(r.bundleName); }
+    void IRequest(RequestRecord& r) { RequestResourceBundle(r.bundleName, r.onLoaded); }
+    void IRelease(ReleaseRecord& r) { ReleaseResource(r.bundleName); }
     void ListInterfaceMethods(InterfaceMethodList& methods) override {
         SIResource::ListInterfaceMethods(methods);
-        methods.Add<&SIResourceInterface::IRequest>();
-        methods.Add<&SIResourceInterface::IRelease>();
+        methods.Add<&SIResourceFor::IRequest>();
+        methods.Add<&SIResourceFor::IRelease>();
     }
 };
 
-class SIResourceStaticInterface final : public SIResource {
-public:
-    using SIResource::SIResource;
-    void IRequest(ITS_Resource_RequestResourceBundle& r) {
-        RequestResourceBundle(r.bundleName, r.onLoaded);
-    }
-    void IRelease(ITS_Resource_ReleaseResource& r) { ReleaseResource(r.bundleName); }
-    void ListInterfaceMethods(InterfaceMethodList& methods) override {
-        SIResource::ListInterfaceMethods(methods);
-        methods.Add<&SIResourceStaticInterface::IRequest>();
-        methods.Add<&SIResourceStaticInterface::IRelease>();
-    }
-};
+using SIResourceInterface =
+    SIResourceFor<IT_Resource_RequestResourceBundle, IT_Resource_ReleaseResource>;
+using SIResourceStaticInterface =
+    SIResourceFor<ITS_Resource_RequestResourceBundle, ITS_Resource_ReleaseResource>;
 
 struct SIResourceBinarySave {
     std::string mFileName;

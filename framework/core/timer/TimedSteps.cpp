@@ -19,33 +19,3 @@ void StepTick::Drop() {
     mTimeT->Destory();
     mTimeT.reset();
 }
-
-void TaskTimer::Initialize() {
-    TaskBase::Initialize();
-    mTick.Make(mTime, false, [this] { End(); });
-}
-
-void TaskTimer::Start() {
-    TaskBase::Start();
-    mTick.Start();
-}
-
-void TaskTimer::Destory() {
-    TaskBase::Destory();
-    mTick.Drop();
-}
-
-void ThreadTimer::Initialize() {
-    ThreadBase::Initialize();
-    mTick.Make(mTime, mSolidTime, [this] { End(); });
-}
-
-void ThreadTimer::Start() {
-    ThreadBase::Start();
-    mTick.Start();
-}
-
-void ThreadTimer::Destory() {
-    ThreadBase::Destory();
-    mTick.Drop();
-}

@@ -24,33 +24,41 @@ private:
     std::unique_ptr<TimeTick> mTimeT;
 };
 
-class TaskTimer final : public TaskBase {
+// A step of `Base` (TaskBase or ThreadBase) that ends when its tick fires.
+template <typename Base>
+class TimedStep : public Base {
 public:
-    // Seconds of scaled time; usually a short pause such as 1.
-    explicit TaskTimer(float time) : mTime(time) {}
-
-    void Initialize() override;
-    void Start() override;
+    void Initialize() override {
+        Base::Initialize();
+        mTick.Make(mTime, mSolidTime, [this] { this->End(); });
+    }
+    void Start() override {
+        Base::Start();
+        mTick.Start();
+    }
     void Update() override { mTick.Step(); }
-    void Destory() override;
+    void Destory() override {
+        Base::Destory();
+        mTick.Drop();
+    }
 
-private:
-    float mTime;
-    StepTick mTick;
-};
-
-class ThreadTimer final : public ThreadBase {
-public:
-    // Seconds of scaled time, or of unscaled time when solidTime; usually 0.5.
-    ThreadTimer(float time, bool solidTime) : mTime(time), mSolidTime(solidTime) {}
-
-    void Initialize() override;
-    void Start() override;
-    void Update() override { mTick.Step(); }
-    void Destory() override;
+protected:
+    TimedStep(float time, bool solidTime) : mTime(time), mSolidTime(solidTime) {}
 
 private:
     float mTime;
     bool mSolidTime;
     StepTick mTick;
+};
+
+class TaskTimer final : public TimedStep<TaskBase> {
+public:
+    // Seconds of scaled time; usually a short pause such as 1.
+    explicit TaskTimer(float time) : TimedStep(time, false) {}
+};
+
+class ThreadTimer final : public TimedStep<ThreadBase> {
+public:
+    // Seconds of scaled time, or of unscaled time when solidTime; usually 0.5.
+    ThreadTimer(float time, bool solidTime) : TimedStep(time, solidTime) {}
 };
