@@ -16,6 +16,7 @@ std::string AssetFile::shownName() const {
 }
 
 std::optional<std::string> AssetFile::ReadBytes() const {
+    if (contents) return *contents;
     std::string failure;
     auto bytes = FileBytes::Read(file, failure);
     if (!bytes) Debug::LogError("Resources: cannot read \"" + shownName() + "\": " + failure);

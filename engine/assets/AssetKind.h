@@ -15,10 +15,12 @@ namespace engine {
 
 class Object;
 
-// The file an asset is read from.
+// The file an asset is read from: a file below the resource root, or bytes held in memory (an
+// entry of an asset bundle), in which case `file` only names it in messages.
 struct AssetFile {
-    std::string resourcePath;       // "Sprites/hero", as asked for
-    std::filesystem::path file;     // the file found for it, with links followed
+    std::string resourcePath;                     // "Sprites/hero", as asked for
+    std::filesystem::path file;                   // the file found for it, with links followed
+    std::shared_ptr<const std::string> contents;  // set for bytes held in memory
     std::string name() const;       // "hero": the last name of the path, the asset's name
     std::string shownName() const;  // "Sprites/hero.png": the resource path and the extension
 

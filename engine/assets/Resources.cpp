@@ -109,7 +109,7 @@ std::optional<AssetFile> Resources::Locate(std::string_view path, const AssetKin
         LogOutsideRoot(path);
         return std::nullopt;
     }
-    if (file.status == ResolvedFile::Status::Found) return AssetFile{relative, file.path};
+    if (file.status == ResolvedFile::Status::Found) return AssetFile{relative, file.path, nullptr};
     if (AnyFileNamed(*root, relative)) {
         Debug::LogError("Resources: " + Quoted(path) + " is not a " + kind.typeName);
     } else {
@@ -145,6 +145,13 @@ Object* Resources::LoadAs(std::string_view path, const AssetKind& kind) {
     Object* result = object.get();
     store.loaded[&kind][key] = std::move(object);
     return result;
+}
+
+std::unique_ptr<Object> Resources::LoadDetached(const AssetKind& kind, const AssetFile& file) {
+    std::unique_ptr<Object> object = kind.load(file);
+    if (auto* loadedAsset = dynamic_cast<Asset*>(object.get()))
+        loadedAsset->resourcePath_ = file.resourcePath;
+    return object;
 }
 
 const AssetKind& Resources::DefinitionKind(const TypeInfo& type) {

@@ -87,6 +87,12 @@ public:
     // Frees every asset (between tests, at shutdown).
     static void UnloadAll();
 
+    // An asset of `kind` read from `file` (usually bytes held in memory, AssetFile::contents)
+    // and owned by the caller, not by Resources: an asset bundle's assets. An asset loaded so
+    // carries file.resourcePath and is shared like a loaded one (Destroy refuses it). Null after
+    // the reader's error line. Loads of other assets it refers to go through Load.
+    static std::unique_ptr<Object> LoadDetached(const AssetKind& kind, const AssetFile& file);
+
     // The untyped forms of Load and LoadAll.
     static Object* LoadAs(std::string_view path, const AssetKind& kind);
     static std::vector<Object*> LoadAllAs(std::string_view folder, const AssetKind& kind);

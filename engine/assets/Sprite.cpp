@@ -140,7 +140,7 @@ std::unique_ptr<Object> Sprite::LoadFrom(const AssetFile& file) {
         return nullptr;
     }
     if (found.status == ResolvedFile::Status::Found) {
-        const auto json = AssetFile{sidePath, found.path}.ReadJson();
+        const auto json = AssetFile{sidePath, found.path, nullptr}.ReadJson();
         if (!json) return nullptr;
         auto fault = ReadSettings(*json, settings);
         if (!fault) fault = Fault(*texture, settings.rect, settings.pivot, settings.pixelsPerUnit);

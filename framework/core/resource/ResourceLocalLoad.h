@@ -24,15 +24,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "framework/core/resource/LocalLoadSource.h"
-
-enum class enumResourceFileProgress : std::uint8_t {
-    None = 0,
-    Wait = 1,
-    Loading = 2,
-    DependLoading = 3,
-    Complete = 4,
-    Error = 5,
-};
+#include "framework/core/resource/ResourceFileProgress.h"
 
 // One file of a batch: the name the stage's cache will hold it under, the resource path to
 // load, and the load once the batch is started. Shared between the cache and its batches.

@@ -40,6 +40,10 @@ std::string JsonRW::DoJsonStr(std::span<const JsonTextWriter::Member> members,
     return Finish(JsonTextWriter::WriteObject(members), textForm);
 }
 
+std::string JsonRW::DoJsonStr(JsonTextWriter::Stream& written, std::string_view textForm) {
+    return Finish(written.Take(), textForm);
+}
+
 std::string JsonRW::Finish(std::optional<std::string> text, std::string_view textForm) {
     if (!text || text->empty()) {
         engine::Debug::LogError("error" + std::string("json 数据序列化异常：") +
@@ -72,7 +76,8 @@ std::shared_ptr<void> JsonRW::DoJsonLoad(std::string_view rawStr, const engine::
     return object;
 }
 
-bool JsonRW::LoadInto(std::string_view rawStr, engine::ObjectView target) {
+std::optional<nlohmann::ordered_json> JsonRW::DoJsonTree(std::string_view rawStr,
+                                                         std::string* plainText) {
     std::string text(rawStr);
     std::string error;
     if (useAes) {
@@ -81,20 +86,29 @@ bool JsonRW::LoadInto(std::string_view rawStr, engine::ObjectView target) {
         else
             error = "the text could not be deciphered";
     }
-    if (error.empty()) {
-        if (std::optional<nlohmann::ordered_json> tree = Parse(text, &error)) {
-            // The text of "no object": no object, and nothing went wrong.
-            if (tree->is_null()) return false;
-            engine::JsonReadOptions options;
-            options.maxDepth = JsonTextWriter::kMaxDepth;
-            options.logErrors = false;
-            const engine::JsonReadResult read =
-                engine::JsonReader::ReadInto(target, *tree, options);
-            if (read) return true;
-            error = read.ErrorMessage();
-        }
-    }
-    Ex::log("解析错误2：" + text + " \n error:" + error, engine::Color::red);
+    std::optional<nlohmann::ordered_json> tree;
+    if (error.empty()) tree = Parse(text, &error);
+    if (!tree) LogReadFailure(text, error);
+    if (plainText) *plainText = std::move(text);
+    return tree;
+}
+
+void JsonRW::LogReadFailure(std::string_view text, std::string_view error) {
+    Ex::log("解析错误2：" + std::string(text) + " \n error:" + std::string(error),
+            engine::Color::red);
+}
+
+bool JsonRW::LoadInto(std::string_view rawStr, engine::ObjectView target) {
+    std::string text;
+    const std::optional<nlohmann::ordered_json> tree = DoJsonTree(rawStr, &text);
+    // The text of "no object": no object, and nothing went wrong.
+    if (!tree || tree->is_null()) return false;
+    engine::JsonReadOptions options;
+    options.maxDepth = JsonTextWriter::kMaxDepth;
+    options.logErrors = false;
+    const engine::JsonReadResult read = engine::JsonReader::ReadInto(target, *tree, options);
+    if (read) return true;
+    LogReadFailure(text, read.ErrorMessage());
     return false;
 }
 

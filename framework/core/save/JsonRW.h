@@ -43,6 +43,16 @@ struct JsonRW {
     static std::string DoJsonStr(std::span<const JsonTextWriter::Member> members,
                                  std::string_view textForm);
 
+    // The text of a tree written part by part (JsonTextWriter::Stream); `textForm` names it in
+    // the error line.
+    static std::string DoJsonStr(JsonTextWriter::Stream& written, std::string_view textForm);
+
+    // The JSON tree of a stored text (deciphered first with useAes on), for readers that take
+    // the tree as it is; nullopt after the line "解析错误2：..." of DoJsonLoad. `plainText`, when
+    // given, receives the text that was parsed.
+    static std::optional<nlohmann::ordered_json> DoJsonTree(std::string_view rawStr,
+                                                            std::string* plainText = nullptr);
+
     // A new T read from the text (a JSON array for a list, an object for a class); with useAes
     // on the text is deciphered and unpacked first. On failure logs
     // "解析错误2：{text} \n error:{description}" (the debug log) and returns null. The text
@@ -81,5 +91,6 @@ struct JsonRW {
 private:
     // DoJsonLoad's reading into a new object; false (logged) on failure.
     static bool LoadInto(std::string_view rawStr, engine::ObjectView target);
+    static void LogReadFailure(std::string_view text, std::string_view error);
     static std::string Finish(std::optional<std::string> text, std::string_view textForm);
 };

@@ -262,6 +262,26 @@ public:
 
     std::string Take() { return layout_.Take(); }
 
+    // The parts of a stream; `depth` is the number of open objects and arrays.
+    bool OpenPart(char bracket, int depth) {
+        if (depth >= JsonTextWriter::kMaxDepth) {
+            engine::Debug::LogError(
+                "Max allowed object depth reached while trying to export from type table");
+            return false;
+        }
+        layout_.Open(bracket);
+        return true;
+    }
+    void ClosePart(char bracket) { layout_.Close(bracket); }
+    void NamePart(std::string_view name) { layout_.Name(name); }
+    bool ScalarPart(ObjectView value, int depth) {
+        if (value.empty()) {
+            layout_.Scalar("null");
+            return true;
+        }
+        return Value(*value.type, value.address, depth);
+    }
+
 private:
     template <typename Number>
     bool Integer(const void* object) {
@@ -381,4 +401,55 @@ std::optional<std::string> JsonTextWriter::WriteObject(std::span<const Member> m
     Writer writer;
     if (!writer.Members(members)) return std::nullopt;
     return writer.Take();
+}
+
+struct JsonTextWriter::Stream::State {
+    Writer writer;
+    int depth = 0;
+    bool failed = false;
+};
+
+JsonTextWriter::Stream::Stream() : mState(std::make_unique<State>()) {}
+JsonTextWriter::Stream::~Stream() = default;
+
+void JsonTextWriter::Stream::OpenObject() {
+    if (mState->failed) return;
+    if (!mState->writer.OpenPart('{', mState->depth)) mState->failed = true;
+    ++mState->depth;
+}
+
+void JsonTextWriter::Stream::OpenArray() {
+    if (mState->failed) return;
+    if (!mState->writer.OpenPart('[', mState->depth)) mState->failed = true;
+    ++mState->depth;
+}
+
+void JsonTextWriter::Stream::CloseObject() {
+    if (mState->failed) return;
+    mState->writer.ClosePart('}');
+    --mState->depth;
+}
+
+void JsonTextWriter::Stream::CloseArray() {
+    if (mState->failed) return;
+    mState->writer.ClosePart(']');
+    --mState->depth;
+}
+
+void JsonTextWriter::Stream::Name(std::string_view name) {
+    if (!mState->failed) mState->writer.NamePart(name);
+}
+
+void JsonTextWriter::Stream::Scalar(ObjectView value) {
+    if (mState->failed) return;
+    if (!mState->writer.ScalarPart(value, mState->depth)) mState->failed = true;
+}
+
+bool JsonTextWriter::Stream::failed() const {
+    return mState->failed;
+}
+
+std::optional<std::string> JsonTextWriter::Stream::Take() {
+    if (mState->failed) return std::nullopt;
+    return mState->writer.Take();
 }

@@ -27,6 +27,7 @@
 // numbers (JSON cannot spell them, and a text that cannot be read back must never be stored),
 // and references to engine objects, which have no stored form.
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,4 +48,31 @@ struct JsonTextWriter {
     // An object whose members are the given values, in order (a map of values of different
     // types, such as a save container's records).
     static std::optional<std::string> WriteObject(std::span<const Member> members);
+
+    // A tree that reflection cannot describe (a free table of values of different types),
+    // written part by part in the same layout: open an object or array, name each member,
+    // give each scalar as a reflected value (an empty view is null), close what was opened.
+    // A part refused (a scalar that cannot be written, nesting beyond kMaxDepth) fails the
+    // whole text, with its one error line; every later part is ignored.
+    class Stream {
+    public:
+        Stream();
+        ~Stream();
+        Stream(const Stream&) = delete;
+        Stream& operator=(const Stream&) = delete;
+
+        void OpenObject();
+        void OpenArray();
+        void CloseObject();
+        void CloseArray();
+        void Name(std::string_view name);
+        void Scalar(engine::ObjectView value);
+        bool failed() const;
+        // The text, or nullopt after a failure.
+        std::optional<std::string> Take();
+
+    private:
+        struct State;
+        std::unique_ptr<State> mState;
+    };
 };

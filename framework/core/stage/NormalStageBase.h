@@ -31,10 +31,13 @@ public:
 
     void GetMoudleHandler(IT_Stage_GetMoudleHandler& r) { FindMoudleHandler(r); }
     void GetResCache(IT_Stage_GetResCahce& r) { r.mResource = &mLoadingCache; }
+    // The stage keeps no progress queue; the task is not run.
+    void AddTaskInterface(IT_Stage_AddProgressQueue& /*r*/) {}
     void ListInterfaceMethods(InterfaceMethodList& methods) override {
         StageBase::ListInterfaceMethods(methods);
         methods.AddGeneric<&NormalStageBase::GetMoudleHandler>();
         methods.Add<&NormalStageBase::GetResCache>();
+        methods.Add<&NormalStageBase::AddTaskInterface>();
     }
 
     BOOST_DESCRIBE_CLASS(NormalStageBase, (StageBase), (), (), ())

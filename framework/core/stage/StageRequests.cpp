@@ -9,3 +9,4 @@ CF_REFLECT(ITS_Stage_SwitchStage);
 CF_REFLECT(ITS_Stage_GetCurrentStage);
 CF_REFLECT(IT_Stage_GetResCahce);
 CF_REFLECT(ITS_Stage_GetResCahce);
+CF_REFLECT(IT_Stage_AddProgressQueue);

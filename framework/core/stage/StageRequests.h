@@ -4,9 +4,11 @@
 // in the record; the stage answers with its handler of exactly that class.
 
 #include <boost/describe/class.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/reflect/TypeOf.h"
+#include "framework/core/pipe/TaskPipe.h"
 #include "framework/core/stage/StageTypes.h"
 
 class LoadResCache;
@@ -54,3 +56,11 @@ struct ITS_Stage_GetResCahce {
     LoadResCache* mResource = nullptr;
 };
 BOOST_DESCRIBE_STRUCT(ITS_Stage_GetResCahce, (), ())
+
+// A task offered to the current stage's progress queue for one of its states. The stages keep
+// no such queue: the request is answered and the task is left alone.
+struct IT_Stage_AddProgressQueue {
+    eStageState mState = eStageState::None;
+    std::shared_ptr<TaskBase> mPh;
+};
+BOOST_DESCRIBE_STRUCT(IT_Stage_AddProgressQueue, (), ())

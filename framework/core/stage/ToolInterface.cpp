@@ -16,3 +16,20 @@ eStageState ToolInterface::GetStateCurrentStage() {
     Interface::Call(request);
     return request.rState;
 }
+
+LoadResCache* ToolInterface::GetCurretResCahce() {
+    IT_Stage_GetResCahce request;
+    Interface::Call(request);
+    return request.mResource;
+}
+
+LoadResCache* ToolInterface::GetStaticResCahce() {
+    ITS_Stage_GetResCahce request;
+    Interface::Call(request);
+    return request.mResource;
+}
+
+void ToolInterface::AddPHQToCurrentStage(eStageState state, std::shared_ptr<TaskBase> task) {
+    IT_Stage_AddProgressQueue request{state, std::move(task)};
+    Interface::Call(request);
+}

@@ -27,6 +27,18 @@ void TimeInterface::AddFrameStatic(TimeCallBack callback) {
     AddTimerStatic(0.0f, std::move(callback), -1, true);
 }
 
+std::shared_ptr<ThreadNetPipe> TimeInterface::GetThreadPipe() {
+    IT_Timer_AddThreadPipe request;
+    Interface::Call(request);
+    return request.rThreadPipe;
+}
+
+std::shared_ptr<ThreadNetPipe> TimeInterface::GetThreadPipeStatic() {
+    ITS_Timer_AddThreadPipe request;
+    Interface::Call(request);
+    return request.rThreadPipe;
+}
+
 float TimeInterface::deltaTime() {
     return engine::Time::deltaTime();
 }

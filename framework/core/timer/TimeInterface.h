@@ -1,9 +1,13 @@
 #pragma once
 // The static facade of the timer sets. AddTimer, AddFrame and AddFiexFrame reach the current
 // normal stage's set (dropped with the stage); AddTimerStatic and AddFrameStatic the global set
-// (whole run). Nothing is added when no set answers. delatSolidTime is the framework's unscaled
-// frame delta.
+// (whole run). Nothing is added when no set answers. GetThreadPipe and GetThreadPipeStatic give
+// a new step pipe run by the current stage's set or the global set (null when no set answers).
+// delatSolidTime is the framework's unscaled frame delta.
 
+#include <memory>
+
+#include "framework/core/pipe/ThreadNetPipe.h"
 #include "framework/core/timer/TimeTick.h"
 #include "framework/core/timer/TimerSys.h"
 
@@ -15,6 +19,8 @@ struct TimeInterface {
     static void AddFiexFrame(TimeCallBack callback);
     static void AddTimerStatic(float tickTime, TimeCallBack callback, int count, bool isSolid);
     static void AddFrameStatic(TimeCallBack callback);
+    static std::shared_ptr<ThreadNetPipe> GetThreadPipe();
+    static std::shared_ptr<ThreadNetPipe> GetThreadPipeStatic();
 
     static float deltaTime();
     static float fixedDeltaTime();

@@ -5,3 +5,5 @@
 CF_REFLECT(IT_Timer_AddTimer);
 CF_REFLECT(IT_Timer_AddFiexFrame);
 CF_REFLECT(ITS_Timer_AddTimer);
+CF_REFLECT(IT_Timer_AddThreadPipe);
+CF_REFLECT(ITS_Timer_AddThreadPipe);

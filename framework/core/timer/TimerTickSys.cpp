@@ -21,6 +21,12 @@ void TimerTickSys::AddFiexFrameTick(TimeCallBack callback) {
     mFiexTimeTickList.push_back(std::move(tick));
 }
 
+std::shared_ptr<ThreadNetPipe> TimerTickSys::GetThreadPipe() {
+    auto pipe = std::make_shared<ThreadNetPipe>();
+    mThreadList.push_back(pipe);
+    return pipe;
+}
+
 void TimerTickSys::StepAll(TickList& ticks) {
     // By index, re-reading the length: ticks added by a callback are stepped in this pass.
     for (std::size_t i = 0; i < ticks.size(); ++i) {
@@ -41,8 +47,23 @@ void TimerTickSys::EndAll(TickList& ticks) {
     ticks.clear();
 }
 
+void TimerTickSys::StepPipes() {
+    // By index, re-reading the length: a step may add a pipe, or destroy the set.
+    for (std::size_t i = 0; i < mThreadList.size(); ++i) {
+        const std::shared_ptr<ThreadNetPipe> pipe = mThreadList[i];
+        pipe->Update();
+        if (pipe->state() != eGeneralPhase::Dead) continue;
+        pipe->Destory();
+        if (i < mThreadList.size() && mThreadList[i] == pipe) {
+            mThreadList.erase(mThreadList.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
+        }
+    }
+}
+
 void TimerTickSys::Update() {
     StepAll(mTimeTickList);
+    StepPipes();
 }
 
 void TimerTickSys::FiexUpdate() {
@@ -52,5 +73,9 @@ void TimerTickSys::FiexUpdate() {
 void TimerTickSys::Destory() {
     EndAll(mTimeTickList);
     EndAll(mFiexTimeTickList);
+    // Moved out first: a pipe's destruction must not find itself still listed.
+    const std::vector<std::shared_ptr<ThreadNetPipe>> pipes = std::move(mThreadList);
+    mThreadList.clear();
+    for (const std::shared_ptr<ThreadNetPipe>& pipe : pipes) pipe->Destory();
     ServiceInterfaceBase::Destory();
 }
