@@ -34,6 +34,7 @@
 #include <boost/describe/class.hpp>
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"

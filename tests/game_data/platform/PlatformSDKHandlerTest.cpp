@@ -52,6 +52,7 @@ protected:
             calls_.push_back(mayPlay ? "may play" : "may not play");
         };
         sdk_->InitSDK();
+        Step();  // the first frame's length is fixed; later ones follow the real clock
     }
     void TearDown() override {
         platform::AccountService::Install(nullptr);
