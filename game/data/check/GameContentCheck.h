@@ -22,6 +22,8 @@
 //   evaluates ascending, and it has a page;
 // - a weapon's cycle (_ChargeTime + _CoolTime) is above 0, its _SearchSys is not empty and names
 //   no missing mode, and its _prefabName names a weapon model.
+// - the sound bank has every event the game can play: SoundConst's paths and the sound names of
+//   the templates (SoundRules.h).
 // Missing tables and tuning objects, and files that do not load, are faults too. The loads' own
 // lines are kept off the console while the check runs.
 

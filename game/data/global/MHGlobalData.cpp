@@ -1,9 +1,11 @@
 #include "game/data/global/MHGlobalData.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/GameObject.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/stage/ToolInterface.h"
 #include "framework/core/timer/TimeInterface.h"
+#include "game/data/analytics/AnalyticsHandler.h"
 
 CF_REFLECT(MHGlobalData);
 
@@ -13,11 +15,15 @@ MHGlobalData* MHGlobalData::instance() {
 
 void MHGlobalData::Initialize(StageBase* stage) {
     ModuleHandlerBase::Initialize(stage);
+    engine::GameObject* soundObject = engine::GameObject::Find("SoundManager_FMod");
+    mSoundMgr = soundObject ? soundObject->GetComponent<SoundManager_FMod>() : nullptr;
+    if (mSoundMgr) mSoundMgr->Init();
     mLogicStreamMgr = std::make_unique<LogicStreamMgr>();
     mLogicStreamMgr->Init();
     InitData();
     EventInterface::RegistEventListenerGlobal(this);
     TimeInterface::AddFrameStatic([this](TimeTick& tick) { UpdateFrame(tick); });
+    AnalyticsHandler::Init();
 }
 
 void MHGlobalData::InitData() {

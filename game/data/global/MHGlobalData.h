@@ -5,22 +5,26 @@
 //
 //   const fightingCapacity* row = MHGlobalData::instance()->mFightValueMgr->GetFightValue(3);
 //
-// Initialize, in order: keeps the stage; makes the logic-stream manager and Inits it; InitData
-// (the level reward, item text and fighting-capacity tables, in that order); joins the global
-// event bus; adds UpdateFrame to the global timer set (it runs every frame, before the current
-// stage's update). Nothing is ever released: the module lives as long as the static stage.
+// Initialize, in order: keeps the stage; takes the SoundManager_FMod of the scene object
+// "SoundManager_FMod" as mSoundMgr and Inits it (left empty when the scene has none); makes the
+// logic-stream manager and Inits it; InitData (the level reward, item text and fighting-capacity
+// tables, in that order); joins the global event bus; adds UpdateFrame to the global timer set
+// (it runs every frame, before the current stage's update); starts the analytics
+// (AnalyticsHandler::Init). Nothing is ever released: the module lives as long as the static
+// stage.
 //
-// Its one home is this layer; the scene objects it binds, the sound manager and the analytics
-// start are added by the layers that own them (the shell's start-up, the sound adapter), which
-// hold what lies above as typed views of their own.
+// Its one home is this layer; the scene objects it binds are added by the shell's start-up,
+// which holds what lies above as typed views of its own.
 
 #include <boost/describe/class.hpp>
 #include <memory>
 
+#include "engine/scene/Ref.h"
 #include "framework/core/stage/ModuleHandlerBase.h"
 #include "framework/core/stream/LogicStreamMgr.h"
 #include "framework/core/timer/TimeTick.h"
 #include "game/data/reward/LevelRewardMgr.h"
+#include "game/data/sound/SoundManager_FMod.h"
 #include "game/data/tables/FightingValueMgr.h"
 #include "game/data/tables/ItemInfoMgr.h"
 
@@ -33,6 +37,7 @@ public:
     std::unique_ptr<FightingValueMgr> mFightValueMgr;
     std::unique_ptr<ItemInfoMgr> mItemInfo;
     std::unique_ptr<LogicStreamMgr> mLogicStreamMgr;
+    engine::Ref<SoundManager_FMod> mSoundMgr;
 
     void Initialize(StageBase* stage) override;
     // Makes the three table managers and reads their tables.

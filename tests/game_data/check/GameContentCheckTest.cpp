@@ -9,6 +9,7 @@
 #include "engine/assets/ContentValidator.h"
 #include "engine/core/Application.h"
 #include "game/data/check/GameContentCheck.h"
+#include "game/data/check/SoundRules.h"
 #include "tests/game_data/support/PackFixture.h"
 
 namespace {
@@ -209,6 +210,21 @@ const std::vector<BrokenPack>& BrokenPacks() {
               "formationunlock: machine \"BaseEnchantMachine\" is not in "
               "Vals_Game.mChargeFormations",
           "new player: machine: \"BaseEnchantMachine\" is not in Vals_Game.mChargeFormations"}},
+        {"the sound bank has every constant path",
+         "Sounds/SoundBank.json",
+         [](Json& t) { t["events"].erase("event:/UI/UI_Sell"); },
+         {"Sounds/SoundBank.json: SoundConst: no sound event \"event:/UI/UI_Sell\" in "
+          "Sounds/SoundBank.json"}},
+        {"the sound bank has every weapon sound, empty ones included",
+         "Prefab/Weapon/deploy_weapon_steelgrain.json",
+         [](Json& t) {
+             Fields(t)["_sound_fly"] = "Gone";
+             Fields(t)["_sound_hit"] = "";
+         },
+         {kWeapon + ": LR_WeaponCell._sound_fly: no sound event \"event:/Main/Gone\" in "
+                    "Sounds/SoundBank.json",
+          kWeapon + ": LR_WeaponCell._sound_hit: no sound event \"event:/Main/\" in "
+                    "Sounds/SoundBank.json"}},
     };
     return cases;
 }
@@ -220,6 +236,19 @@ TEST_F(GameContentCheckTest, EachBrokenRuleIsReportedInItsOwnLines) {
         Edit(broken.file, broken.edit);
         EXPECT_EQ(GameContentCheck::CheckAll(), broken.faults);
     }
+}
+
+// Enemy definitions belong to the fight; the rule reads their sound names from the template.
+TEST_F(GameContentCheckTest, TheSoundBankHasEveryEnemySoundAndEmptyOnesAreNotPlayed) {
+    UsePackCopy();
+    Write("Prefab/Enemy/Enemy_Test.json", R"({"children": [{"components": [{"type": "LREnemy",
+        "fields": {"_sound_comeout": "Monster_1_Appear", "_sound_behit": "Monster_9_Attacked",
+                   "_sound_dead": ""}}]}]})");
+    ContentFaults faults;
+    SoundRules::Check(faults);
+    EXPECT_EQ(faults.lines(), Lines{"Prefab/Enemy/Enemy_Test.json: LREnemy._sound_behit: no sound "
+                                    "event \"event:/Monster/Monster_9_Attacked\" in "
+                                    "Sounds/SoundBank.json"});
 }
 
 TEST_F(GameContentCheckTest, MissingTablesAndTuningAreFaults) {
