@@ -52,6 +52,7 @@ struct GameTool_DropOut {
     // Clears both pools and refills them from the accumulated reward page up to the run level.
     static void AutoAppendReward(const RunLevelTray& levelinfo);
 
+    // False when the bag holds more than 50 items or the level has no map.
     static bool CreateItems(const RunLevelTray& run);
     // One new bag item of the run level; nothing when the level has no map.
     static std::optional<BagItemSaveStruct> CreateItemForLevelWin(const RunLevelTray& run);

@@ -162,6 +162,8 @@ std::optional<BagItemSaveStruct> GameTool_DropOut::CreateItemForLevelWin(const R
 bool GameTool_DropOut::CreateItems(const RunLevelTray& run) {
     GameSave_Bagpack& bag = *GameSave_Bagpack::instance();
     if (static_cast<int>(bag.mListBagItem.size()) > kMaxBagItems) return false;
+    // One line for a level without a map, not one per item.
+    if (!GameTool_Resource::GetMainMap(run.mSection, run.mLevel)) return false;
     const std::int64_t now = DateUtil::GetCurrentTimeStamp();
     const float seconds = static_cast<float>(now - mLastCreateTime) / 1000.0f;
     const int most = std::clamp(TableNumber::TruncToInt(seconds * 0.125f, "CreateItems"), 3, 4);
