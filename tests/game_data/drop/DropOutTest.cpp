@@ -49,11 +49,23 @@ TEST_F(DropOutTest, TheWeaponBoundsMoveUpBySevenForEveryWeaponOfTheLastRoll) {
         int last, r, count;
     };
     const std::vector<Case> cases = {
-        {0, 0, 0},  {0, 35, 0}, {0, 36, 1}, {0, 65, 1}, {0, 66, 2}, {0, 90, 2}, {0, 91, 3},
-        {0, 99, 3}, {3, 56, 0}, {3, 57, 1}, {3, 86, 1}, {3, 87, 2}, {3, 99, 2},  // 111 and 121 are
-                                                                                 // out of reach:
-                                                                                 // never 3
-        {1, 42, 0}, {1, 43, 1},
+        {0, 0, 0},
+        {0, 35, 0},
+        {0, 36, 1},
+        {0, 65, 1},
+        {0, 66, 2},
+        {0, 90, 2},
+        {0, 91, 3},
+        {0, 99, 3},
+        {3, 56, 0},
+        {3, 57, 1},
+        {3, 86, 1},
+        {3, 87, 2},
+        {3, 99, 2},  // 111 and 121 are
+                     // out of reach:
+                     // never 3
+        {1, 42, 0},
+        {1, 43, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.last) + " " + std::to_string(c.r));
