@@ -123,6 +123,11 @@ struct GameTool_Vals {
     static std::string GetHexFQuality_Skill(int quality);
     static engine::Color GetChantTypeColor(bool isAsset);
 
+    // ---- Bag marks ----------------------------------------------------------------------------
+    // Scans the bag's weapons and skills for the new mark and raises Event_UI_NewMarkEvent with
+    // the two answers, once (at start-up, after each won board, when a mark is hidden).
+    static void UpdateAllNewMark();
+
     // One error line for a guarded division (see the contract above).
     static void ReportZeroDivision(std::string_view operation, std::string_view what,
                                    std::string_view result);

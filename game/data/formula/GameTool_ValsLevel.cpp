@@ -1,4 +1,4 @@
-// The level position, level speed and quality colour parts of GameTool_Vals.
+// The level position, level speed, quality colour and bag mark parts of GameTool_Vals.
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,11 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Color32.h"
 #include "engine/text/TextFormat.h"
+#include "framework/core/event/EventInterface.h"
 #include "framework/utils/tool/ToolCore.h"
+#include "game/data/formula/Event_UI_NewMarkEvent.h"
 #include "game/data/formula/GameTool_Vals.h"
+#include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
 
 namespace {
@@ -178,4 +181,14 @@ std::string GameTool_Vals::GetHexFQuality_Skill(int quality) {
 
 engine::Color GameTool_Vals::GetChantTypeColor(bool isAsset) {
     return FromHex(isAsset ? "AFDDE9" : "F0B400");
+}
+
+void GameTool_Vals::UpdateAllNewMark() {
+    const GameSave_Bagpack& bag = *GameSave_Bagpack::instance();
+    Event_UI_NewMarkEvent marks;
+    marks.mWeaponNew = std::any_of(bag.mListBagWeapon.begin(), bag.mListBagWeapon.end(),
+                                   [](const BagWeaponSaveStruct& weapon) { return weapon._isNew; });
+    marks.mSkillNew = std::any_of(bag.mListBagSkill.begin(), bag.mListBagSkill.end(),
+                                  [](const BagSkillSaveStruct& skill) { return skill._isNew; });
+    EventInterface::BroadCastEvent(marks);
 }

@@ -10,6 +10,10 @@
 
 #include "engine/math/Color32.h"
 #include "engine/scene/GameObject.h"
+#include "framework/core/event/EventBus.h"
+#include "framework/core/event/EventInterface.h"
+#include "framework/core/event/SIEventBus.h"
+#include "game/data/formula/Event_UI_NewMarkEvent.h"
 #include "game/data/formula/GameTool_Vals.h"
 #include "game/data/tuning/Vals_Game.h"
 #include "tests/game_data/support/EconomyFixture.h"
@@ -305,6 +309,38 @@ TEST_F(GameToolValsTest, LevelPositionsAndCellRows) {
     for (const auto& [pos, kind] : rows) {
         EXPECT_EQ(GameTool_Vals::GetGridTypeFromPos(pos), kind) << pos.y;
     }
+}
+
+// Stands for the charge page and the top tab bar: notes each new-mark event.
+class NewMarkListener : public IEventListener {
+public:
+    std::vector<std::string> mJournal;
+    void OnMarks(Event_UI_NewMarkEvent& e) {
+        mJournal.push_back(std::string(e.mWeaponNew ? "weapon" : "-") + " " +
+                           (e.mSkillNew ? "skill" : "-") + " " + (e.any() ? "any" : "none"));
+    }
+    void ListEventMethods(EventMethodList& methods) override {
+        methods.Add<&NewMarkListener::OnMarks>();
+    }
+};
+
+TEST_F(GameToolValsTest, NewMarksReachThePagesAboveOncePerCall) {
+    SIEventBusInterface stageBus{std::make_shared<EventBus>(), nullptr};
+    Interface::RegisterInterface(&stageBus);
+    NewMarkListener listener;
+    EventInterface::RegistEventListener(&listener);
+    GameTool_Vals::UpdateAllNewMark();
+    Bag().mListBagSkill.resize(2);
+    Bag().mListBagSkill[1]._isNew = true;
+    GameTool_Vals::UpdateAllNewMark();
+    Bag().mListBagWeapon.resize(1);
+    Bag().mListBagWeapon[0]._isNew = true;
+    GameTool_Vals::UpdateAllNewMark();
+    Bag().mListBagSkill[1]._isNew = false;
+    GameTool_Vals::UpdateAllNewMark();
+    EXPECT_EQ(listener.mJournal,
+              (Lines{"- - none", "- skill any", "weapon skill any", "weapon - any"}));
+    EventInterface::UnRegistEventListener(&listener);
 }
 
 }  // namespace
