@@ -230,6 +230,18 @@ TEST_F(AffixTest, WeaponRollsRerollsAndListedAffixes) {
     EXPECT_EQ(rerolled.size(), 3u);
     EXPECT_EQ(weapon._affixs, before);  // the caller replaces the list
 
+    // A reroll draws from the slot set of its count: one affix is always a property, two are
+    // never a line direction or an enchant-active slot.
+    for (int roll = 0; roll < 50; ++roll) {
+        const std::vector<AffixSaveStruct> one = affixes.RandomAffix({AffixSaveStruct{}});
+        ASSERT_EQ(one.size(), 1u);
+        EXPECT_EQ(affixes.GetAffixJsonTray(one[0]._resName)->mMainType, eAffixMainType::property);
+        for (const AffixSaveStruct& affix : affixes.RandomAffix(std::vector<AffixSaveStruct>(2))) {
+            const eAffixMainType type = affixes.GetAffixJsonTray(affix._resName)->mMainType;
+            EXPECT_TRUE(type == eAffixMainType::property || type == eAffixMainType::enchanUp);
+        }
+    }
+
     affixes.FillAffix(weapon, {});
     EXPECT_EQ(weapon._affixs, before);
     affixes.FillAffix(weapon, {"p_b", "gone", "act"});
