@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "framework/core/request/Interface.h"
+#include "game/data/factory/GameTool_CreateFactory.h"
 #include "game/data/save/ChargeSystemRequests.h"
 #include "game/data/save/GameSaveMgr.h"
 
@@ -68,6 +69,19 @@ bool GameSave_Bagpack::AddSkill(BagSkillSaveStruct skill) {
     if (FindByGuid(mListBagSkill, skill._Guid)) return false;
     mListBagSkill.push_back(std::move(skill));
     return true;
+}
+
+bool GameSave_Bagpack::AddSkill(const std::string& resName, int quality, int level, int dropLevel,
+                                bool /*isNew*/) {
+    std::optional<BagSkillSaveStruct> skill =
+        GameTool_CreateFactory::PackAtkSkillForquite(resName, level, dropLevel, quality);
+    return skill && AddSkill(std::move(*skill));
+}
+
+BagWeaponSaveStruct* GameSave_Bagpack::AddWeapon(const std::string& resName, int quality, int level,
+                                                 int dropLevel, int intensify) {
+    return &mListBagWeapon.emplace_back(
+        GameTool_CreateFactory::Packweapon(resName, quality, level, dropLevel, intensify));
 }
 
 void GameSave_Bagpack::AddSkills(const std::vector<BagSkillSaveStruct>& skills) {

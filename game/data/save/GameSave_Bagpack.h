@@ -38,6 +38,14 @@ public:
     void AddWeapons(BagWeaponSaveStruct weapon);
     // Appends unless a skill with that _Guid is in the bag; true when it was added.
     bool AddSkill(BagSkillSaveStruct skill);
+    // A skill made by the item factory (PackAtkSkillForquite: quality capped by the drop level
+    // and 2, Assist skills 1), added as above; false when the name has no definition. `isNew`
+    // is not used: the factory's records are new.
+    bool AddSkill(const std::string& resName, int quality, int level, int dropLevel, bool isNew);
+    // A weapon made by the item factory with that forced quality (Packweapon), appended; the
+    // record in the bag, valid until the list changes.
+    BagWeaponSaveStruct* AddWeapon(const std::string& resName, int quality, int level,
+                                   int dropLevel, int intensify);
     void AddSkills(const std::vector<BagSkillSaveStruct>& skills);
     void AddItemSaveStruct(BagItemSaveStruct item);
     // Removes the first item equal to `item`; true when there was one.

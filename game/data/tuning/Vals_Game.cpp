@@ -1,6 +1,7 @@
 #include "game/data/tuning/Vals_Game.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/data/formula/GameTool_Vals.h"
 #include "game/data/tuning/TuningList.h"
 #include "game/data/tuning/TuningObject.h"
 
@@ -43,4 +44,12 @@ int Vals_Game::GetMaxQualitFromLevel(int level) const {
         if (level >= mWeaponQualitLevel[i]) quality = static_cast<int>(i);
     }
     return quality;
+}
+
+std::int64_t Vals_Game::GetWeaponTotalCost(const BagWeaponSaveStruct& save) {
+    std::int64_t total = 0;
+    for (int n = 1; n <= save._intensifylevel; ++n) {
+        total += GameTool_Vals::GetWeaponUpgradeMoney(save, n);
+    }
+    return total;
 }

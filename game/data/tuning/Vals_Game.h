@@ -3,11 +3,13 @@
 // are read by index through TuningList (the last entry past the end).
 
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/scene/MonoBehaviour.h"
 #include "game/data/layout/ChargeFormationStruct.h"
+#include "game/data/save/BagSaveStructs.h"
 
 struct LevelDropInfo {  // no reader
     int _reachLevel = 0;
@@ -49,6 +51,10 @@ public:
     // The quality ceiling of a level: the last index whose threshold `level` reaches (the whole
     // list is scanned), 0 when it reaches none.
     int GetMaxQualitFromLevel(int level) const;
+
+    // The money a weapon's enhancements cost so far: GameTool_Vals::GetWeaponUpgradeMoney(save,
+    // n) for n = 1 up to its _intensifylevel; 0 for none.
+    static std::int64_t GetWeaponTotalCost(const BagWeaponSaveStruct& save);
 
     BOOST_DESCRIBE_CLASS(Vals_Game, (engine::MonoBehaviour),
                          (mChargeFormations, mWeaponQualitLevel, mStartDrop, mWeaponChipDrop,
