@@ -1,11 +1,16 @@
 #include "engine/ui/CanvasPasses.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/assets/Texture2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawItems.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/masks/Clipper.h"
+#include "engine/ui/masks/Mask.h"
 
 namespace engine {
 namespace {
@@ -52,6 +57,27 @@ bool PlacePass(const Canvas& canvas, DrawPass& pass) {
     return true;
 }
 
+// Sets the masks' clip on an item; false when the item shows nothing (a hidden mask graphic, or
+// clipped away entirely).
+bool ClipToMasks(const DrawPass& pass, DrawItem& item) {
+    const auto* graphic = static_cast<const Graphic*>(item.source);
+    if (!graphic) return true;
+    if (Mask::HidesGraphic(*graphic)) return false;
+    const std::optional<Rect> clip =
+        Clipper::ClipInPicture(*graphic, pass.viewProjection, pass.viewport);
+    if (!clip) return true;
+    item.clipped = true;
+    item.clipRect = *clip;
+    Rect shown = *clip;
+    if (item.kind == DrawKind::Canvas) {
+        std::vector<Vector3> corners;
+        for (const DrawVertex& vertex : item.vertices) corners.push_back(vertex.position);
+        shown = Clipper::Intersection(
+            shown, Clipper::PictureBounds(corners, pass.viewProjection, pass.viewport));
+    }
+    return shown.width > 0.0f && shown.height > 0.0f;
+}
+
 }  // namespace
 
 void AppendCanvasPasses(DrawList& list) {
@@ -61,7 +87,7 @@ void AppendCanvasPasses(DrawList& list) {
         for (UiDrawItem& source : BuildCanvasDrawItems(*canvas)) {
             DrawItem item = ToDrawItem(std::move(source));
             item.sortingOrder = canvas->sortingOrder();
-            pass.items.push_back(std::move(item));
+            if (ClipToMasks(pass, item)) pass.items.push_back(std::move(item));
         }
         list.passes.push_back(std::move(pass));
     }

@@ -7,6 +7,9 @@
 // camera) cover the whole screen: their pass maps canvas space to the screen's pixels and has no
 // camera. A world-space canvas is seen through its world camera (Camera.main without one) and
 // is left out when there is no camera. Canvas passes never clear.
+//
+// Masks (masks/Clipper.h): an item under a mask carries the mask's clip rectangle; an item
+// clipped away entirely, and the graphic of a mask that hides it, are left out.
 
 namespace engine {
 
