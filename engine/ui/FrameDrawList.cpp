@@ -1,6 +1,7 @@
 #include "engine/ui/FrameDrawList.h"
 
 #include "engine/ui/CanvasPasses.h"
+#include "engine/ui/immediate/ImmediateGui.h"
 
 namespace engine {
 
@@ -8,6 +9,7 @@ DrawList BuildDrawList() {
     DrawList list;
     AppendWorldPasses(list);
     AppendCanvasPasses(list);
+    ImmediateGui::AppendOverlayPass(list);
     return list;
 }
 
