@@ -80,7 +80,7 @@ void Dropdown::SetItem(Toggle* item) {
 void Dropdown::Show() {
     RectTransform* list = listTemplate();
     Toggle* model = item();
-    if (isExpanded() || !list || !model || !IsInteractable()) return;
+    if (isExpanded() || options_.empty() || !list || !model || !IsInteractable()) return;
     auto* modelRect = dynamic_cast<RectTransform*>(model->transform());
     list->gameObject()->SetActive(true);
     model->gameObject()->SetActive(false);
@@ -107,6 +107,7 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
+    if (!isExpanded()) return;
     // Moved out first: Destroy below may reach a listener that asks isExpanded.
     const std::vector<Ref<Toggle>> shown = std::exchange(shownItems_, {});
     for (const Ref<Toggle>& toggle : shown) {

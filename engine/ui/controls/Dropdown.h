@@ -1,7 +1,8 @@
 #pragma once
 // A control that offers a list of options and shows the chosen one. A left click while
-// interactable opens the list, a second click closes it; choosing an item sets `value`, closes the
-// list and calls onValueChanged with the new index (only when it changed).
+// interactable opens the list (when there are options), a second click closes it; choosing an
+// item sets `value`, closes the list and calls onValueChanged with the new index (only when it
+// changed). Nothing closes the list on a press elsewhere: it has no screen-wide blocker.
 //
 // The list is built from a template under the dropdown (`template`, kept inactive): its object
 // is shown while the list is open, and its child `item` (a Toggle, with a Text somewhere below
