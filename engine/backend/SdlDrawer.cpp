@@ -84,11 +84,16 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height, SDL_Color back
 
 void SdlDrawer::DrawPassItems(const DrawPass& pass, int height) {
     for (const DrawItem& item : pass.items) {
+        if (item.clipped) {
+            const SDL_Rect clip = ToSdlRect(item.clipRect, height);
+            SDL_RenderSetClipRect(renderer_, &clip);
+        }
         if (item.kind == DrawKind::Text) {
             DrawRun(pass, item, height);
         } else {
             DrawTriangles(pass, item, TextureFor(item), height);
         }
+        if (item.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     }
 }
 

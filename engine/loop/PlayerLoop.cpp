@@ -14,6 +14,7 @@
 #include "engine/scene/DestroyQueue.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,7 @@ void PlayerLoop::RunFrame() {
     ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->Update(); });
     RoutineScheduler::ResumeRoutines();
     ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->LateUpdate(); });
+    LayoutRebuilder::RebuildDirty();
     if (loop.hooks.render) loop.hooks.render();
     RoutineScheduler::ResumeEndOfFrame();
     DestroyQueue::Sweep(Time::Get().deltaTime);

@@ -16,6 +16,7 @@
 //      behaviours created or destroyed during the pass are handled safely.
 //   6. Routines whose wait is over resume.
 //   7. LateUpdate.
+//   7a. UI layout rebuilt for what changed (LayoutRebuilder.h), so Render draws it settled.
 //   8. Render (the render hook: window, offscreen surface, or nothing when headless).
 //   9. End of frame: end-of-frame waits, then the destroy sweep (OnDisable, OnDestroy, free).
 // Awake and OnEnable run when a behaviour is added to, or its object activated or instantiated

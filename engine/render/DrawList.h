@@ -79,6 +79,10 @@ struct DrawItem {
     bool litAndFogged = false;
     std::vector<Vector3> normals;
     DrawTextRun text;  // for DrawKind::Text
+    // With `clipped`, nothing of the item is drawn outside clipRect (pixels of the picture, from
+    // its bottom-left corner, like the viewport): a UI mask over a canvas element.
+    bool clipped = false;
+    Rect clipRect;
 };
 
 struct DrawPass {

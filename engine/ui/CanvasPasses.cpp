@@ -1,5 +1,8 @@
 #include "engine/ui/CanvasPasses.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/assets/Texture2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -8,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawItems.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/masks/Clipper.h"
+#include "engine/ui/masks/Mask.h"
 
 namespace engine {
 namespace {
@@ -64,6 +69,27 @@ CameraView ViewOf(const Canvas& canvas, const DrawPass& pass) {
             placement->right(), placement->up(), true};
 }
 
+// Sets the masks' clip on an item; false when the item shows nothing (a hidden mask graphic, or
+// clipped away entirely).
+bool ClipToMasks(const DrawPass& pass, DrawItem& item) {
+    const auto* graphic = static_cast<const Graphic*>(item.source);
+    if (!graphic) return true;
+    if (Mask::HidesGraphic(*graphic)) return false;
+    const std::optional<Rect> clip =
+        Clipper::ClipInPicture(*graphic, pass.viewProjection, pass.viewport);
+    if (!clip) return true;
+    item.clipped = true;
+    item.clipRect = *clip;
+    Rect shown = *clip;
+    if (item.kind == DrawKind::Canvas) {
+        std::vector<Vector3> corners;
+        for (const DrawVertex& vertex : item.vertices) corners.push_back(vertex.position);
+        shown = Clipper::Intersection(
+            shown, Clipper::PictureBounds(corners, pass.viewProjection, pass.viewport));
+    }
+    return shown.width > 0.0f && shown.height > 0.0f;
+}
+
 }  // namespace
 
 void AppendCanvasPasses(DrawList& list) {
@@ -74,9 +100,11 @@ void AppendCanvasPasses(DrawList& list) {
         for (UiDrawItem& source : BuildCanvasDrawItems(*canvas)) {
             const std::size_t first = pass.items.size();
             if (source.kind == UiDrawKind::Effect) {
+                // Effects are not clipped by masks: their items are not graphics.
                 source.effect->AppendDrawItems(view, pass.items);
             } else {
-                pass.items.push_back(ToDrawItem(std::move(source)));
+                DrawItem item = ToDrawItem(std::move(source));
+                if (ClipToMasks(pass, item)) pass.items.push_back(std::move(item));
             }
             for (std::size_t i = first; i < pass.items.size(); ++i) {
                 pass.items[i].sortingOrder = canvas->sortingOrder();

@@ -11,6 +11,9 @@
 // with its camera stands in that camera's view (Canvas.h) and is seen through it. A world-space
 // canvas is seen through its world camera (Camera.main without one) and is left out when there
 // is no camera. Canvas passes come after every camera pass and never clear.
+//
+// Masks (masks/Clipper.h): an item under a mask carries the mask's clip rectangle; an item
+// clipped away entirely, and the graphic of a mask that hides it, are left out.
 
 namespace engine {
 

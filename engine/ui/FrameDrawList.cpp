@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasDrawItems.h"
 #include "engine/ui/CanvasPasses.h"
+#include "engine/ui/immediate/ImmediateGui.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ DrawList BuildDrawList() {
     DrawList list;
     AppendWorldPasses(list, &DrawnInsideCanvas);
     AppendCanvasPasses(list);
+    ImmediateGui::AppendOverlayPass(list);
     return list;
 }
 

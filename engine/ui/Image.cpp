@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasDrawItems.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ std::optional<SpriteFrame> SpriteFrame::Of(const Sprite* sprite) {
             Rect(pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height);
     }
     return frame;
+}
+
+void Image::SetSprite(Sprite* sprite) {
+    if (sprite == sprite_.get()) return;
+    sprite_ = sprite;
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 void Image::SetFillAmount(float amount) {

@@ -47,7 +47,9 @@ public:
     Image() = default;
 
     Sprite* sprite() const { return sprite_.get(); }
-    void SetSprite(Sprite* sprite) { sprite_ = sprite; }
+    // A change marks the layout for rebuilding (LayoutRebuilder.h): the preferred size follows
+    // the sprite.
+    void SetSprite(Sprite* sprite);
 
     ImageType type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasDrawItems.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -21,12 +22,20 @@ float Row(TextAnchor anchor) {
 
 }  // namespace
 
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
 void Text::SetFontSize(int size) {
     if (size < 1) {
         Debug::LogError("Text on " + name() + ": a font size must be 1 or more");
         return;
     }
+    if (size == fontSize_) return;
     fontSize_ = size;
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 std::vector<TextRun> Text::Runs() const {

@@ -29,7 +29,8 @@ public:
     Text() = default;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // A change marks the layout for rebuilding (LayoutRebuilder.h), as a font size change does.
+    void SetText(std::string text);
     int fontSize() const { return fontSize_; }
     // Sizes below 1 are refused with an error line.
     void SetFontSize(int size);

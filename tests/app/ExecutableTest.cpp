@@ -151,6 +151,12 @@ TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
     EXPECT_GT(gem.g, 200) << "the animated gem";
     EXPECT_GT(gem.b, 240) << "the animated gem";
     expectDrawn(at(-0.7f, 4.3f), "the world text's letters");
+    // The toolkit panel on the right: a toggle that starts on, a scroll list laid out by its
+    // group whose fifth card is cut at the viewport's lower edge.
+    expectNear(at(0.78f, -0.26f), {128, 230, 140}, "the toggle's check mark");
+    expectNear(at(0.78f, -1.23f), {217, 115, 77}, "the first card, at the list's top");
+    expectNear(at(0.78f, -3.125f), {179, 115, 217}, "the fifth card inside the viewport");
+    expectNear(at(0.78f, -3.21f), {20, 23, 41}, "the fifth card masked out below it");
 }
 
 }  // namespace

@@ -32,3 +32,11 @@ engine::Image* Ex_UI::uiImage(const Ref<Component>& comp, std::string_view child
 engine::Image* Ex_UI::uiImage(const Ref<GameObject>& obj, std::string_view childName) {
     return Lookup<engine::Image>(obj.get(), childName, "uiImage");
 }
+
+engine::Button* Ex_UI::uiButton(const Ref<Component>& comp, std::string_view childName) {
+    return Lookup<engine::Button>(comp ? comp->gameObject() : nullptr, childName, "uiButton");
+}
+
+engine::Button* Ex_UI::uiButton(const Ref<GameObject>& obj, std::string_view childName) {
+    return Lookup<engine::Button>(obj.get(), childName, "uiButton");
+}

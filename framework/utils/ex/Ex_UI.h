@@ -1,9 +1,7 @@
 #pragma once
-// Lookups of the UI pieces of an object: its text or image, or a child's by name. An empty
+// Lookups of the UI pieces of an object: its text, image or button, or a child's by name. An empty
 // child name means the object itself; any other name is a path of child names as
 // Ex_Transform::getChildComp takes it. A missing object is an error line and a null result.
-//
-// The button lookup joins these once the engine has buttons.
 
 #include <string_view>
 
@@ -11,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 
 struct Ex_UI {
     static engine::Text* uiText(const engine::Ref<engine::Component>& comp,
@@ -21,6 +20,10 @@ struct Ex_UI {
                                   std::string_view childName);
     static engine::Image* uiImage(const engine::Ref<engine::GameObject>& obj,
                                   std::string_view childName);
+    static engine::Button* uiButton(const engine::Ref<engine::Component>& comp,
+                                    std::string_view childName);
+    static engine::Button* uiButton(const engine::Ref<engine::GameObject>& obj,
+                                    std::string_view childName);
 
 private:
     template <typename T>

@@ -1,5 +1,5 @@
 // Which graphics a raycast at a point finds, front-most first, over two canvases of different
-// sorting orders, with non-targets, canvas groups, a touch-through filter and a filtering
+// sorting orders, with non-targets, canvas groups, masks, a touch-through filter and a filtering
 // raycaster.
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/events/RaycastFilter.h"
+#include "engine/ui/masks/Mask.h"
+#include "engine/ui/masks/RectMask2D.h"
 #include "tests/engine/ui/UiInputFixture.h"
 
 namespace {
@@ -100,6 +102,15 @@ TEST_F(RaycastTableTest, FindsTheTargetsUnderThePointFrontMostFirst) {
     engine::Image* bg = AddImage("bg", {0, -600}, {400, 200}, guarded);
     AddImage("cover", {0, -600}, {400, 200}, guarded);
     filtering->bg = bg->gameObject();
+    // Masks: content wider than its mask is hit only inside it; a hidden mask graphic still is.
+    engine::RectTransform* viewport = AddPanel("viewport");
+    viewport->SetAnchoredPosition({-300, -800});
+    viewport->SetSizeDelta({200, 100});
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    AddImage("clipped", {0, 0}, {400, 100}, viewport);
+    engine::Image* window = AddImage("window", {300, -800}, {200, 100});
+    window->gameObject()->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
+    AddImage("framed", {0, 0}, {400, 100}, window->rectTransform());
 
     struct Case {
         const char* what;
@@ -115,6 +126,10 @@ TEST_F(RaycastTableTest, FindsTheTargetsUnderThePointFrontMostFirst) {
         {"through the touch rectangle", {0, -300}, {"target"}},
         {"overlay outside the rectangle", {300, -300}, {"shade"}},
         {"filtering raycaster keeps bg", {0, -600}, {"bg"}},
+        {"inside a rectangle mask", {-300, -800}, {"clipped"}},
+        {"masked out by a rectangle mask", {-150, -800}, {}},
+        {"inside a graphic mask", {300, -800}, {"framed", "window"}},
+        {"masked out by a graphic mask", {450, -800}, {}},
         {"nothing", {-500, -900}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(HitsAt(c.point), c.hits) << c.what;
