@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/anim/AnimJsonRead.h"
-#include "engine/anim/AnimatedColors.h"
+#include "engine/anim/AnimatedValues.h"
 #include "engine/anim/ClipTimeline.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -16,26 +16,43 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::pair<AnimatedProperty, std::string_view>, 13> kPropertyNames{{
-    {AnimatedProperty::LocalPositionX, "localPosition.x"},
-    {AnimatedProperty::LocalPositionY, "localPosition.y"},
-    {AnimatedProperty::LocalPositionZ, "localPosition.z"},
-    {AnimatedProperty::LocalEulerAnglesX, "localEulerAngles.x"},
-    {AnimatedProperty::LocalEulerAnglesY, "localEulerAngles.y"},
-    {AnimatedProperty::LocalEulerAnglesZ, "localEulerAngles.z"},
-    {AnimatedProperty::LocalScaleX, "localScale.x"},
-    {AnimatedProperty::LocalScaleY, "localScale.y"},
-    {AnimatedProperty::LocalScaleZ, "localScale.z"},
-    {AnimatedProperty::ColorR, "color.r"},
-    {AnimatedProperty::ColorG, "color.g"},
-    {AnimatedProperty::ColorB, "color.b"},
-    {AnimatedProperty::ColorA, "color.a"},
+constexpr std::array<std::pair<AnimatedProperty, std::string_view>, kAnimatedPropertyCount>
+    kPropertyNames{{
+        {AnimatedProperty::LocalPositionX, "localPosition.x"},
+        {AnimatedProperty::LocalPositionY, "localPosition.y"},
+        {AnimatedProperty::LocalPositionZ, "localPosition.z"},
+        {AnimatedProperty::LocalEulerAnglesX, "localEulerAngles.x"},
+        {AnimatedProperty::LocalEulerAnglesY, "localEulerAngles.y"},
+        {AnimatedProperty::LocalEulerAnglesZ, "localEulerAngles.z"},
+        {AnimatedProperty::LocalScaleX, "localScale.x"},
+        {AnimatedProperty::LocalScaleY, "localScale.y"},
+        {AnimatedProperty::LocalScaleZ, "localScale.z"},
+        {AnimatedProperty::ColorR, "color.r"},
+        {AnimatedProperty::ColorG, "color.g"},
+        {AnimatedProperty::ColorB, "color.b"},
+        {AnimatedProperty::ColorA, "color.a"},
+        {AnimatedProperty::AnchoredPositionX, "anchoredPosition.x"},
+        {AnimatedProperty::AnchoredPositionY, "anchoredPosition.y"},
+        {AnimatedProperty::Active, "active"},
+    }};
+static_assert(kPropertyNames.back().first == AnimatedProperty::Active,
+              "one name per property, in the enumeration's order");
+
+// The properties that registered components hold, each group's parts in Vector4 order.
+struct ComponentGroup {
+    AnimatedGroup group;
+    AnimatedProperty first;
+    int count;
+};
+constexpr std::array<ComponentGroup, 2> kComponentGroups{{
+    {AnimatedGroup::Color, AnimatedProperty::ColorR, 4},
+    {AnimatedGroup::AnchoredPosition, AnimatedProperty::AnchoredPositionX, 2},
 }};
 
 // The values one object gets from a clip, gathered so that each vector is written once: writing
 // euler angles one axis at a time would round-trip the rotation through a quaternion per axis.
 struct ObjectPose {
-    std::array<std::optional<float>, 13> values;
+    std::array<std::optional<float>, kAnimatedPropertyCount> values;
 
     bool Has(AnimatedProperty first, int count) const {
         for (int i = 0; i < count; ++i) {
@@ -72,13 +89,20 @@ void ApplyPose(GameObject* object, const ObjectPose& pose, float weight) {
         transform->SetLocalScale(
             pose.BlendVector(transform->localScale(), AnimatedProperty::LocalScaleX, weight));
     }
-    if (pose.Has(AnimatedProperty::ColorR, 4)) {
-        if (const auto target = AnimatedColors::Find(*object)) {
-            const Color color = target->color;
-            float parts[4] = {color.r, color.g, color.b, color.a};
-            pose.Blend(parts, AnimatedProperty::ColorR, 4, weight);
+    for (const ComponentGroup& group : kComponentGroups) {
+        if (!pose.Has(group.first, group.count)) continue;
+        if (const auto target = AnimatedValues::Find(*object, group.group)) {
+            const Vector4 value = target->value;
+            float parts[4] = {value.x, value.y, value.z, value.w};
+            pose.Blend(parts, group.first, group.count, weight);
             target->access->write(*target->component, {parts[0], parts[1], parts[2], parts[3]});
         }
+    }
+    // Last, so that a clip that hides an object has posed it first.
+    if (pose.Has(AnimatedProperty::Active, 1)) {
+        float shown = object->activeSelf() ? 1.0f : 0.0f;
+        pose.Blend(&shown, AnimatedProperty::Active, 1, weight);
+        object->SetActive(shown > 0.5f);
     }
 }
 

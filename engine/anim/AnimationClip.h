@@ -7,8 +7,12 @@
 // root ("" is the root itself, "body/arm" a grandchild, as Transform::Find reads it) and
 // `property` one of
 //   localPosition.x|y|z   localEulerAngles.x|y|z   localScale.x|y|z   (the object's Transform)
+//   active                (the object's own active flag: shown above 0.5, hidden at or below;
+//                         step curves make it flip exactly at a key)
 //   color.r|g|b|a         (the first component on the object with an animated colour, as
-//                         registered in AnimatedColors.h: an image, a sprite renderer)
+//                         registered in AnimatedValues.h: an image, a sprite renderer; a fade
+//                         animates color.a alone)
+//   anchoredPosition.x|y  (the object's rect transform, registered the same way)
 // A binding whose object is missing is skipped without a word, so a clip can serve several
 // similar trees.
 //
@@ -21,6 +25,7 @@
 // "Once"; an event needs "time" and "functionName", its arguments default as AnimationEvent's.
 // Object arguments are not part of the file form: the asset loader that knows paths sets them.
 
+#include <cstddef>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -50,7 +55,11 @@ enum class AnimatedProperty {
     ColorG,
     ColorB,
     ColorA,
+    AnchoredPositionX,
+    AnchoredPositionY,
+    Active,
 };
+inline constexpr std::size_t kAnimatedPropertyCount = 16;
 
 struct AnimatedProperties {
     static std::string_view Name(AnimatedProperty property);

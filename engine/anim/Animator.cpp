@@ -220,67 +220,29 @@ bool Animator::HasState(int layer, int stateHash) const {
 
 void Animator::AddEventListener(Component* listener, std::string functionName,
                                 EventCallback callback) {
-    if (!listener || listener->gameObject() != gameObject() || !callback) {
-        Debug::LogError(
-            "Animator on " + name() +
-            ": an event listener must be a component of the same object, with a callback");
-        return;
-    }
-    listeners_.push_back(
-        {Ref<Component>(listener), std::move(functionName), std::move(callback), {}});
+    eventListeners_.Add(*this, listener, std::move(functionName), std::move(callback),
+                        "Animator on " + name(), "an event listener");
 }
 
 void Animator::AddClipEndListener(Component* listener, ClipEndCallback callback) {
-    if (!listener || listener->gameObject() != gameObject() || !callback) {
-        Debug::LogError(
-            "Animator on " + name() +
-            ": a clip-end listener must be a component of the same object, with a callback");
-        return;
-    }
-    listeners_.push_back({Ref<Component>(listener), {}, {}, std::move(callback)});
+    clipEndListeners_.Add(*this, listener, {}, std::move(callback), "Animator on " + name(),
+                          "a clip-end listener");
 }
 
 void Animator::RemoveListeners(const Component* listener) {
-    std::erase_if(listeners_, [listener](const Listener& entry) {
-        return !entry.owner || entry.owner.get() == listener;
-    });
-}
-
-std::vector<Animator::Listener> Animator::ListenersInOrder(std::string_view functionName,
-                                                           bool clipEnd) const {
-    std::vector<Listener> ordered;
-    for (const auto& component : gameObject()->components()) {
-        for (const auto& entry : listeners_) {
-            if (entry.owner.get() != component.get()) continue;
-            if (clipEnd ? static_cast<bool>(entry.onClipEnd)
-                        : (entry.onEvent && entry.functionName == functionName)) {
-                ordered.push_back(entry);
-            }
-        }
-    }
-    return ordered;
+    eventListeners_.Remove(listener);
+    clipEndListeners_.Remove(listener);
 }
 
 void Animator::DispatchEvent(const AnimationEvent& event, const AnimationClip& clip) {
-    const auto receivers = ListenersInOrder(event.functionName, false);
-    if (receivers.empty()) {
+    if (!eventListeners_.Call(*this, event.functionName, event)) {
         Debug::LogError("Animator on " + name() + ": AnimationEvent \"" + event.functionName +
                         "\" of clip \"" + clip.name() + "\" has no receiver");
-        return;
-    }
-    const Ref<Animator> self(this);
-    for (const auto& receiver : receivers) {
-        if (!self) return;
-        if (receiver.owner) receiver.onEvent(event);
     }
 }
 
 void Animator::DispatchClipEnd(const AnimationClip& clip, const AnimatorStateInfo& info) {
-    const Ref<Animator> self(this);
-    for (const auto& receiver : ListenersInOrder({}, true)) {
-        if (!self) return;
-        if (receiver.owner) receiver.onClipEnd(clip, info);
-    }
+    clipEndListeners_.Call(*this, {}, clip, info);
 }
 
 Animator::StepResult Animator::AdvancePlayback(int layer, bool next, float step) {

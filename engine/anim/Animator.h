@@ -48,6 +48,7 @@
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/ComponentListeners.h"
 #include "engine/anim/ControllerAsset.h"
 #include "engine/reflect/Reflected.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -128,12 +129,6 @@ private:
         float transitionDuration = 0.0f;
         unsigned generation = 0;  // counts the plays, so a step can tell it was replaced
     };
-    struct Listener {
-        Ref<Component> owner;
-        std::string functionName;  // empty for clip-end listeners
-        EventCallback onEvent;
-        ClipEndCallback onClipEnd;
-    };
     enum class StepResult { Continue, Replaced, Stopped };
     struct StateRef {
         int layer = -1;
@@ -149,9 +144,6 @@ private:
 
     StepResult AdvanceLayer(int layer, float step);
     StepResult AdvancePlayback(int layer, bool next, float step);
-    // Copies of the matching listeners in the object's component order, so that callbacks may
-    // register and remove listeners while they run.
-    std::vector<Listener> ListenersInOrder(std::string_view functionName, bool clipEnd) const;
     void DispatchEvent(const AnimationEvent& event, const AnimationClip& clip);
     void DispatchClipEnd(const AnimationClip& clip, const AnimatorStateInfo& info);
     void ApplyPose();
@@ -161,7 +153,8 @@ private:
     unsigned controllerGeneration_ = 0;
     float speed_ = 1.0f;
     std::vector<LayerPlayback> layers_;
-    std::vector<Listener> listeners_;
+    ComponentListeners<EventCallback> eventListeners_;      // by function name
+    ComponentListeners<ClipEndCallback> clipEndListeners_;  // all under ""
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {
@@ -184,7 +185,39 @@ const AssetKind* Resources::KindFor(const std::type_info& type) {
     return nullptr;
 }
 
-std::vector<Object*> Resources::LoadAllAs(std::string_view folder, const AssetKind& kind) {
+namespace {
+
+// The root component of a loaded template that the query accepts; null, with the error line,
+// when the root has none.
+Component* RootComponent(const Object& loaded, std::string_view path,
+                         const Resources::ComponentQuery& query) {
+    const auto& root = static_cast<const GameObject&>(loaded);
+    for (const auto& component : root.components()) {
+        if (query.matches(*component)) return component.get();
+    }
+    Debug::LogError("Resources: " + Quoted(path) + " has no " + query.typeName() + " at its root");
+    return nullptr;
+}
+
+}  // namespace
+
+Component* Resources::LoadRootComponent(std::string_view path, const ComponentQuery& query) {
+    const Object* root = LoadAs(path, TemplateFile::Kind());
+    return root ? RootComponent(*root, path, query) : nullptr;
+}
+
+std::vector<Component*> Resources::LoadAllRootComponents(std::string_view folder,
+                                                         const ComponentQuery& query) {
+    std::vector<Component*> found;
+    for (const std::string& path : PathsIn(folder, TemplateFile::Kind())) {
+        if (Component* component = LoadRootComponent(path, query)) found.push_back(component);
+    }
+    return found;
+}
+
+// The resource paths of the files of `kind` directly in `folder`, sorted by name in byte order;
+// empty after the error line of a missing or refused folder.
+std::vector<std::string> Resources::PathsIn(std::string_view folder, const AssetKind& kind) {
     if (auto refusal = AssetPath::Refusal(folder, true)) {
         LogRefused(*refusal);
         return {};
@@ -211,9 +244,15 @@ std::vector<Object*> Resources::LoadAllAs(std::string_view folder, const AssetKi
             names.insert(entry.path().stem().string());
         }
     }
+    std::vector<std::string> paths;
+    for (const std::string& name : names) paths.push_back(prefix + name);
+    return paths;
+}
+
+std::vector<Object*> Resources::LoadAllAs(std::string_view folder, const AssetKind& kind) {
     std::vector<Object*> assets;
-    for (const std::string& name : names) {
-        if (Object* asset = LoadAs(prefix + name, kind)) assets.push_back(asset);
+    for (const std::string& path : PathsIn(folder, kind)) {
+        if (Object* asset = LoadAs(path, kind)) assets.push_back(asset);
     }
     return assets;
 }

@@ -13,18 +13,22 @@
 //   Sprite            .png                  the whole texture, or what "<name>.sprite.json" says
 //   CurveAsset        .json                 an AnimationCurve in its JSON form
 //   AudioClip         .wav, .ogg            a sound (engine/audio/AudioClip.h)
+//   (component types) .json                 the template's root component of that type, the
+//                                           first one "is a" T as GetComponent finds it
 // The same path and type always give the same object. One file may be loaded as several types
 // (a .png as Texture2D and as Sprite, whose texture is then that same Texture2D; a .json as
 // TextAsset and as a template), each its own asset. None, with one error line, for: a refused
 // path (AssetPath.h); no file of that name ("Resources: nothing at \"x\""); files of that name
 // that are not a T ("Resources: \"x\" is not a Texture2D"); a file that cannot be read as a T
-// (the reader's line, naming the file; a file that refers to itself while it loads is one).
+// (the reader's line, naming the file; a file that refers to itself while it loads is one); a
+// template whose root has no T ("Resources: \"x\" has no T at its root").
 // Failures are not remembered: the next Load tries again.
 //
 // Raw pointers to assets are valid until UnloadUnusedAssets; keep a Ref<T> across frames.
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -34,6 +38,7 @@
 #include "engine/assets/ResourceRequest.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/assets/TemplateFile.h"
+#include "engine/scene/Component.h"
 
 #define CF_ASSET_KIND_CONCAT_(a, b) a##b
 #define CF_ASSET_KIND_CONCAT(a, b) CF_ASSET_KIND_CONCAT_(a, b)
@@ -50,7 +55,11 @@ class Resources {
 public:
     template <typename T>
     static T* Load(std::string_view path) {
-        return static_cast<T*>(LoadAs(path, KindOf<T>()));
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return dynamic_cast<T*>(LoadRootComponent(path, ComponentMatch<T>()));
+        } else {
+            return static_cast<T*>(LoadAs(path, KindOf<T>()));
+        }
     }
 
     // Every T directly in `folder` (not in its subfolders), sorted by name in byte order. ""
@@ -60,8 +69,14 @@ public:
     template <typename T>
     static std::vector<T*> LoadAll(std::string_view folder) {
         std::vector<T*> assets;
-        for (Object* asset : LoadAllAs(folder, KindOf<T>())) {
-            assets.push_back(static_cast<T*>(asset));
+        if constexpr (std::is_base_of_v<Component, T>) {
+            for (Object* component : LoadAllRootComponents(folder, ComponentMatch<T>())) {
+                assets.push_back(dynamic_cast<T*>(component));
+            }
+        } else {
+            for (Object* asset : LoadAllAs(folder, KindOf<T>())) {
+                assets.push_back(static_cast<T*>(asset));
+            }
         }
         return assets;
     }
@@ -96,6 +111,22 @@ public:
     // The untyped forms of Load and LoadAll.
     static Object* LoadAs(std::string_view path, const AssetKind& kind);
     static std::vector<Object*> LoadAllAs(std::string_view folder, const AssetKind& kind);
+
+    // What Load and LoadAll look for on a template's root, for a component type.
+    struct ComponentQuery {
+        bool (*matches)(const Component& component) = nullptr;
+        const std::string& (*typeName)() = nullptr;  // for the error line
+    };
+    template <typename T>
+    static ComponentQuery ComponentMatch() {
+        return {[](const Component& component) {
+                    return dynamic_cast<const T*>(&component) != nullptr;
+                },
+                []() -> const std::string& { return TypeOf<T>().shortName(); }};
+    }
+    static Component* LoadRootComponent(std::string_view path, const ComponentQuery& query);
+    static std::vector<Component*> LoadAllRootComponents(std::string_view folder,
+                                                         const ComponentQuery& query);
 
     template <typename T>
     static const AssetKind& KindOf() {
@@ -139,6 +170,7 @@ public:
 private:
     friend class Asset;
     static void FreeRuntimeAsset(Asset* asset);
+    static std::vector<std::string> PathsIn(std::string_view folder, const AssetKind& kind);
 };
 
 }  // namespace engine

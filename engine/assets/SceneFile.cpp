@@ -23,8 +23,11 @@ const AssetKind& SceneKind() {
 // The scene switch, made at the start of the frame after LoadScene.
 class SceneSwitch final : public AsyncOperation {
 public:
-    static void Start(std::string name, std::vector<std::unique_ptr<GameObject>> roots) {
-        Track(std::shared_ptr<SceneSwitch>(new SceneSwitch(std::move(name), std::move(roots))));
+    static std::shared_ptr<AsyncOperation> Start(std::string name,
+                                                 std::vector<std::unique_ptr<GameObject>> roots) {
+        std::shared_ptr<SceneSwitch> change(new SceneSwitch(std::move(name), std::move(roots)));
+        Track(change);
+        return change;
     }
 
 private:
@@ -45,27 +48,34 @@ private:
 }  // namespace
 
 bool SceneFile::Load(std::string_view name) {
+    return LoadAsync(name) != nullptr;
+}
+
+std::shared_ptr<AsyncOperation> SceneFile::LoadAsync(std::string_view name) {
     const auto file = Resources::Locate("Scenes/" + std::string(name), SceneKind());
-    if (!file) return false;
+    if (!file) return nullptr;
     const auto json = file->ReadJson();
-    if (!json) return false;
+    if (!json) return nullptr;
     const auto roots = json->find("roots");
     if (!json->is_object() || json->size() != 1 || roots == json->end() || !roots->is_array()) {
         Debug::LogError("Resources: \"" + file->shownName() +
                         "\": a scene is a JSON object with only a \"roots\" array");
-        return false;
+        return nullptr;
     }
     std::vector<const Json*> rootForms;
     for (const Json& root : *roots) rootForms.push_back(&root);
     auto trees = TemplateFile::BuildTrees(rootForms, *file, "GameObject");
-    if (!trees) return false;
-    SceneSwitch::Start(std::string(name), std::move(*trees));
-    return true;
+    if (!trees) return nullptr;
+    return SceneSwitch::Start(std::string(name), std::move(*trees));
 }
 
 // Declared with the scenes (engine/scene/Scene.h), defined here where scene files are read.
 void SceneManager::LoadScene(std::string_view name) {
     SceneFile::Load(name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    return SceneFile::LoadAsync(name);
 }
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 // the template form (assets/README.md), sharing one space of local ids:
 //   {"roots": [{"name": "Main Camera", ...}, {"name": "Canvas", ...}]}
 
+#include <memory>
 #include <string_view>
+
+#include "engine/core/AsyncOperation.h"
 
 namespace engine {
 
@@ -13,6 +16,8 @@ struct SceneFile {
     // Awake and OnEnable root by root. False, with one error line and nothing changed, when the
     // file is missing or broken.
     static bool Load(std::string_view name);
+    // Load, giving the switch to come (null instead of false).
+    static std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name);
 };
 
 }  // namespace engine

@@ -28,6 +28,9 @@ struct Application {
     static void SetPaths(const std::filesystem::path& dataPath,
                          const std::filesystem::path& persistentDataPath);
 
+    // Always false: there is no editor; tools and tests run the player's code.
+    static bool isEditor() { return false; }
+
     static bool isFocused();
     static bool isPaused();
     static bool isHeadless();

@@ -13,9 +13,16 @@
 // "time" and "value" are required, the tangents default to 0, keys may come in any order.
 // ToJson and FromJson are defined in engine/anim/AnimationCurveJson.cpp: their error lines write
 // numbers in the text folder's number form, and text sits above math.
+//
+// The same form is the curve's described one (engine/reflect): Keyframe is described, and the
+// curve lists its keys as the field "keys", so a curve can be a field of a template, a record or
+// a tuning object. A key list read that way is put in order as SetKeys does (OnAfterDeserialize),
+// except that a missing "time" or "value" reads as 0 there.
 
+#include <boost/describe/class.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -33,6 +40,7 @@ struct Keyframe {
 
     bool operator==(const Keyframe&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Keyframe, (), (time, value, inTangent, outTangent))
 
 class AnimationCurve {
 public:
@@ -74,6 +82,14 @@ public:
     static std::optional<AnimationCurve> FromJson(const nlohmann::ordered_json& json);
 
     bool operator==(const AnimationCurve&) const = default;
+
+    // The described form (above). A template, so that math needs nothing of reflect: the
+    // registry instantiates it with its field-list builder.
+    template <typename FieldList>
+    static void DescribeMoreFields(FieldList& fields) {
+        fields.template Add<&AnimationCurve::keys_>("keys");
+    }
+    void OnAfterDeserialize() { SetKeys(std::move(keys_)); }
 
 private:
     bool IsValidIndex(int index, const char* operation) const;

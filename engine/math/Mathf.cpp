@@ -1,8 +1,11 @@
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
-#include <climits>
+#include <charconv>
 #include <cmath>
+#include <string>
+
+#include "engine/log/Debug.h"
 
 namespace engine {
 
@@ -12,12 +15,47 @@ std::string_view Mathf::NonFiniteName(double value) {
     return {};
 }
 
+namespace {
+
+std::string NumberText(double value) {
+    if (const std::string_view name = Mathf::NonFiniteName(value); !name.empty()) {
+        return std::string(name);
+    }
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
+// Truncates `value` into Integer's range. `above` and `below` are the first doubles outside it:
+// every double strictly between them truncates to a representable value.
+template <typename Integer>
+Integer CheckedTrunc(double value, double above, double below, const char* operation) {
+    using Limits = std::numeric_limits<Integer>;
+    if (value < above && value > below) return static_cast<Integer>(value);
+    Integer saturated = 0;
+    std::string fault = " has no integer value; ";
+    if (value >= above) {
+        saturated = Limits::max();
+        fault = " is above the range; ";
+    } else if (value <= below) {
+        saturated = Limits::min();
+        fault = " is below the range; ";
+    }
+    Debug::LogError(std::string("Mathf.") + operation + ": " + NumberText(value) + fault +
+                    std::to_string(saturated));
+    return saturated;
+}
+
+}  // namespace
+
 int Mathf::TruncToInt(double value) {
-    if (std::isnan(value)) return 0;
-    // Every double strictly between these bounds truncates to a representable int.
-    if (value >= 2147483648.0) return INT_MAX;
-    if (value <= -2147483649.0) return INT_MIN;
-    return static_cast<int>(value);
+    return CheckedTrunc<int>(value, 2147483648.0, -2147483649.0, "TruncToInt");
+}
+
+std::int64_t Mathf::TruncToLong(double value) {
+    // Doubles next to -2^63 are 2048 apart, so the first one below it is already outside.
+    return CheckedTrunc<std::int64_t>(value, 9223372036854775808.0, -9223372036854777856.0,
+                                      "TruncToLong");
 }
 
 float Mathf::Round(float f) {

@@ -2,9 +2,17 @@
 // Single-precision scalar helpers with the semantics the game was written against.
 //
 // Rounding to integers sends halves to even (std::nearbyint under the default rounding mode).
-// Every float-to-int conversion goes through TruncToInt, because a plain cast of NaN or of a
-// value outside int's range is undefined behaviour in C++.
+// Every float-to-integer conversion goes through TruncToInt (32 bits) or TruncToLong (64 bits:
+// money, time stamps), because a plain cast of NaN or of a value outside the integer's range is
+// undefined behaviour in C++. Such a value is a fault in the formula that made it, so it writes
+// one error line and saturates:
+//   NaN                   0        "Mathf.TruncToInt: NaN has no integer value; 0"
+//   +Infinity, too large  maximum  "Mathf.TruncToInt: 3e+09 is above the range; 2147483647"
+//   -Infinity, too small  minimum  "Mathf.TruncToLong: -Infinity is below the range; -92..."
+// A value that truncates into the range (2147483647.9 for an int) is no fault. RoundToInt,
+// FloorToInt and CeilToInt round first, then truncate with the same checks.
 
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
@@ -20,9 +28,11 @@ struct Mathf {
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
-    // Truncates toward zero. NaN gives 0; values beyond int's range give INT_MIN or INT_MAX.
+    // Truncate toward zero, checked as above.
     static int TruncToInt(double value);
     static int TruncToInt(float value) { return TruncToInt(static_cast<double>(value)); }
+    static std::int64_t TruncToLong(double value);
+    static std::int64_t TruncToLong(float value) { return TruncToLong(static_cast<double>(value)); }
 
     // "NaN", "Infinity" or "-Infinity": how a value that is not finite is written, here for the
     // math folder's own error lines and the number form of every text (NumberText.h). Empty for

@@ -261,6 +261,7 @@ private:
             if (!Read(field->type(), fieldObject, member, depth + 1, false)) return false;
             path_.pop_back();
         }
+        if (object) type.AfterFieldsRead(object);
         return true;
     }
 

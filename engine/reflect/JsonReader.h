@@ -6,7 +6,8 @@
 //   that matches no public field is skipped with its whole value, and a field the object does
 //   not mention keeps its value. A nested struct (a field, element or map value) is rebuilt: it
 //   starts from a new default object, then reads its members. Only the object handed to ReadInto
-//   keeps the fields that the text leaves out.
+//   keeps the fields that the text leaves out. A struct with OnAfterDeserialize (TypeInfo.h) is
+//   then given the call.
 // - Numbers: a JSON integer reads into any integer field whose range holds it, and into float
 //   and double fields; a number with a fraction or an exponent only into float and double.
 //   A float field refuses a value beyond ±FLT_MAX (it would load as an infinity), and no field

@@ -147,6 +147,14 @@ public:
     bool CanReset() const { return reset_ != nullptr; }
     void ResetToDefault(void* object) const { reset_(object); }
 
+    // Puts an object right after a reader filled its fields one by one: a type whose fields
+    // must agree with each other (a curve's keys sorted by time) declares a public
+    //     void OnAfterDeserialize();
+    // which the JSON reader calls once the object's fields are read. Nothing for other types.
+    void AfterFieldsRead(void* object) const {
+        if (afterRead_) afterRead_(object);
+    }
+
     // Kind-specific operations; null for other kinds.
     const ListOps* list() const { return list_ ? &*list_ : nullptr; }
     const MapOps* map() const { return map_ ? &*map_ : nullptr; }
@@ -181,6 +189,7 @@ private:
     void* (*clone_)(const void* object) = nullptr;
     void (*assign_)(void* target, const void* source) = nullptr;
     void (*reset_)(void* object) = nullptr;
+    void (*afterRead_)(void* object) = nullptr;
 
     std::optional<ListOps> list_;
     std::optional<MapOps> map_;

@@ -436,6 +436,9 @@ private:
             FieldListBuilder<T> builder(info.fields_);
             T::DescribeMoreFields(builder);
         }
+        if constexpr (requires(T & object) { object.OnAfterDeserialize(); }) {
+            info.afterRead_ = [](void* object) { static_cast<T*>(object)->OnAfterDeserialize(); };
+        }
         return info;
     }
 

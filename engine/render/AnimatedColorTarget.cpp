@@ -1,24 +1,26 @@
 #include "engine/render/AnimatedColorTarget.h"
 
-#include "engine/anim/AnimatedColors.h"
+#include "engine/anim/AnimatedValues.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 namespace {
 
-std::optional<Color> ReadTarget(const Component& component) {
+std::optional<Vector4> ReadColor(const Component& component) {
     const auto* target = dynamic_cast<const AnimatedColorTarget*>(&component);
     if (!target) return std::nullopt;
-    return target->animatedColor();
+    const Color color = target->animatedColor();
+    return Vector4(color.r, color.g, color.b, color.a);
 }
 
-void WriteTarget(Component& component, Color color) {
+void WriteColor(Component& component, Vector4 value) {
     if (auto* target = dynamic_cast<AnimatedColorTarget*>(&component)) {
-        target->SetAnimatedColor(color);
+        target->SetAnimatedColor({value.x, value.y, value.z, value.w});
     }
 }
 
-[[maybe_unused]] const bool kRegistered = AnimatedColors::Register({&ReadTarget, &WriteTarget});
+[[maybe_unused]] const bool kRegistered =
+    AnimatedValues::Register({AnimatedGroup::Color, &ReadColor, &WriteColor});
 
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,12 @@ Color Gradient::Evaluate(float time) const {
     color.a = EvaluateKeys(alphaKeys_, t, mode_, 1.0f,
                            [](const GradientAlphaKey& key) { return key.alpha; });
     return color;
+}
+
+void Gradient::DescribeMoreFields(FieldListBuilder<Gradient>& fields) {
+    fields.Add<&Gradient::colorKeys_>("colorKeys");
+    fields.Add<&Gradient::alphaKeys_>("alphaKeys");
+    fields.Add<&Gradient::mode_>("mode");
 }
 
 }  // namespace engine

@@ -42,12 +42,16 @@ void MinMaxCurve::DescribeMoreFields(FieldListBuilder<MinMaxCurve>& fields) {
     fields.Add<&MinMaxCurve::constantMin_>("constantMin");
     fields.Add<&MinMaxCurve::constantMax_>("constantMax");
     fields.Add<&MinMaxCurve::curveMultiplier_>("curveMultiplier");
+    fields.Add<&MinMaxCurve::curveMin_>("curveMin");
+    fields.Add<&MinMaxCurve::curveMax_>("curveMax");
 }
 
 void MinMaxGradient::DescribeMoreFields(FieldListBuilder<MinMaxGradient>& fields) {
     fields.Add<&MinMaxGradient::mode_>("mode");
     fields.Add<&MinMaxGradient::colorMin_>("colorMin");
     fields.Add<&MinMaxGradient::colorMax_>("colorMax");
+    fields.Add<&MinMaxGradient::gradientMin_>("gradientMin");
+    fields.Add<&MinMaxGradient::gradientMax_>("gradientMax");
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // given as a constant, a random pick between two constants, a curve over the system's cycle (or
 // a particle's life), or a random pick between two curves.
 //
-// Templates hold the modes and constants; curves and gradients are not yet part of their form.
+// Templates hold all of it: modes, constants, curves ({"keys": [...]}, AnimationCurve.h) and
+// gradients (Gradient.h), by the names of the getters ("curveMax", "gradientMin", ...).
 //
 // Evaluate(time, lerpFactor): `time` is the normalized position (0..1) on the curves; the lerp
 // factor (0..1, normally a random draw) picks between the two constants or curves. Curves are

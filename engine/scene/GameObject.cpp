@@ -205,6 +205,25 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
+// Declared with Object (Object.h); defined here beside the other searches of the scenes.
+Object* Object::FindComponentWhere(bool (*matches)(const Object& component)) {
+    Object* found = nullptr;
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        for (const auto& root : scene->roots()) {
+            root->Walk(
+                [&](GameObject* object) {
+                    for (const auto& component : object->components()) {
+                        if (!found && matches(*component)) found = component.get();
+                    }
+                    return found == nullptr;
+                },
+                false);
+            if (found) return found;
+        }
+    }
+    return nullptr;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     const auto all = FindGameObjectsWithTag(tag);
     return all.empty() ? nullptr : all.front();

@@ -94,6 +94,18 @@ public:
     }
     static Object* InstantiateObject(const Object* original, const InstancePlacement& placement);
 
+    // The first component of type T ("is a", as GetComponent) on an active object of the loaded
+    // scenes, in GameObject::Find's order: walk order, the active scene first. Inactive objects
+    // and their subtrees are skipped, and so are objects outside every scene (loaded templates);
+    // a disabled component counts. Null when there is none.
+    template <typename T>
+    static T* FindObjectOfType() {
+        return dynamic_cast<T*>(FindComponentWhere(
+            [](const Object& component) { return dynamic_cast<const T*>(&component) != nullptr; }));
+    }
+    // The untyped form: the first component, in that order, that `matches` accepts.
+    static Object* FindComponentWhere(bool (*matches)(const Object& component));
+
     const std::shared_ptr<ObjectCell>& cell() const { return cell_; }
 
 protected:

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AsyncOperation.h"
+
 namespace engine {
 
 class GameObject;
@@ -57,6 +59,10 @@ public:
     // objects. A missing or broken scene file is an error line and leaves the current scene
     // alone.
     static void LoadScene(std::string_view name);
+    // The same load, giving the switch as an operation: progress() 0 and isDone() false until
+    // the frame whose start replaces the scene, then 1 and true. Null after the error line of a
+    // missing or broken scene file.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     // Frees every scene and object (between tests, at shutdown).
     static void Reset();
 };

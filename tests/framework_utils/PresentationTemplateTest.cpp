@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +15,7 @@
 #include "framework/utils/effect/EFT_AutoDestructShuriken.h"
 #include "framework/utils/effect/EFT_AutodestructWhenNoChildren.h"
 #include "framework/utils/effect/EffectPlayTraySingle.h"
+#include "framework/utils/motion/Simplemotion_Moves.h"
 #include "framework/utils/render/SpriteRendererHelp.h"
 #include "framework/utils/render/TextRendererHelp.h"
 #include "tests/engine/assets/ResourceFolder.h"
@@ -81,6 +84,51 @@ TEST_F(PresentationTemplateTest, EffectComponentsComeWithTheirSettings) {
     EXPECT_TRUE(burst->activeSelf());
     Step();  // 16 / 64 s after it was made
     EXPECT_FALSE(burst->activeSelf());
+}
+
+// Keys in the file come out of time order on purpose: reading puts them in order.
+TEST_F(PresentationTemplateTest, CurvesAndGradientsAreTemplateFieldsThatPlay) {
+    GameObject* flyer = Spawn("Prefab/Flyer", R"({
+      "components": [
+        {"type": "Simplemotion_localPosMove", "fields": {
+          "durationTime": 1,
+          "mValueList": [{"x": 0, "y": 0, "z": 0}, {"x": 8, "y": 0, "z": 0}],
+          "animationCurve": {"keys": [{"time": 1, "value": 1}, {"time": 0, "value": 0}]}}},
+        {"type": "engine.ParticleSystem", "fields": {
+          "main": {"loop": false, "playOnAwake": false, "startLifetime": {"constantMax": 1},
+                   "startSize": {"constantMax": 2}, "startSpeed": {"constantMax": 0}},
+          "emission": {"enabled": false},
+          "sizeOverLifetime": {"enabled": true, "size": {"mode": "Curve", "curveMax": {"keys": [
+              {"time": 1, "value": 0, "inTangent": -1},
+              {"time": 0, "value": 1, "outTangent": -1}]}}},
+          "colorOverLifetime": {"enabled": true, "color": {"mode": "Gradient", "gradientMax": {
+              "colorKeys": [{"color": {"r": 0, "g": 0, "b": 1, "a": 1}, "time": 1},
+                            {"color": {"r": 1, "g": 0, "b": 0, "a": 1}, "time": 0}],
+              "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]}}}}}
+      ]
+    })");
+    ASSERT_NE(flyer, nullptr);
+    auto* motion = flyer->GetComponent<Simplemotion_localPosMove>();
+    ASSERT_NE(motion, nullptr);
+    EXPECT_EQ(motion->animationCurve,
+              engine::AnimationCurve({engine::Keyframe(0, 0), engine::Keyframe(1, 1)}));
+    Step();  // the first frame's length is not 1/64 s
+    motion->OnStart();
+    Step(16);
+    // A quarter of the way along the flat-ended curve: 3t² - 2t³ = 0.15625, of 8 units.
+    EXPECT_EQ(flyer->transform()->localPosition(), Vector3(1.25f, 0, 0));
+
+    auto* sparks = flyer->GetComponent<engine::ParticleSystem>();
+    sparks->Emit(1);
+    sparks->Simulate(0.25f, true, false, false);
+    ASSERT_EQ(sparks->particleCount(), 1);
+    const engine::Particle& spark = sparks->particles().front();
+    EXPECT_FLOAT_EQ(sparks->CurrentSize(spark), 2.0f * 0.75f);  // the curve falls from 1 to 0
+    const engine::Color color = sparks->CurrentColor(spark);
+    EXPECT_FLOAT_EQ(color.r, 0.75f);
+    EXPECT_FLOAT_EQ(color.b, 0.25f);
+    EXPECT_FLOAT_EQ(color.a, 0.75f);
+    EXPECT_TRUE(log_.errors().empty());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void Simplemotion_CurveTween::OnUpdate() {
     }
     // Without a positive duration there is no fraction to take: the move is simply over.
     float progress = durationTime > 0.0f ? _timeStamp / durationTime : 1.0f;
-    if (animationCurve) progress = animationCurve->Evaluate(progress);
+    if (animationCurve.length() > 0) progress = animationCurve.Evaluate(progress);
     mCurveValue = progress;
     ValueUpdate();
     if (!ended) return;

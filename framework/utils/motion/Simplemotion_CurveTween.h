@@ -5,6 +5,10 @@
 // paused and resumed, they start without a first step, and their completion action gets the
 // component.
 //
+// The curve is a described field ("animationCurve", in the curve's {"keys": [...]} form), so a
+// template can hold it. A curve without keys stands for "no curve": a Create without a shape
+// leaves it empty, and a template that names no curve moves at an even pace.
+//
 // Step (each frame while Running): the elapsed time grows by TimeMgr::deltaTime(), clamped at the
 // duration, where the status becomes Success; the progress is applied; at the end the completion
 // action runs, then the object is destroyed (mIsDeleteObjOver) or else the component
@@ -49,7 +53,7 @@ public:
     virtual void ValueUpdate() {}
     virtual void OnReset();
 
-    std::optional<engine::AnimationCurve> animationCurve;
+    engine::AnimationCurve animationCurve;  // no keys: linear
     float durationTime = 1.0f;
     SimplemotionCallBack mCallback;
     bool mIsDeleteObjOver = false;
@@ -72,7 +76,7 @@ protected:
     void Configure(float time, std::optional<engine::AnimationCurve> curve,
                    SimplemotionCallBack callback) {
         durationTime = time;
-        animationCurve = std::move(curve);
+        animationCurve = std::move(curve).value_or(engine::AnimationCurve());
         mCallback = std::move(callback);
     }
 
@@ -90,5 +94,6 @@ protected:
 
 private:
     BOOST_DESCRIBE_CLASS(Simplemotion_CurveTween, (engine::MonoBehaviour),
-                         (durationTime, mIsDeleteObjOver, mIsDeleteMonoOver), (), ())
+                         (animationCurve, durationTime, mIsDeleteObjOver, mIsDeleteMonoOver), (),
+                         ())
 };

@@ -1,5 +1,6 @@
 #include "game/data/tables/TableNumber.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -8,9 +9,13 @@
 #include "engine/text/TextFormat.h"
 
 int TableNumber::TruncToInt(float value, std::string_view what) {
-    const int result = engine::Mathf::TruncToInt(value);
     const double whole = std::trunc(static_cast<double>(value));
-    if (std::isfinite(whole) && whole == static_cast<double>(result)) return result;
+    if (whole >= static_cast<double>(INT_MIN) && whole <= static_cast<double>(INT_MAX)) {
+        return engine::Mathf::TruncToInt(value);
+    }
+    // Saturated as Mathf::TruncToInt would, but with the one line naming the content value
+    // instead of Mathf's own.
+    const int result = std::isnan(value) ? 0 : (value > 0.0f ? INT_MAX : INT_MIN);
     engine::Debug::LogError(engine::TextFormat::Format(
         "{0}: {1} has no whole number in int's range; {2} is used", what, value, result));
     return result;

@@ -48,6 +48,25 @@ TEST_F(SceneLoadTest, ReplacesTheSceneAtTheStartOfTheNextFrame) {
     EXPECT_TRUE(log_.errors().empty());
 }
 
+TEST_F(SceneLoadTest, AnAsynchronousLoadReportsTheSwitch) {
+    Ref<GameObject> old = GameObject::Create("Old");
+    const auto loading = SceneManager::LoadSceneAsync("Arena");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->isDone());
+    EXPECT_EQ(loading->progress(), 0.0f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
+    Step();
+    EXPECT_TRUE(loading->isDone());
+    EXPECT_EQ(loading->progress(), 1.0f);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Arena");
+    EXPECT_NE(GameObject::Find("Gun"), nullptr);
+
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_EQ(log_.errors(),
+              (std::vector<std::string>{"Resources: nothing at \"Scenes/Nowhere\""}));
+}
+
 TEST_F(SceneLoadTest, AMissingOrBrokenSceneLeavesTheCurrentOneAlone) {
     Write("Scenes/Broken.json", R"({"roots": [{"components": [{"type": "Nothing"}]}]})");
     Write("Scenes/Flat.json", R"([{"name": "A"}])");

@@ -2,13 +2,18 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/math/Mathf.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using engine::Mathf;
+using testing_support::LogCapture;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -70,6 +75,85 @@ INSTANTIATE_TEST_SUITE_P(
                     TruncCase{-2147483648.0, INT_MIN},  // exactly representable
                     TruncCase{-2147483648.9, INT_MIN},  // truncates to INT_MIN
                     TruncCase{-2147483649.0, INT_MIN}));
+
+// Both widths on one table: each row gives the value, what each truncation returns, and the
+// error line each writes (empty: none).
+struct CheckedTruncCase {
+    double value;
+    int asInt;
+    std::int64_t asLong;
+    std::string intError;
+    std::string longError;
+};
+
+class MathfCheckedTrunc : public testing::TestWithParam<CheckedTruncCase> {};
+
+TEST_P(MathfCheckedTrunc, SaturatesWithOneErrorLineOutsideTheRange) {
+    const CheckedTruncCase& c = GetParam();
+    const auto expectLines = [](const std::string& error) {
+        return error.empty() ? std::vector<std::string>{} : std::vector<std::string>{error};
+    };
+    {
+        LogCapture log;
+        EXPECT_EQ(Mathf::TruncToInt(c.value), c.asInt) << c.value;
+        EXPECT_EQ(log.errors(), expectLines(c.intError)) << c.value;
+    }
+    {
+        LogCapture log;
+        EXPECT_EQ(Mathf::TruncToLong(c.value), c.asLong) << c.value;
+        EXPECT_EQ(log.errors(), expectLines(c.longError)) << c.value;
+    }
+}
+
+constexpr double kTwo31 = 2147483648.0;
+constexpr double kTwo63 = 9223372036854775808.0;
+constexpr std::int64_t kLongMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kLongMin = std::numeric_limits<std::int64_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MathfCheckedTrunc,
+    testing::Values(
+        CheckedTruncCase{2.9, 2, 2, "", ""}, CheckedTruncCase{-2.9, -2, -2, "", ""},
+        CheckedTruncCase{-0.0, 0, 0, "", ""},
+        CheckedTruncCase{std::nan(""), 0, 0, "Mathf.TruncToInt: NaN has no integer value; 0",
+                         "Mathf.TruncToLong: NaN has no integer value; 0"},
+        CheckedTruncCase{std::numeric_limits<double>::infinity(), INT_MAX, kLongMax,
+                         "Mathf.TruncToInt: Infinity is above the range; 2147483647",
+                         "Mathf.TruncToLong: Infinity is above the range; 9223372036854775807"},
+        CheckedTruncCase{-std::numeric_limits<double>::infinity(), INT_MIN, kLongMin,
+                         "Mathf.TruncToInt: -Infinity is below the range; -2147483648",
+                         "Mathf.TruncToLong: -Infinity is below the range; -9223372036854775808"},
+        // 2^31 is one past int's range and well inside the long's.
+        CheckedTruncCase{kTwo31, INT_MAX, 2147483648,
+                         "Mathf.TruncToInt: 2147483648 is above the range; 2147483647", ""},
+        CheckedTruncCase{-kTwo31, INT_MIN, -2147483648LL, "", ""},
+        CheckedTruncCase{-kTwo31 - 1.0, INT_MIN, -2147483649LL,
+                         "Mathf.TruncToInt: -2147483649 is below the range; -2147483648", ""},
+        // Money-sized values: a long holds them, an int saturates.
+        CheckedTruncCase{1.5e12, INT_MAX, 1500000000000LL,
+                         "Mathf.TruncToInt: 1.5e+12 is above the range; 2147483647", ""},
+        CheckedTruncCase{kTwo63, INT_MAX, kLongMax,
+                         "Mathf.TruncToInt: 9223372036854775808 is above the range; 2147483647",
+                         "Mathf.TruncToLong: 9223372036854775808 is above the range; "
+                         "9223372036854775807"},
+        // -2^63 itself is the long's minimum, no fault; the next double below is one.
+        CheckedTruncCase{-kTwo63, INT_MIN, kLongMin,
+                         "Mathf.TruncToInt: -9223372036854775808 is below the range; -2147483648",
+                         ""},
+        CheckedTruncCase{-kTwo63 - 2048.0, INT_MIN, kLongMin,
+                         "Mathf.TruncToInt: -9223372036854777856 is below the range; -2147483648",
+                         "Mathf.TruncToLong: -9223372036854777856 is below the range; "
+                         "-9223372036854775808"},
+        // The largest double below 2^63 truncates into the range.
+        CheckedTruncCase{9223372036854774784.0, INT_MAX, 9223372036854774784LL,
+                         "Mathf.TruncToInt: 9223372036854774784 is above the range; 2147483647",
+                         ""}));
+
+TEST(Mathf, TruncToLongKeepsAFloatsExactValue) {
+    // A float of 2^40 is exact; money computed in floats keeps it through the 64-bit helper.
+    EXPECT_EQ(Mathf::TruncToLong(1099511627776.0f), 1099511627776LL);
+    EXPECT_EQ(Mathf::TruncToLong(-3.75f), -3);
+}
 
 TEST(Mathf, FloorCeilAndRoundToIntStayDefinedOutsideTheIntRange) {
     EXPECT_EQ(Mathf::FloorToInt(-1.5f), -2);

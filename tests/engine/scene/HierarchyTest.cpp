@@ -81,6 +81,31 @@ TEST_F(Hierarchy, FindSeesOnlyActiveObjects) {
     EXPECT_EQ(GameObject::FindWithTag("UICamera"), nullptr);
 }
 
+// The same tree in the active scene and a survivor in the persistent one; a detached object
+// (as loaded templates are) is never searched.
+TEST_F(Hierarchy, FindObjectOfTypeTakesTheFirstActiveMatchInWalkOrder) {
+    GameObject* root = Make("root");
+    GameObject* hidden = Make("hidden", root);
+    Make("hiddenChild", hidden)->AddComponent<Special>()->label = "hidden-special";
+    GameObject* shown = Make("shown", root);
+    shown->AddComponent<Special>()->label = "shown-special";
+    GameObject* keeper = Make("keeper");
+    keeper->AddComponent<Special>()->label = "keeper-special";
+    engine::Object::DontDestroyOnLoad(keeper);
+    hidden->SetActive(false);
+    const auto detached = GameObject::CreateDetached("detached");
+    detached->AddComponent<Special>()->label = "detached-special";
+
+    EXPECT_EQ(engine::Object::FindObjectOfType<Named>()->label, "root");  // "is a": root's own
+    EXPECT_EQ(engine::Object::FindObjectOfType<Special>()->label, "shown-special");
+    shown->SetActive(false);
+    EXPECT_EQ(engine::Object::FindObjectOfType<Special>()->label, "keeper-special");
+    keeper->SetActive(false);
+    EXPECT_EQ(engine::Object::FindObjectOfType<Special>(), nullptr);
+    hidden->SetActive(true);
+    EXPECT_EQ(engine::Object::FindObjectOfType<Special>()->label, "hidden-special");
+}
+
 TEST_F(Hierarchy, SiblingOrderAndReparenting) {
     GameObject* root = Make("root");
     GameObject* x = Make("x", root);
