@@ -1,6 +1,7 @@
 #include "engine/loop/PlayerLoop.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TimeState.h"
+#include "engine/log/Debug.h"
 #include "engine/render/DebugLines.h"
 #include "engine/scene/BehaviourList.h"
 #include "engine/scene/DestroyQueue.h"
@@ -27,6 +29,7 @@ struct LoopState {
     double startedAt = 0.0;
     double lastFrameAt = 0.0;
     bool firstFrame = true;
+    bool inFrame = false;
 };
 
 LoopState& Loop() {
@@ -39,6 +42,15 @@ LoopState& Loop() {
                                 &PlayerLoop::SendApplicationPause,
                                 &PlayerLoop::SendApplicationQuit}),
      true);
+
+// A frame, or a reset, asked for by a script while a frame runs would run the frame's steps
+// inside themselves (and a reset would free the objects whose hook is running): refused.
+bool RefusedInsideFrame(const char* call) {
+    if (!Loop().inFrame) return false;
+    Debug::LogError(std::string("PlayerLoop::") + call +
+                    " was called while a frame runs (from a script?); refused.");
+    return true;
+}
 
 }  // namespace
 
@@ -113,7 +125,9 @@ void PlayerLoop::StartNewBehaviours() {
 }
 
 void PlayerLoop::RunFrame() {
+    if (RefusedInsideFrame("RunFrame")) return;
     LoopState& loop = Loop();
+    loop.inFrame = true;
     AsyncOperation::AdvancePending();
     if (loop.hooks.pollEvents) loop.hooks.pollEvents();
     AdvanceTime();
@@ -126,6 +140,7 @@ void PlayerLoop::RunFrame() {
     RoutineScheduler::ResumeEndOfFrame();
     DestroyQueue::Sweep(Time::Get().deltaTime);
     BehaviourList::Compact();
+    loop.inFrame = false;
 }
 
 void PlayerLoop::SendApplicationFocus(bool hasFocus) {
@@ -143,6 +158,7 @@ void PlayerLoop::SendApplicationQuit() {
 }
 
 void PlayerLoop::Reset() {
+    if (RefusedInsideFrame("Reset")) return;
     SceneManager::Reset();
     RoutineScheduler::Reset();
     DestroyQueue::Clear();

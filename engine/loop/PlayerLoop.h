@@ -38,6 +38,8 @@ class PlayerLoop {
 public:
     static void SetClock(std::shared_ptr<Clock> clock);
     static void SetHooks(FrameHooks hooks);
+    // Runs one frame. Called while a frame runs (from a script), it is refused with one error
+    // line, as Reset is.
     static void RunFrame();
 
     // The application's notifications (Application.h) reach every active and enabled behaviour
