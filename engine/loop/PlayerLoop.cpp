@@ -63,17 +63,6 @@ void PlayerLoop::SetHooks(FrameHooks hooks) {
     Loop().hooks = std::move(hooks);
 }
 
-template <typename Call>
-void PlayerLoop::ForEachActive(bool startedOnly, Call&& call) {
-    const auto& behaviours = BehaviourList::InCreationOrder();
-    for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        MonoBehaviour* behaviour = behaviours[i];
-        if (behaviour && (behaviour->started_ || !startedOnly) && behaviour->isActiveAndEnabled()) {
-            call(behaviour);
-        }
-    }
-}
-
 void PlayerLoop::AdvanceTime() {
     LoopState& loop = Loop();
     Time::State& time = Time::Get();
@@ -104,7 +93,8 @@ void PlayerLoop::RunFixedSteps() {
         time.fixedAccumulator -= time.fixedDeltaTime;
         ++steps;
         time.inFixedStep = true;
-        ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->FixedUpdate(); });
+        BehaviourList::Walk(BehaviourCallback::FixedUpdate,
+                            [](MonoBehaviour* behaviour) { behaviour->FixedUpdate(); });
         time.inFixedStep = false;
     }
     if (steps == kMaxFixedStepsPerFrame) {
@@ -113,15 +103,13 @@ void PlayerLoop::RunFixedSteps() {
 }
 
 void PlayerLoop::StartNewBehaviours() {
-    const auto& behaviours = BehaviourList::InCreationOrder();
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
-        MonoBehaviour* behaviour = behaviours[i];
-        if (behaviour && !behaviour->started_ && behaviour->isActiveAndEnabled()) {
-            behaviour->started_ = true;
-            behaviour->Start();
-        }
-    }
+    BehaviourList::Walk(
+        BehaviourCallback::Start,
+        [](MonoBehaviour* behaviour) {
+            behaviour->BeginStarted();
+            if (behaviour->Overrides(BehaviourCallback::Start)) behaviour->Start();
+        },
+        BehaviourList::NextSerial());
 }
 
 void PlayerLoop::RunFrame() {
@@ -133,9 +121,11 @@ void PlayerLoop::RunFrame() {
     AdvanceTime();
     RunFixedSteps();
     StartNewBehaviours();
-    ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->Update(); });
+    BehaviourList::Walk(BehaviourCallback::Update,
+                        [](MonoBehaviour* behaviour) { behaviour->Update(); });
     RoutineScheduler::ResumeRoutines();
-    ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->LateUpdate(); });
+    BehaviourList::Walk(BehaviourCallback::LateUpdate,
+                        [](MonoBehaviour* behaviour) { behaviour->LateUpdate(); });
     if (loop.hooks.render) loop.hooks.render();
     RoutineScheduler::ResumeEndOfFrame();
     DestroyQueue::Sweep(Time::Get().deltaTime);
@@ -144,17 +134,20 @@ void PlayerLoop::RunFrame() {
 }
 
 void PlayerLoop::SendApplicationFocus(bool hasFocus) {
-    ForEachActive(
-        false, [hasFocus](MonoBehaviour* behaviour) { behaviour->OnApplicationFocus(hasFocus); });
+    BehaviourList::Walk(
+        BehaviourCallback::OnApplicationFocus,
+        [hasFocus](MonoBehaviour* behaviour) { behaviour->OnApplicationFocus(hasFocus); });
 }
 
 void PlayerLoop::SendApplicationPause(bool paused) {
-    ForEachActive(false,
-                  [paused](MonoBehaviour* behaviour) { behaviour->OnApplicationPause(paused); });
+    BehaviourList::Walk(BehaviourCallback::OnApplicationPause, [paused](MonoBehaviour* behaviour) {
+        behaviour->OnApplicationPause(paused);
+    });
 }
 
 void PlayerLoop::SendApplicationQuit() {
-    ForEachActive(false, [](MonoBehaviour* behaviour) { behaviour->OnApplicationQuit(); });
+    BehaviourList::Walk(BehaviourCallback::OnApplicationQuit,
+                        [](MonoBehaviour* behaviour) { behaviour->OnApplicationQuit(); });
 }
 
 void PlayerLoop::Reset() {

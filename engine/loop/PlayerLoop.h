@@ -20,6 +20,10 @@
 //   9. End of frame: end-of-frame waits, then the destroy sweep (OnDisable, OnDestroy, free).
 // Awake and OnEnable run when a behaviour is added to, or its object activated or instantiated
 // into, an active hierarchy (GameObject.h).
+//
+// Each pass walks its own list (engine/scene/BehaviourList.h): the behaviours that take part in
+// it, in creation order. A behaviour that is not active and enabled, or whose class does not
+// override the pass's callback, is on no list of it, so it costs the frame nothing.
 
 #include <functional>
 #include <memory>
@@ -57,10 +61,6 @@ private:
     static void AdvanceTime();
     static void RunFixedSteps();
     static void StartNewBehaviours();
-    // Every active and enabled behaviour (BehaviourList.h), by index; with startedOnly, only
-    // those started.
-    template <typename Call>
-    static void ForEachActive(bool startedOnly, Call&& call);
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/BehaviourCallbacks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
@@ -161,6 +162,14 @@ TEST_F(ActivationOnce, EachHookOnceAwakeBeforeOnEnableOnEveryPath) {
         EXPECT_FALSE(hero);
     }
     EXPECT_TRUE(log_.errors().empty());
+}
+
+// Classes made by type name only are known from their registration: the loop calls the Start of
+// these and nothing else.
+TEST(RegisteredBehaviourCallbacks, AreRecordedAtRegistration) {
+    using engine::BehaviourCallback;
+    EXPECT_EQ(engine::BehaviourCallbacks::Recorded(typeid(activation_tests::Summoner)),
+              engine::BitOf(BehaviourCallback::Start));
 }
 
 }  // namespace
