@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -33,15 +35,26 @@ bool SceneFileExists(const std::filesystem::path& assetsDir, const std::string& 
     return std::filesystem::is_regular_file(assetsDir / "Scenes" / (name + ".json"), error);
 }
 
+// CLI11's own check of this names its range as the whole span of a double, 309 digits long.
+const CLI::Validator kPositiveNumber(
+    [](const std::string& text) -> std::string {
+        double value = 0.0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (error == std::errc{} && stop == end && std::isfinite(value) && value > 0.0) return {};
+        return "must be a positive number, not " + text;
+    },
+    "POSITIVE");
+
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, char** argv) {
     Options options;
     CLI::App app{"ChargeForge: an idle auto-battle game.", "chargeforge"};
     app.add_flag("--headless", options.headless, "Run without a window, printing a status line");
-    app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    app.add_option("--frames", options.frames, "Stop after N frames")->check(kPositiveNumber);
     app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")
-        ->check(CLI::PositiveNumber);
+        ->check(kPositiveNumber);
     app.add_flag("--fast", options.fast, "Fixed time steps as fast as possible");
     app.add_option("--seed", options.seed, "Seed of the shared random generator");
     app.add_option("--data-dir", options.dataDir, "Folder for the player's data")

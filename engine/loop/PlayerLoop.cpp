@@ -1,6 +1,7 @@
 #include "engine/loop/PlayerLoop.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TimeState.h"
+#include "engine/log/Debug.h"
 #include "engine/render/DebugLines.h"
 #include "engine/scene/BehaviourList.h"
 #include "engine/scene/DestroyQueue.h"
@@ -28,6 +30,7 @@ struct LoopState {
     double startedAt = 0.0;
     double lastFrameAt = 0.0;
     bool firstFrame = true;
+    bool inFrame = false;
 };
 
 LoopState& Loop() {
@@ -41,6 +44,15 @@ LoopState& Loop() {
                                 &PlayerLoop::SendApplicationQuit}),
      true);
 
+// A frame, or a reset, asked for by a script while a frame runs would run the frame's steps
+// inside themselves (and a reset would free the objects whose hook is running): refused.
+bool RefusedInsideFrame(const char* call) {
+    if (!Loop().inFrame) return false;
+    Debug::LogError(std::string("PlayerLoop::") + call +
+                    " was called while a frame runs (from a script?); refused.");
+    return true;
+}
+
 }  // namespace
 
 void PlayerLoop::SetClock(std::shared_ptr<Clock> clock) {
@@ -50,17 +62,6 @@ void PlayerLoop::SetClock(std::shared_ptr<Clock> clock) {
 
 void PlayerLoop::SetHooks(FrameHooks hooks) {
     Loop().hooks = std::move(hooks);
-}
-
-template <typename Call>
-void PlayerLoop::ForEachActive(bool startedOnly, Call&& call) {
-    const auto& behaviours = BehaviourList::InCreationOrder();
-    for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        MonoBehaviour* behaviour = behaviours[i];
-        if (behaviour && (behaviour->started_ || !startedOnly) && behaviour->isActiveAndEnabled()) {
-            call(behaviour);
-        }
-    }
 }
 
 void PlayerLoop::AdvanceTime() {
@@ -93,7 +94,8 @@ void PlayerLoop::RunFixedSteps() {
         time.fixedAccumulator -= time.fixedDeltaTime;
         ++steps;
         time.inFixedStep = true;
-        ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->FixedUpdate(); });
+        BehaviourList::Walk(BehaviourCallback::FixedUpdate,
+                            [](MonoBehaviour* behaviour) { behaviour->FixedUpdate(); });
         time.inFixedStep = false;
     }
     if (steps == kMaxFixedStepsPerFrame) {
@@ -102,49 +104,56 @@ void PlayerLoop::RunFixedSteps() {
 }
 
 void PlayerLoop::StartNewBehaviours() {
-    const auto& behaviours = BehaviourList::InCreationOrder();
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
-        MonoBehaviour* behaviour = behaviours[i];
-        if (behaviour && !behaviour->started_ && behaviour->isActiveAndEnabled()) {
-            behaviour->started_ = true;
-            behaviour->Start();
-        }
-    }
+    BehaviourList::Walk(
+        BehaviourCallback::Start,
+        [](MonoBehaviour* behaviour) {
+            behaviour->BeginStarted();
+            if (behaviour->Overrides(BehaviourCallback::Start)) behaviour->Start();
+        },
+        BehaviourList::NextSerial());
 }
 
 void PlayerLoop::RunFrame() {
+    if (RefusedInsideFrame("RunFrame")) return;
     LoopState& loop = Loop();
+    loop.inFrame = true;
     AsyncOperation::AdvancePending();
     if (loop.hooks.pollEvents) loop.hooks.pollEvents();
     AdvanceTime();
     RunFixedSteps();
     StartNewBehaviours();
-    ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->Update(); });
+    BehaviourList::Walk(BehaviourCallback::Update,
+                        [](MonoBehaviour* behaviour) { behaviour->Update(); });
     RoutineScheduler::ResumeRoutines();
-    ForEachActive(true, [](MonoBehaviour* behaviour) { behaviour->LateUpdate(); });
+    BehaviourList::Walk(BehaviourCallback::LateUpdate,
+                        [](MonoBehaviour* behaviour) { behaviour->LateUpdate(); });
     LayoutRebuilder::RebuildDirty();
     if (loop.hooks.render) loop.hooks.render();
     RoutineScheduler::ResumeEndOfFrame();
     DestroyQueue::Sweep(Time::Get().deltaTime);
     BehaviourList::Compact();
+    loop.inFrame = false;
 }
 
 void PlayerLoop::SendApplicationFocus(bool hasFocus) {
-    ForEachActive(
-        false, [hasFocus](MonoBehaviour* behaviour) { behaviour->OnApplicationFocus(hasFocus); });
+    BehaviourList::Walk(
+        BehaviourCallback::OnApplicationFocus,
+        [hasFocus](MonoBehaviour* behaviour) { behaviour->OnApplicationFocus(hasFocus); });
 }
 
 void PlayerLoop::SendApplicationPause(bool paused) {
-    ForEachActive(false,
-                  [paused](MonoBehaviour* behaviour) { behaviour->OnApplicationPause(paused); });
+    BehaviourList::Walk(BehaviourCallback::OnApplicationPause, [paused](MonoBehaviour* behaviour) {
+        behaviour->OnApplicationPause(paused);
+    });
 }
 
 void PlayerLoop::SendApplicationQuit() {
-    ForEachActive(false, [](MonoBehaviour* behaviour) { behaviour->OnApplicationQuit(); });
+    BehaviourList::Walk(BehaviourCallback::OnApplicationQuit,
+                        [](MonoBehaviour* behaviour) { behaviour->OnApplicationQuit(); });
 }
 
 void PlayerLoop::Reset() {
+    if (RefusedInsideFrame("Reset")) return;
     SceneManager::Reset();
     RoutineScheduler::Reset();
     DestroyQueue::Clear();

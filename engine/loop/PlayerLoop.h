@@ -21,6 +21,10 @@
 //   9. End of frame: end-of-frame waits, then the destroy sweep (OnDisable, OnDestroy, free).
 // Awake and OnEnable run when a behaviour is added to, or its object activated or instantiated
 // into, an active hierarchy (GameObject.h).
+//
+// Each pass walks its own list (engine/scene/BehaviourList.h): the behaviours that take part in
+// it, in creation order. A behaviour that is not active and enabled, or whose class does not
+// override the pass's callback, is on no list of it, so it costs the frame nothing.
 
 #include <functional>
 #include <memory>
@@ -39,6 +43,8 @@ class PlayerLoop {
 public:
     static void SetClock(std::shared_ptr<Clock> clock);
     static void SetHooks(FrameHooks hooks);
+    // Runs one frame. Called while a frame runs (from a script), it is refused with one error
+    // line, as Reset is.
     static void RunFrame();
 
     // The application's notifications (Application.h) reach every active and enabled behaviour
@@ -56,10 +62,6 @@ private:
     static void AdvanceTime();
     static void RunFixedSteps();
     static void StartNewBehaviours();
-    // Every active and enabled behaviour (BehaviourList.h), by index; with startedOnly, only
-    // those started.
-    template <typename Call>
-    static void ForEachActive(bool startedOnly, Call&& call);
 };
 
 }  // namespace engine

@@ -11,8 +11,10 @@
 //     CF_REFLECT_NESTED(Outer, Inner)        // a nested class: "Outer+Inner"
 //
 // The line registers the type while the program starts; the layer libraries are linked whole, so
-// it runs even when no code names the type. Types never created by name (a field's struct type,
-// say) need no CF_REFLECT: TypeOf<T>() knows them from the description alone.
+// it runs even when no code names the type. It also runs the type's RegistrationHook
+// (RegistrationHook.h), through which a later folder learns what it needs of its own classes.
+// Types never created by name (a field's struct type, say) need no CF_REFLECT: TypeOf<T>() knows
+// them from the description alone.
 //
 // The pieces: TypeOf.h (what can be described, the fallback for classes with more than 52
 // members), TypeInfo.h (names, base, factory, fields), Value.h (a field value of a type known at
@@ -22,6 +24,7 @@
 #include <type_traits>
 
 #include "engine/log/Debug.h"
+#include "engine/reflect/RegistrationHook.h"
 #include "engine/reflect/TypeOf.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -30,11 +33,13 @@
 
 #define CF_REFLECT(Type)                                                           \
     [[maybe_unused]] static const bool CF_REFLECT_CONCAT(cfReflected_, __LINE__) = \
-        ::engine::TypeRegistry::Register(::engine::TypeOf<Type>())
+        ::engine::TypeRegistry::Register(::engine::TypeOf<Type>()) &&              \
+        ::engine::RegistrationHook<Type>::Run()
 
-#define CF_REFLECT_NESTED(Outer, Inner)                                            \
-    [[maybe_unused]] static const bool CF_REFLECT_CONCAT(cfReflected_, __LINE__) = \
-        ::engine::TypeRegistry::RegisterNested(::engine::TypeOf<Outer::Inner>(), #Outer)
+#define CF_REFLECT_NESTED(Outer, Inner)                                                     \
+    [[maybe_unused]] static const bool CF_REFLECT_CONCAT(cfReflected_, __LINE__) =          \
+        ::engine::TypeRegistry::RegisterNested(::engine::TypeOf<Outer::Inner>(), #Outer) && \
+        ::engine::RegistrationHook<Outer::Inner>::Run()
 
 namespace engine {
 

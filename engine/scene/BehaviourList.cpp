@@ -1,48 +1,67 @@
 #include "engine/scene/BehaviourList.h"
 
 #include <algorithm>
-
-#include "engine/scene/MonoBehaviour.h"
+#include <array>
 
 namespace engine {
-namespace {
 
-struct ListState {
-    std::vector<MonoBehaviour*> behaviours;
-    bool hasEmptySlots = false;
+struct BehaviourList::State {
+    std::array<List, kBehaviourCallbackCount> lists;
+    Serial nextSerial = 0;
 };
 
-// Never destroyed by static destruction: behaviours freed then still leave the list.
-ListState& List() {
-    static auto* state = new ListState();
+// Never destroyed by static destruction: behaviours freed then still leave their lists.
+BehaviourList::State& BehaviourList::TheState() {
+    static auto* state = new State();
     return *state;
 }
 
-}  // namespace
-
-const std::vector<MonoBehaviour*>& BehaviourList::InCreationOrder() {
-    return List().behaviours;
+BehaviourList::List& BehaviourList::ListOf(BehaviourCallback pass) {
+    return TheState().lists[static_cast<std::size_t>(pass)];
 }
 
-void BehaviourList::Add(MonoBehaviour* behaviour) {
-    behaviour->loopSlot_ = List().behaviours.size();
-    List().behaviours.push_back(behaviour);
+BehaviourList::Serial BehaviourList::NextSerial() {
+    return TheState().nextSerial;
 }
 
-void BehaviourList::Remove(MonoBehaviour* behaviour) {
-    auto& behaviours = List().behaviours;
-    if (behaviour->loopSlot_ < behaviours.size() && behaviours[behaviour->loopSlot_] == behaviour) {
-        behaviours[behaviour->loopSlot_] = nullptr;
-        List().hasEmptySlots = true;
-    }
+BehaviourList::Serial BehaviourList::TakeSerial() {
+    return TheState().nextSerial++;
 }
 
 void BehaviourList::Compact() {
-    ListState& list = List();
-    if (!list.hasEmptySlots) return;
-    std::erase(list.behaviours, nullptr);
-    for (std::size_t i = 0; i < list.behaviours.size(); ++i) list.behaviours[i]->loopSlot_ = i;
-    list.hasEmptySlots = false;
+    for (List& list : TheState().lists) list.DropHoles();
+}
+
+void BehaviourList::List::Join(MonoBehaviour* behaviour, Serial serial) {
+    const auto at =
+        std::lower_bound(entries_.begin(), entries_.end(), serial,
+                         [](const Entry& entry, Serial wanted) { return entry.serial < wanted; });
+    if (at != entries_.end() && at->serial == serial) {
+        // Its own hole, left since the last drop.
+        at->behaviour = behaviour;
+        --holes_;
+        return;
+    }
+    const auto index = static_cast<std::size_t>(at - entries_.begin());
+    entries_.insert(at, {serial, behaviour});
+    for (std::size_t* place : places_) {
+        if (index <= *place) ++*place;
+    }
+}
+
+void BehaviourList::List::Leave(Serial serial) {
+    const auto at =
+        std::lower_bound(entries_.begin(), entries_.end(), serial,
+                         [](const Entry& entry, Serial wanted) { return entry.serial < wanted; });
+    if (at == entries_.end() || at->serial != serial || !at->behaviour) return;
+    at->behaviour = nullptr;
+    ++holes_;
+}
+
+void BehaviourList::List::DropHoles() {
+    if (holes_ == 0 || !places_.empty()) return;
+    std::erase_if(entries_, [](const Entry& entry) { return entry.behaviour == nullptr; });
+    holes_ = 0;
 }
 
 }  // namespace engine

@@ -36,14 +36,35 @@ bool Component::DestroyNow() {
     return true;
 }
 
+void Component::SendAwake() {
+    if (awoken_) return;
+    awoken_ = true;
+    NotifyAwake();
+}
+
+void Component::SendEnable() {
+    if (!awoken_ || enableSent_) return;
+    enableSent_ = true;
+    NotifyEnable();
+}
+
+void Component::SendDisable() {
+    if (!enableSent_) return;
+    enableSent_ = false;
+    NotifyDisable();
+}
+
+// A behaviour switched on before its Awake (by an earlier component's Awake or OnEnable while
+// the object is being activated) gets nothing here: the activation walk reaches it next and
+// sends Awake, then OnEnable.
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!gameObject()->activeInHierarchy()) return;
     if (enabled) {
-        NotifyEnable();
+        SendEnable();
     } else {
-        NotifyDisable();
+        SendDisable();
     }
 }
 

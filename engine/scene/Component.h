@@ -43,6 +43,8 @@ public:
     virtual bool enabled() const { return true; }
     bool isActiveAndEnabled() const;
     bool awoken() const { return awoken_; }
+    // OnEnable was sent and OnDisable has not been sent since.
+    bool enableSent() const { return enableSent_; }
 
 protected:
     Component() = default;
@@ -61,8 +63,17 @@ private:
     friend class GameObject;
     friend class Behaviour;
 
+    // The only senders of the hooks above. Each sends its hook only when it changes the state it
+    // names (Awake once; OnEnable only after Awake and when not already sent; OnDisable only after
+    // an OnEnable), so a component added or switched on while its object is being activated gets
+    // each hook once, whichever of the activation walk and the add or switch reaches it first.
+    void SendAwake();
+    void SendEnable();
+    void SendDisable();
+
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
+    bool enableSent_ = false;
 
     BOOST_DESCRIBE_CLASS(Component, (), (), (), ())
 };

@@ -84,20 +84,17 @@ void GameObject::RefreshActiveState() {
 void GameObject::ActivateComponents() {
     for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
         Component* component = components_[i].get();
-        if (!component->awoken_) {
-            component->awoken_ = true;
-            component->NotifyAwake();
-        }
+        component->SendAwake();
         if (activeInHierarchy_ && component->enabled() && i < components_.size() &&
             components_[i].get() == component) {
-            component->NotifyEnable();
+            component->SendEnable();
         }
     }
 }
 
 void GameObject::DeactivateComponents() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i]->enabled()) components_[i]->NotifyDisable();
+        components_[i]->SendDisable();
         if (i < components_.size()) components_[i]->NotifyHierarchyInactive();
     }
 }
@@ -132,14 +129,13 @@ bool GameObject::Attach(std::unique_ptr<Component> component) {
         components_.push_back(std::move(component));
     }
     if (!activeInHierarchy_) return true;
-    added->awoken_ = true;
-    added->NotifyAwake();
-    if (activeInHierarchy_ && added->enabled()) added->NotifyEnable();
+    added->SendAwake();
+    if (activeInHierarchy_ && added->enabled()) added->SendEnable();
     return true;
 }
 
 void GameObject::RemoveComponent(Component* component) {
-    if (activeInHierarchy_ && component->enabled()) component->NotifyDisable();
+    component->SendDisable();
     if (component->awoken_) component->NotifyDestroy();
     std::erase_if(components_, [component](const auto& owned) { return owned.get() == component; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Template members of GameObject and Component (included at the end of GameObject.h).
 
+#include "engine/scene/BehaviourCallbacks.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>) BehaviourCallbacks::Remember<T>();
     auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
     T* added = component.get();
     return Attach(std::move(component)) ? added : nullptr;

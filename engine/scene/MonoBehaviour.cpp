@@ -1,18 +1,70 @@
 #include "engine/scene/MonoBehaviour.h"
 
 #include "engine/log/Debug.h"
-#include "engine/scene/BehaviourList.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
-MonoBehaviour::MonoBehaviour() {
-    BehaviourList::Add(this);
-}
+namespace {
+
+// The frame passes, which a behaviour takes part in once started, and the notifications.
+constexpr BehaviourCallback kFramePasses[] = {
+    BehaviourCallback::FixedUpdate, BehaviourCallback::Update, BehaviourCallback::LateUpdate};
+constexpr BehaviourCallback kNotificationPasses[] = {BehaviourCallback::OnApplicationFocus,
+                                                     BehaviourCallback::OnApplicationPause,
+                                                     BehaviourCallback::OnApplicationQuit};
+
+}  // namespace
+
+MonoBehaviour::MonoBehaviour() : serial_(BehaviourList::TakeSerial()) {}
 
 MonoBehaviour::~MonoBehaviour() {
     StopAllCoroutines();
-    BehaviourList::Remove(this);
+    LeavePasses();
+}
+
+void MonoBehaviour::JoinPasses() {
+    if (!callbacksKnown_) {
+        // Here the object is whole, so typeid gives its own class.
+        callbacks_ = BehaviourCallbacks::Recorded(typeid(*this));
+        callbacksKnown_ = true;
+    }
+    if (started_) {
+        for (const BehaviourCallback pass : kFramePasses) {
+            if (Overrides(pass)) Join(pass);
+        }
+    } else {
+        Join(BehaviourCallback::Start);
+    }
+    for (const BehaviourCallback pass : kNotificationPasses) {
+        if (Overrides(pass)) Join(pass);
+    }
+}
+
+void MonoBehaviour::LeavePasses() {
+    for (std::size_t pass = 0; listed_ != 0 && pass < kBehaviourCallbackCount; ++pass) {
+        Leave(static_cast<BehaviourCallback>(pass));
+    }
+}
+
+void MonoBehaviour::BeginStarted() {
+    started_ = true;
+    Leave(BehaviourCallback::Start);
+    for (const BehaviourCallback pass : kFramePasses) {
+        if (Overrides(pass)) Join(pass);
+    }
+}
+
+void MonoBehaviour::Join(BehaviourCallback pass) {
+    if (listed_ & BitOf(pass)) return;
+    listed_ |= BitOf(pass);
+    BehaviourList::ListOf(pass).Join(this, serial_);
+}
+
+void MonoBehaviour::Leave(BehaviourCallback pass) {
+    if (!(listed_ & BitOf(pass))) return;
+    listed_ &= static_cast<CallbackSet>(~BitOf(pass));
+    BehaviourList::ListOf(pass).Leave(serial_);
 }
 
 Coroutine MonoBehaviour::StartCoroutine(Routine routine) {

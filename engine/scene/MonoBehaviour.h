@@ -12,11 +12,18 @@
 //   OnDestroy    when it is freed, if Awake ran
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   sent to every active and
 //                enabled behaviour
+//
+// A behaviour costs the loop nothing in a pass whose callback its class does not override, and
+// nothing at all while it is not active and enabled: it is on the list of a pass only while it
+// takes part in it (BehaviourList.h), and the loop reads which callbacks a class overrides from
+// its C++ type (BehaviourCallbacks.h) instead of calling empty ones.
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/scene/BehaviourCallbacks.h"
+#include "engine/scene/BehaviourList.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -55,14 +62,34 @@ private:
     friend class BehaviourList;
 
     void NotifyAwake() override { Awake(); }
-    void NotifyEnable() override { OnEnable(); }
-    void NotifyDisable() override { OnDisable(); }
+    // The lists are joined before OnEnable and left before OnDisable, so that a behaviour that
+    // switches itself off in its OnEnable leaves them again.
+    void NotifyEnable() override {
+        JoinPasses();
+        OnEnable();
+    }
+    void NotifyDisable() override {
+        LeavePasses();
+        OnDisable();
+    }
     void NotifyDestroy() override;
     // Deactivating the object stops its routines; switching the behaviour off does not.
     void NotifyHierarchyInactive() override { StopAllCoroutines(); }
 
+    bool Overrides(BehaviourCallback callback) const { return (callbacks_ & BitOf(callback)) != 0; }
+    // Joins the lists of the passes it takes part in now that it is active and enabled.
+    void JoinPasses();
+    void LeavePasses();
+    // Called by the Start pass before Start: from now on it takes part in the frame passes.
+    void BeginStarted();
+    void Join(BehaviourCallback pass);
+    void Leave(BehaviourCallback pass);
+
+    BehaviourList::Serial serial_;
+    CallbackSet callbacks_ = kEveryCallback;
+    bool callbacksKnown_ = false;
     bool started_ = false;
-    std::size_t loopSlot_ = 0;
+    CallbackSet listed_ = 0;  // the passes it is on, named by their callbacks
     std::vector<Coroutine> routines_;
 
     BOOST_DESCRIBE_CLASS(MonoBehaviour, (Behaviour), (), (), ())

@@ -1,5 +1,6 @@
 #include "engine/scene/Object.h"
 
+#include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/DestroyQueue.h"
@@ -50,16 +51,20 @@ void Object::DontDestroyOnLoad(Object* object) {
 }
 
 void DestroyQueue::Add(Object* object, float delay) {
-    Entries().push_back({Ref<Object>(object), delay > 0.0f ? delay : 0.0f});
+    Entries().push_back(
+        {Ref<Object>(object), delay > 0.0f ? delay : 0.0f, 0.0f, Time::frameCount()});
 }
 
 void DestroyQueue::Sweep(float scaledDeltaTime) {
     auto& entries = Entries();
-    for (auto& entry : entries) entry.remaining -= scaledDeltaTime;
+    const int frame = Time::frameCount();
+    for (auto& entry : entries) {
+        if (entry.queuedInFrame < frame) entry.waited += scaledDeltaTime;
+    }
     // Walked by index: notifications may queue more objects, which are freed in this sweep too
     // when they have no delay.
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].remaining > 0.0f) continue;
+        if (entries[i].waited < entries[i].delay) continue;
         Object* object = entries[i].object.get();
         entries[i].object = nullptr;
         if (object) Free(object);

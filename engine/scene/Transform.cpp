@@ -19,6 +19,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Scene* scene = self->scene();
     Scene* target = parent ? parent->gameObject()->scene() : scene;
+    // A loaded template is an asset: a scene object moved into it would leave the scene (and
+    // its hooks would stop without OnDisable), and a part taken out of it would change every
+    // later copy.
+    if (scene && parent && !target) {
+        Debug::LogError("Cannot move " + self->name() + " under " + parent->gameObject()->name() +
+                        ": " + parent->gameObject()->name() +
+                        " lies outside every scene (a loaded template).");
+        return;
+    }
+    if (!scene && parent_ && (!parent || target)) {
+        Debug::LogError("Cannot move " + self->name() +
+                        " into a scene: it lies outside every scene (a loaded template).");
+        return;
+    }
     // Read while the old parent still places the object.
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
@@ -187,6 +201,11 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::DetachChildren() {
+    if (!gameObject()->scene()) {
+        Debug::LogError("Cannot detach the children of " + gameObject()->name() +
+                        ": it lies outside every scene (a loaded template).");
+        return;
+    }
     while (!children_.empty()) children_.back()->transform()->SetParent(nullptr, true);
 }
 

@@ -73,7 +73,9 @@ public:
     Transform* parent() const { return parent_; }
     // Moves the object under `parent` (null: the root of its scene). With worldPositionStays the
     // world position, rotation and scale are kept; otherwise the local values are. A parent in
-    // the object's own subtree is refused with an error line.
+    // the object's own subtree is refused with an error line, and so is a move between a scene
+    // and the objects outside every scene: a scene object under a loaded template, a template's
+    // part into a scene (or to the root, which would free it).
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
     int childCount() const { return static_cast<int>(children_.size()); }

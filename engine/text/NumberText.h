@@ -5,8 +5,11 @@
 // the decimal exponent is from -5 (exclusive) up to the digit count (exclusive), otherwise
 // exponent notation with an upper-case "E", a sign and at least two exponent digits
 // ("1E+07", "1E-05", "1.5E+20"). Trailing zeros are removed. NaN is "NaN", infinities are
-// "Infinity" and "-Infinity". Negative zero keeps its sign ("-0"), so a value that prints as
-// "-0" really is negative zero and reads back as one. Where the rounded digits would name a
+// "Infinity" and "-Infinity". Negative zero keeps its sign and has one form, "-0", in every
+// "{0}" text and in the JSON writer alike (a JSON double adds its ".0": "-0.0"), so a value that
+// prints as "-0" really is negative zero and reads back as one; a number specifier ("F2",
+// "0.00", NumericFormat.h) writes a zero without a sign, as it writes any value that rounds to
+// zero. Where the rounded digits would name a
 // number beyond the type's range (doubles within a hair of ±DBL_MAX), the shortest text that
 // reads back as the same value is given instead ("1.7976931348623157E+308").
 

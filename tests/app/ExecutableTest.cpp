@@ -56,6 +56,24 @@ TEST(Executable, BadOptionsEndWithCodeTwoAndAMessage) {
     }
 }
 
+TEST(Executable, BoundsThatAreNotPositiveAreNamedAsSuch) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"--frames 0", "--frames: must be a positive number, not 0\n"},
+          Case{"--frames -3", "--frames: must be a positive number, not -3\n"},
+          Case{"--seconds -1", "--seconds: must be a positive number, not -1\n"},
+          Case{"--seconds 0", "--seconds: must be a positive number, not 0\n"},
+          Case{"--seconds inf", "--seconds: must be a positive number, not inf\n"}}) {
+        const RunResult result = RunGame(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("0000"), std::string::npos) << result.output;
+    }
+}
+
 TEST(Executable, HelpListsTheOptions) {
     const RunResult result = RunGame("--help");
     EXPECT_EQ(result.exitCode, 0);

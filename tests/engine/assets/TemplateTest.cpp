@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TextAsset.h"
+#include "engine/scene/Scene.h"
 #include "tests/engine/assets/TemplateFixture.h"
 
 namespace {
@@ -82,6 +83,38 @@ TEST_F(TemplateTest, TemplatesStayLoadedAndCannotBeDestroyed) {
                   "Cannot destroy a component of Turret: it lies outside every scene."}));
     ASSERT_NE(Child(root, "Barrel"), nullptr);
     EXPECT_NE(TurretOf(root), nullptr);
+}
+
+TEST_F(TemplateTest, NothingMovesBetweenATemplateAndTheScene) {
+    GameObject* root = Resources::Load<GameObject>("Prefab/Turret");
+    ASSERT_NE(root, nullptr);
+    GameObject* barrel = Child(root, "Barrel");
+    engine::Ref<GameObject> live = GameObject::Create("Live");
+    GameObject* holder = GameObject::Create("Holder");
+
+    live->transform()->SetParent(barrel->transform());
+    barrel->transform()->SetParent(holder->transform());
+    barrel->transform()->SetParent(nullptr);  // the root of a scene it is not in
+    root->transform()->DetachChildren();
+    EXPECT_EQ(log_.errors(),
+              (std::vector<std::string>{
+                  "Cannot move Live under Barrel: Barrel lies outside every scene (a loaded "
+                  "template).",
+                  "Cannot move Barrel into a scene: it lies outside every scene (a loaded "
+                  "template).",
+                  "Cannot move Barrel into a scene: it lies outside every scene (a loaded "
+                  "template).",
+                  "Cannot detach the children of Turret: it lies outside every scene (a loaded "
+                  "template)."}));
+    EXPECT_EQ(live->scene(), &engine::SceneManager::GetActiveScene());
+    EXPECT_TRUE(live->activeInHierarchy());
+    EXPECT_EQ(barrel->transform()->parent(), root->transform());
+    EXPECT_EQ(holder->transform()->childCount(), 0);
+    EXPECT_EQ(root->transform()->childCount(), 2);
+
+    // Within one side, moves go on as before.
+    Child(root, "Barrel/Muzzle")->transform()->SetParent(Child(root, "Hidden")->transform());
+    EXPECT_NE(Child(root, "Hidden/Muzzle"), nullptr);
 }
 
 TEST_F(TemplateTest, LoadsAsynchronouslyLikeAnyAsset) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
@@ -67,6 +71,58 @@ TEST_F(Destroying, ImmediateFreesAtOnceAndDelayedWaitsScaledTime) {
     EXPECT_TRUE(laterRef);
     Step();
     EXPECT_FALSE(laterRef);
+}
+
+// Notes the frame it is destroyed in.
+class FrameOfDestroy : public engine::MonoBehaviour {
+public:
+    int* frame = nullptr;
+
+protected:
+    void OnDestroy() override { *frame = engine::Time::frameCount(); }
+};
+
+// Runs `onUpdate` in its Update, once.
+class UpdateOnce : public engine::MonoBehaviour {
+public:
+    std::function<void(UpdateOnce*)> onUpdate;
+
+protected:
+    void Update() override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)(this);
+    }
+};
+
+engine::Routine NoteFrameAfterWait(float seconds, int* frame) {
+    co_await engine::WaitForSeconds{seconds};
+    *frame = engine::Time::frameCount();
+}
+
+TEST_F(Destroying, DelayedDestroyEndsInTheFrameOfAWaitOfTheSameLength) {
+    // Started together from an Update, part way through a frame of 1/64 s; the lengths fall on,
+    // just under and between frame boundaries.
+    for (const float seconds : {0.01f, 1.0f / 64.0f, 0.02f, 0.05f, 3.0f / 64.0f, 0.1f, 0.25f,
+                                1.0f / 3.0f, 0.5f, 1.0f, 2.7f}) {
+        SCOPED_TRACE(seconds);
+        int destroyedIn = -1;
+        int waitEndedIn = -1;
+        GameObject* doomed = GameObject::Create("doomed");
+        doomed->AddComponent<FrameOfDestroy>()->frame = &destroyedIn;
+        auto* starter = GameObject::Create("starter")->AddComponent<UpdateOnce>();
+        starter->onUpdate = [&](UpdateOnce* self) {
+            self->StartCoroutine(NoteFrameAfterWait(seconds, &waitEndedIn));
+            Object::Destroy(doomed, seconds);
+        };
+        Step();
+        const int startedIn = engine::Time::frameCount();
+        for (int frames = 0; frames < 200 && (destroyedIn < 0 || waitEndedIn < 0); ++frames) {
+            Step();
+        }
+        EXPECT_EQ(destroyedIn, waitEndedIn);
+        EXPECT_GT(destroyedIn, startedIn);
+        Object::Destroy(starter->gameObject());
+        Step();
+    }
 }
 
 TEST_F(Destroying, ComponentAloneAndTransformRefused) {

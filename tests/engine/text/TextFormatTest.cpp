@@ -25,6 +25,17 @@ TEST(TextFormat, PlainItemsUseTheSharedGeneralTexts) {
     EXPECT_EQ(TextFormat::Format("no items"), "no items");
 }
 
+TEST(TextFormat, NegativeZeroHasOneFormAndSpecifiersDropItsSign) {
+    struct Case {
+        const char* format;
+        const char* text;
+    };
+    for (const Case& c : {Case{"{0} {1}", "-0 -0"}, Case{"[{0,3}] [{1,-3}]", "[ -0] [-0 ]"},
+                          Case{"{0:F2} {1:F2}", "0.00 0.00"}, Case{"{0:0.0} {1:N1}", "0.0 0.0"}}) {
+        EXPECT_EQ(TextFormat::Format(c.format, -0.0f, -0.0), c.text) << c.format;
+    }
+}
+
 TEST(TextFormat, DoubledBracesAreLiteralBraces) {
     EXPECT_EQ(TextFormat::Format("{{{0}}}", 5), "{5}");
     EXPECT_EQ(TextFormat::Format("{{0}}"), "{0}");

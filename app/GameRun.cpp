@@ -1,0 +1,135 @@
+#include "app/GameRun.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
+#include "game/data/check/GameContentCheck.h"
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+constexpr int kStatusEveryFrames = 600;
+
+// Written by the signal handler, read between frames: nothing else is safe in a handler.
+std::atomic<bool> quitSignalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void NoteQuitSignal(int) {
+    quitSignalled.store(true, std::memory_order_relaxed);
+}
+
+bool PrepareDataDir(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        std::cerr << "chargeforge: cannot use the data folder " << dir.string() << ": "
+                  << error.message() << '\n';
+        return false;
+    }
+    engine::Debug::OpenLogFile(dir / "chargeforge.log");
+    // A store that cannot be opened has said why; the run goes on in memory and saves nothing.
+    engine::PlayerPrefs::Open(dir / "prefs.sqlite");
+    return true;
+}
+
+std::unique_ptr<engine::Backend> ChooseBackend(const Options& options) {
+    if (options.screenshot) return engine::CreateOffscreenBackend();
+    if (!options.headless) {
+        if (auto window = engine::CreateWindowBackend("ChargeForge")) return window;
+        engine::Debug::LogWarning("No display could be opened; running headless.");
+    }
+    return std::make_unique<engine::HeadlessBackend>();
+}
+
+bool RunIsOver(const Options& options) {
+    if (quitSignalled.load(std::memory_order_relaxed)) engine::Application::Quit();
+    if (engine::Application::quitRequested()) return true;
+    if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
+    return options.seconds && engine::Time::timeAsDouble() >= *options.seconds;
+}
+
+void PrintStatus() {
+    std::printf("chargeforge: frame %d, %.1f s\n", engine::Time::frameCount(),
+                engine::Time::timeAsDouble());
+    std::fflush(stdout);
+}
+
+// Prints every fault of the content, one a line; 0 when there is none, else 1.
+int CheckContent() {
+    const std::vector<std::string> faults = GameContentCheck::CheckAll();
+    for (const std::string& fault : faults) std::cout << fault << '\n';
+    std::cout << "chargeforge: " << faults.size() << (faults.size() == 1 ? " fault" : " faults")
+              << " in the content of " << engine::Application::dataPath() << '\n';
+    return faults.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    if (!PrepareDataDir(options.dataDir)) return 1;
+
+    engine::Application::SetPaths(options.assetsDir, options.dataDir);
+    if (options.checkContent) return CheckContent();
+    engine::Random::InitState(options.seed.value_or(std::random_device{}()));
+    engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    quitSignalled = false;
+    std::signal(SIGINT, NoteQuitSignal);
+    std::signal(SIGTERM, NoteQuitSignal);
+
+    std::unique_ptr<engine::Backend> backend = ChooseBackend(options);
+    if (!backend) return 1;
+    const bool headless = backend->isHeadless();
+    engine::Application::SetHeadless(headless);
+    // A run without a window is silent too; sounds keep their time either way.
+    if (!headless) engine::AudioDevice::Open();
+    engine::PlayerLoop::SetHooks({[&] { backend->PollEvents(); }, [&] { backend->Render(); }});
+
+    // The scene's objects arrive at the start of the first frame.
+    if (options.scene) engine::SceneManager::LoadScene(*options.scene);
+
+    auto manualClock = std::make_shared<engine::ManualClock>();
+    const double frameSeconds = 1.0 / kTargetFrameRate;
+    if (options.fast) engine::PlayerLoop::SetClock(manualClock);
+    const engine::SteadyClock realClock;
+
+    while (!RunIsOver(options)) {
+        const double frameStart = realClock.Now();
+        if (options.fast) manualClock->Advance(frameSeconds);
+        engine::PlayerLoop::RunFrame();
+        if (headless && engine::Time::frameCount() % kStatusEveryFrames == 0) PrintStatus();
+        if (!options.fast) {
+            const double left = frameSeconds - (realClock.Now() - frameStart);
+            if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        }
+    }
+    engine::Application::NotifyQuit();
+    if (headless) PrintStatus();
+
+    int exitCode = 0;
+    if (options.screenshot && !backend->SaveScreenshot(*options.screenshot)) exitCode = 1;
+    engine::PlayerLoop::Reset();
+    // A failed save has written its error line and keeps nothing: the run is over either way.
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::Close();
+    backend.reset();
+    engine::AudioDevice::Close();
+    engine::ShutDownPlatform();
+    return exitCode;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// One run of the game, from parsed options to the exit code: the data folder and the preference
+// store, the backend (window, offscreen or headless), the frames, and the end.
+//
+// A run ends after the frame in which the window was closed, SIGINT or SIGTERM arrived,
+// Application::Quit was called, or --frames / --seconds ran out. Every one of these is a normal
+// quit, and ends the same way, in this order:
+//   1. OnApplicationQuit reaches the active behaviours (once; the close button sends it at once);
+//   2. the screenshot is saved (--screenshot);
+//   3. the scenes are freed (OnDisable, OnDestroy);
+//   4. the preference store is saved, so the settings changed by the run and by its quit hooks
+//      reach the disk, then closed.
+// The signal handler only sets an atomic flag; the run reads it between frames.
+//
+// Returns 0, or 1 when the data folder, the backend or the screenshot failed.
+
+#include "app/Options.h"
+
+int RunGame(const Options& options);
