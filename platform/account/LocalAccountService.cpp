@@ -102,6 +102,10 @@ bool LocalAccountService::WriteLogin(const StoredLogin& login) const {
     std::filesystem::create_directories(file.parent_path(), error);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        // The token is a secret: only the player's own account may read the file.
+        std::filesystem::permissions(
+            temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+            std::filesystem::perm_options::replace, error);
         out << root.dump(2) << '\n';
         out.flush();
         if (!out) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -112,6 +113,10 @@ TEST_F(AccountTest, ALoginIsStoredAndKeepsTheIdentifiersAcrossLogins) {
     account.Login(Into(first));
     Step();
     ASSERT_TRUE(first && first->ok());
+    // The stored token is readable by the player's own account only.
+    EXPECT_EQ(
+        std::filesystem::status(data_ / "account.json").permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::optional<AccountAnswer<AccountProfile>> profile;
     account.GetProfile(Into(profile));
     Step();
