@@ -109,19 +109,20 @@ struct GameTool_Vals {
     //
     // A hit: null, with nothing made and the rule never started, when the vessel has ended;
     // otherwise the run, its rule initialised (its routine's first step run) and the run filed
-    // with the vessel (and listed on its origin run). An empty rule is a caller error: one line,
-    // null.
+    // with the vessel (and listed on its origin run). An empty vessel or rule is a caller error:
+    // one line, nothing made.
     static std::shared_ptr<AssailantAtkRun> PackAssailantAtkRun(
-        Assailantvessel& _vessel, std::shared_ptr<AtkerRuleBase> _atkrule,
-        const engine::Ref<EnemyUnit>& _target, const std::shared_ptr<AssailantAtkRun>& _fromAtk);
+        const std::shared_ptr<Assailantvessel>& _vessel, std::shared_ptr<AtkerRuleBase> _atkrule,
+        const std::shared_ptr<EnemyUnit>& _target,
+        const std::shared_ptr<AssailantAtkRun>& _fromAtk);
     // A projectile: started and listed on the vessel whatever the vessel's state (the hits it
     // would make on an ended vessel are refused).
-    static void PackAssailantEmitterRun(Assailantvessel& _vessel,
+    static void PackAssailantEmitterRun(const std::shared_ptr<Assailantvessel>& _vessel,
                                         std::shared_ptr<EmitterRuleBase> _atkrule,
-                                        const engine::Ref<EnemyUnit>& _target,
+                                        const std::shared_ptr<EnemyUnit>& _target,
                                         const std::shared_ptr<AssailantAtkRun>& _fromAtk);
     // A passive effect: initialised and made the vessel's assist run, replacing any earlier one.
-    static void PackAssailantAssistRun(Assailantvessel& _vessel,
+    static void PackAssailantAssistRun(const std::shared_ptr<Assailantvessel>& _vessel,
                                        std::shared_ptr<AtkerRuleBase> _atkrule);
 
     // ---- Enhancement and prices ---------------------------------------------------------------

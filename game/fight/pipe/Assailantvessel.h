@@ -23,7 +23,7 @@
 // Ownership: the pipe owns its vessels; a vessel owns its runs, append groups, emitter runs,
 // assist run, statistics and damage results. Links between vessels and back to the pipe are
 // weak. The cell is an engine object (a Ref); the tray, the run cache and the link unit belong
-// to the machine and are only referred to, never after the vessel's end.
+// to the machine and are only referred to (the run cache weakly), never after the vessel's end.
 
 #include <memory>
 #include <string>
@@ -32,6 +32,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/core/values/LayerValue.h"
 #include "game/data/affix/AssailantDycProperty.h"
+#include "game/data/defs/eGameHarmType.h"
 #include "game/data/formula/eChargyGridType.h"
 
 class AssailantAppendGroup;
@@ -49,7 +50,7 @@ struct AssailantDamageResult;
 class Assailantvessel : public std::enable_shared_from_this<Assailantvessel> {
 public:
     Assailantvessel(const std::shared_ptr<AssailantPipe>& pipe, AssaultChargeTray* tray,
-                    engine::Ref<ChaGridBase> cell, ChaGridRunCache* runCache,
+                    engine::Ref<ChaGridBase> cell, const std::shared_ptr<ChaGridRunCache>& runCache,
                     AssaultLinkUnit* linkUnit);
     Assailantvessel(const Assailantvessel&) = delete;
     Assailantvessel& operator=(const Assailantvessel&) = delete;
@@ -58,7 +59,7 @@ public:
     std::weak_ptr<AssailantPipe> mParentPipe;
     // The first link of the tray's path that ends at this cell; none for the weapon vessel.
     AssaultLinkUnit* mLinkUnit = nullptr;
-    ChaGridRunCache* mRunCache = nullptr;
+    std::weak_ptr<ChaGridRunCache> mRunCache;
     engine::Ref<ChaGridBase> mChaGrid;
     eChargyGridType mGridType = eChargyGridType::None;  // the cell's kind when the pipe was built
     // Skill vessel: the number of trays sharing the pack that activated the cell; weapon: 0.
@@ -85,8 +86,9 @@ public:
 
     int State() const { return mState; }
     bool IsEnded() const { return mState != 0; }
-    ChaGridRunCache* runData() const { return mRunCache; }
-    void runData(ChaGridRunCache* runCache) { mRunCache = runCache; }
+    // The run cache while the machine holds it; null after the vessel's end.
+    ChaGridRunCache* runData() const { return mRunCache.lock().get(); }
+    void runData(const std::shared_ptr<ChaGridRunCache>& runCache) { mRunCache = runCache; }
     std::shared_ptr<AssailantPipe> pipe() const { return mParentPipe.lock(); }
 
     // ---- The ability's hooks ----------------------------------------------------------------
@@ -116,8 +118,11 @@ public:
                    const std::shared_ptr<AssailantAtkRun>& _atkRun);
     void AddEmitterRun(const std::shared_ptr<AssailantEmitterRun>& _emitRun);
     void AddAssistRun(const std::shared_ptr<AssailantAssistRun>& _assistRun);
-    AssailantAppendGroup& AddAppendGroup(const std::shared_ptr<AssailantAtkRun>& _atkfromRun);
-    AssailantAppendGroup* GetAppendGroup(const std::shared_ptr<AssailantAtkRun>& _atkfromRun) const;
+    std::shared_ptr<AssailantAppendGroup> AddAppendGroup(
+        const std::shared_ptr<AssailantAtkRun>& _atkfromRun);
+    // The first group rooted at `_atkfromRun` (identity; none matches the group rooted at none).
+    std::shared_ptr<AssailantAppendGroup> GetAppendGroup(
+        const std::shared_ptr<AssailantAtkRun>& _atkfromRun) const;
     void AddAtkResult(const std::shared_ptr<AssailantDamageResult>& result);
 
     // ---- What the append groups and the damage step read of the cell ------------------------
@@ -127,6 +132,12 @@ public:
     float GetSkillAppendPb() const;
     // The cell's statistics (G); null without a run cache.
     AssailantDycProperty* GetCellProperty() const;
+    // The pipe's tray's statistics (T); null without a tray.
+    AssailantDycProperty* GetTrayProperty() const;
+    // The element of the cell's hits (the run cache's GetHarmType; physics without one).
+    eGameHarmType GetHarmType() const;
+    // W: the weapon vessel's run-cache mWeaponAtkValue, the same for every vessel of the pipe.
+    int GetWeaponAtkValue() const;
 
     // ---- Diagnostics ------------------------------------------------------------------------
     // "攻击发动了{0}次." and, with results, "命中{0}次，未命中{1}次".

@@ -42,7 +42,8 @@ public:
     virtual void Initialize(const std::shared_ptr<AssailantAtkRun>& run);
     virtual void Initialize(const std::shared_ptr<AssailantAssistRun>& run);
     // Nothing here; the attack rules of the game leave it so.
-    virtual void TriggerApend(Assailantvessel& /*_vessel*/, AssailantAppendGroup& /*_fromAtk*/) {}
+    virtual void TriggerApend(const std::shared_ptr<Assailantvessel>& /*_vessel*/,
+                              const std::shared_ptr<AssailantAppendGroup>& /*_fromAtk*/) {}
     virtual void Start() {}
     // Called by the vessel on every tick; nothing here.
     virtual void Update() {}

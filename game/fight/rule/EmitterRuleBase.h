@@ -37,7 +37,8 @@ public:
         mEmitterRun = run;
         _isOver = false;
     }
-    virtual void TriggerApend(Assailantvessel& /*_vessel*/, AssailantAppendGroup& /*_fromAtk*/) {}
+    virtual void TriggerApend(const std::shared_ptr<Assailantvessel>& /*_vessel*/,
+                              const std::shared_ptr<AssailantAppendGroup>& /*_fromAtk*/) {}
     virtual void Start() {}
     virtual void Update() {}
     virtual void End() {}

@@ -3,7 +3,7 @@
 // every trigger, rooted at the run whose hit triggered it (none for the weapon at the pipe's
 // start), and files into it every run packed with that origin.
 //
-//   AssailantAppendGroup* group = vessel.GetAppendGroup(fromAtk);
+//   std::shared_ptr<AssailantAppendGroup> group = vessel->GetAppendGroup(fromAtk);
 //   const int extra = group ? group->GetUnDoneAppendCount() : 0;  // hands them all out
 //
 // Rolls: x = mbaseAppendPB + mSkillTempAppend + the append chance of the cell's statistics (G);
@@ -21,7 +21,7 @@
 class AssailantAtkRun;
 class Assailantvessel;
 
-class AssailantAppendGroup {
+class AssailantAppendGroup : public std::enable_shared_from_this<AssailantAppendGroup> {
 public:
     AssailantAppendGroup() = default;
     AssailantAppendGroup(const AssailantAppendGroup&) = delete;

@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Ref.h"
 #include "game/fight/rule/AtkerRuleBase.h"
 #include "game/fight/run/AssailantDamageResult.h"
 #include "game/fight/run/AtkReplaceHandler.h"
@@ -29,12 +28,9 @@ class EnemyUnit;
 class AssailantAtkRun : public std::enable_shared_from_this<AssailantAtkRun> {
 public:
     AssailantAtkRun(const std::shared_ptr<Assailantvessel>& vessel,
-                    std::shared_ptr<AtkerRuleBase> rule, engine::Ref<EnemyUnit> target,
+                    std::shared_ptr<AtkerRuleBase> rule, const std::shared_ptr<EnemyUnit>& target,
                     const std::shared_ptr<AssailantAtkRun>& fromAtk)
-        : mVessel(vessel),
-          mAtkRule(std::move(rule)),
-          mTargetEnemy(std::move(target)),
-          mFromAtkRun(fromAtk) {}
+        : mVessel(vessel), mAtkRule(std::move(rule)), mTargetEnemy(target), mFromAtkRun(fromAtk) {}
     AssailantAtkRun(const AssailantAtkRun&) = delete;
     AssailantAtkRun& operator=(const AssailantAtkRun&) = delete;
 
@@ -43,7 +39,7 @@ public:
     int mAppendGroupIndex = 0;
     std::weak_ptr<Assailantvessel> mVessel;
     std::shared_ptr<AtkerRuleBase> mAtkRule;
-    engine::Ref<EnemyUnit> mTargetEnemy;
+    std::weak_ptr<EnemyUnit> mTargetEnemy;
     // None for the weapon's own hits.
     std::weak_ptr<AssailantAtkRun> mFromAtkRun;
     // Set by the damage step; null until then.

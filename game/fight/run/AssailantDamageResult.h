@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "engine/scene/Ref.h"
 #include "game/data/defs/eGameHarmType.h"
 
 class AssailantAtkRun;
@@ -15,7 +14,7 @@ class EnemyUnit;
 
 struct AssailantDamageResult {
     std::weak_ptr<AssailantAtkRun> mAtkRun;  // the run whose hit this is (its vessel owns it)
-    engine::Ref<EnemyUnit> mTargetEnemy;
+    std::weak_ptr<EnemyUnit> mTargetEnemy;
     eGameHarmType mHarmType = eGameHarmType::physics;
     int mFinalDamage = 0;
     bool isHit = false;   // the hit landed

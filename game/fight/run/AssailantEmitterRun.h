@@ -9,7 +9,6 @@
 #include <memory>
 #include <utility>
 
-#include "engine/scene/Ref.h"
 #include "game/fight/rule/EmitterRuleBase.h"
 
 class AssailantAtkRun;
@@ -19,18 +18,16 @@ class EnemyUnit;
 class AssailantEmitterRun : public std::enable_shared_from_this<AssailantEmitterRun> {
 public:
     AssailantEmitterRun(const std::shared_ptr<Assailantvessel>& vessel,
-                        std::shared_ptr<EmitterRuleBase> rule, engine::Ref<EnemyUnit> target,
+                        std::shared_ptr<EmitterRuleBase> rule,
+                        const std::shared_ptr<EnemyUnit>& target,
                         const std::shared_ptr<AssailantAtkRun>& fromAtk)
-        : mVessel(vessel),
-          mEmtRule(std::move(rule)),
-          mTargetEnemy(std::move(target)),
-          mFromAtkRun(fromAtk) {}
+        : mVessel(vessel), mEmtRule(std::move(rule)), mTargetEnemy(target), mFromAtkRun(fromAtk) {}
     AssailantEmitterRun(const AssailantEmitterRun&) = delete;
     AssailantEmitterRun& operator=(const AssailantEmitterRun&) = delete;
 
     std::weak_ptr<Assailantvessel> mVessel;
     std::shared_ptr<EmitterRuleBase> mEmtRule;
-    engine::Ref<EnemyUnit> mTargetEnemy;
+    std::weak_ptr<EnemyUnit> mTargetEnemy;
     std::weak_ptr<AssailantAtkRun> mFromAtkRun;
 
     std::shared_ptr<Assailantvessel> vessel() const { return mVessel.lock(); }
