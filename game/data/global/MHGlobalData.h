@@ -19,6 +19,7 @@
 #include <boost/describe/class.hpp>
 #include <memory>
 
+#include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "framework/core/stage/ModuleHandlerBase.h"
 #include "framework/core/stream/LogicStreamMgr.h"
@@ -38,6 +39,9 @@ public:
     std::unique_ptr<ItemInfoMgr> mItemInfo;
     std::unique_ptr<LogicStreamMgr> mLogicStreamMgr;
     engine::Ref<SoundManager_FMod> mSoundMgr;
+    // The fight camera (the fight's GameFightCameraMgr on "FightCamera"), held as its base type
+    // and bound by the shell's start-up; the fight gives the typed view.
+    engine::Ref<engine::MonoBehaviour> mGamePlayCamera;
 
     void Initialize(StageBase* stage) override;
     // Makes the three table managers and reads their tables.
