@@ -17,10 +17,15 @@
 
 #include <memory>
 
+#include "engine/core/Routine.h"
+#include "engine/scene/GameObject.h"
+
 class AssailantAppendGroup;
 class AssailantAssistRun;
 class AssailantAtkRun;
 class Assailantvessel;
+class EnemyUnit;
+struct AssailantDamageResult;
 
 enum class eAtkerRuleState { ready = 0, trigger = 1, over = 2 };
 
@@ -51,4 +56,26 @@ public:
     virtual void End() {}
 
     void finalEnd() { _isOver = eAtkerRuleState::over; }
+
+    // The hit effect of the run's cell (its definition's _hitEft) on the enemy: a copy under
+    // the board's effect root, played and removed when done, at the enemy's hit position.
+    // Nothing without a template, a board or a vessel.
+    void GenHitEft(const EnemyUnit& _enemyUnit) const;
+    // A copy of the cell's projectile template under the board's effect root; null without one.
+    engine::GameObject* GenEmitterObj() const;
+
+protected:
+    // The run's vessel while it exists.
+    std::shared_ptr<Assailantvessel> RunVessel() const;
+    // Starts the hit routine as a fight routine (its first step runs at once). Without a fight
+    // loop the routine cannot run: one error line, and the rule is over at once, so that its
+    // pipe can still end.
+    void StartHitRoutine(engine::Routine routine);
+    static bool IsAlive(const std::weak_ptr<EnemyUnit>& target);
+    // The damage step on the target when it is alive at this moment; null otherwise (and when
+    // the step refuses the hit, its vessel having ended).
+    static std::shared_ptr<AssailantDamageResult> Strike(const std::weak_ptr<EnemyUnit>& target,
+                                                         AssailantAtkRun& run);
+    // The chain: the run's vessel triggers its nearest attacking children with the run.
+    static void Chain(const std::shared_ptr<AssailantAtkRun>& run);
 };
