@@ -18,12 +18,14 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "framework/core/values/LayeredCrowd.h"
 #include "framework/utils/anim/AnimatorControl.h"
 #include "game/data/defs/LR_FlightPath.h"
+#include "game/data/factory/AnimationNames.h"
 #include "game/fight/machine/ChaGridRunTime.h"
 
 class AssailantPipe;
@@ -61,6 +63,12 @@ public:
     void ReCreateWeapon();
     // The model's render layer: "FightZone" (true) or "Default" (false).
     void SetWeaponLayer(bool inCell);
+    // Plays the state on the model's AnimatorControl, when it has one.
+    void PlayAnimation(eWeaponAnimationName animation);
+    // Plays the state on the first AnimatorControl at or below the object (an arrow, a flying
+    // model).
+    static void PlayAnimation(const engine::Ref<engine::GameObject>& object,
+                              eWeaponAnimationName animation);
     void Process_Cool();
     void Process_Charge();
     void Process_Return();
@@ -87,4 +95,6 @@ protected:
 
 private:
     void ResetModelPosition();
+    // The end of the current state: ready goes on to idle2, comeout to idle1.
+    void AnimationEndCall(const engine::AnimationEvent& event);
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Enums.h"
 #include "engine/scene/Transform.h"
 #include "tests/game_fight/support/MachineRunFixture.h"
 
@@ -24,22 +25,8 @@ using Lines = std::vector<std::string>;
 const std::string kWeaponSound = "sound event:/Main/Main_Weapon_EnergyFilled";
 const std::string kRunesSound = "sound event:/Main/Main_Runes_EnergyFilled";
 
-const char* NameOf(eAssaultChargeState state) {
-    switch (state) {
-        case eAssaultChargeState::None:
-            return "None";
-        case eAssaultChargeState::Charge:
-            return "Charge";
-        case eAssaultChargeState::WaitAtk:
-            return "WaitAtk";
-        case eAssaultChargeState::ConsumeEn:
-            return "ConsumeEn";
-        case eAssaultChargeState::Wait:
-            return "Wait";
-        case eAssaultChargeState::Cool:
-            return "Cool";
-    }
-    return "?";
+std::string NameOf(eAssaultChargeState state) {
+    return std::string(engine::Enums::NameOf(state).value_or("?"));
 }
 
 // W -> S1 -> S2 -> S3; S1 takes 1 point a pack, S2 2, S3 1.

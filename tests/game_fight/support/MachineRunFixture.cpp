@@ -1,5 +1,6 @@
 #include "tests/game_fight/support/MachineRunFixture.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -29,6 +30,8 @@ void MachineRunFixture::WriteSkill(const SkillSpec& skill) {
 
 void MachineRunFixture::WriteAffixes(const std::vector<AffixRow>& rows) {
     WriteJson("Config_Json/affixability", AffixTable(rows));
+    // The table's text was loaded before; loaded templates stay, unused texts go.
+    engine::Resources::UnloadUnusedAssets();
     ReloadAffixes();
 }
 

@@ -10,6 +10,8 @@
 //   FightChargeModelRun& runner = MakeRunner();
 //   runner.Reset();
 //
+// Templates and definitions stay loaded once read: write each path before its first use.
+//
 // Fire script: each request takes the front of fireAnswers_ (true when it is empty) and is
 // written into fired_ with the tray's weapon cell and, for each activated skill cell, its name
 // and the pack's share count: "Weapon_0_1: S1x1 S2x2".
