@@ -13,12 +13,16 @@
 // (AnalyticsHandler::Init). Nothing is ever released: the module lives as long as the static
 // stage.
 //
-// Its one home is this layer; the scene objects it binds are added by the shell's start-up,
-// which holds what lies above as typed views of its own.
+// Its one home is this layer; the scene objects it binds are set by the shell's start-up (they
+// stay empty until then), and what lies above is held as a base reference that the layer above
+// views typed: mGamePlayCamera is the fight camera manager (GameFightCameraMgr) of the fight.
 
 #include <boost/describe/class.hpp>
 #include <memory>
 
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "framework/core/stage/ModuleHandlerBase.h"
 #include "framework/core/stream/LogicStreamMgr.h"
@@ -38,6 +42,13 @@ public:
     std::unique_ptr<ItemInfoMgr> mItemInfo;
     std::unique_ptr<LogicStreamMgr> mLogicStreamMgr;
     engine::Ref<SoundManager_FMod> mSoundMgr;
+    // The fight root object, whose children "FightDownUICanvas", "FightChargeModelRun" and
+    // "FightUpZone" the fight module finds by name.
+    engine::Ref<engine::GameObject> mTopFightMode;
+    // The component of the child "FightCamera" of the camera root.
+    engine::Ref<engine::MonoBehaviour> mGamePlayCamera;
+    // The camera that draws the UI.
+    engine::Ref<engine::Camera> mUICamera;
 
     void Initialize(StageBase* stage) override;
     // Makes the three table managers and reads their tables.
