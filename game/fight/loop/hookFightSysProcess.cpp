@@ -175,4 +175,5 @@ void hookFightSysProcess::FightToReady() {
 void hookFightSysProcess::FightToFighting() {
     mCountTime = 0.0f;
     eFightSign = ehookFightProcess::Fighting;
+    if (mEnemyZone) mEnemyZone->FightToFighting();
 }
