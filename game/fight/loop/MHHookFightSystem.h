@@ -8,7 +8,8 @@
 // Initialize keeps the stage, joins the stage's bus and runs Init: under the fight root
 // (MHGlobalData.mTopFightMode) it takes the fight objects of the children "FightDownUICanvas",
 // "FightChargeModelRun" and "FightUpZone"; then it makes the loop, Inits it and adds its tick.
-// A fight object that is not there leaves its field empty, and every call into it is skipped.
+// A fight object that is not there leaves its field empty (the board with one error line), and
+// every call into it is skipped.
 // Destory stops every fight routine, puts the loop in Destory (its next tick drops the timer)
 // and leaves the bus with the loop.
 //
@@ -19,7 +20,9 @@
 #include <boost/describe/class.hpp>
 #include <memory>
 
+#include "engine/scene/Ref.h"
 #include "framework/core/stage/ModuleHandlerBase.h"
+#include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/loop/hookFightSysProcess.h"
 
 class MHHookFightSystem : public ModuleHandlerBase {
@@ -31,6 +34,8 @@ public:
     // The current normal stage's fight module, or null.
     static MHHookFightSystem* instance();
 
+    // The enemy board of "FightUpZone".
+    engine::Ref<uiFightEnemyZone> mEnemyZone;
     // Shared with the loop's tick, which holds it weakly.
     std::shared_ptr<hookFightSysProcess> mProcessMgr;
 

@@ -23,7 +23,8 @@ hookFightSysProcess::~hookFightSysProcess() {
     EventInterface::UnRegistEventListener(this);
 }
 
-void hookFightSysProcess::Init(MHHookFightSystem& /*handler*/) {
+void hookFightSysProcess::Init(MHHookFightSystem& handler) {
+    mEnemyZone = handler.mEnemyZone;
     eFightSign = ehookFightProcess::None;
     EventInterface::RegistEventListener(this);
     mLastTime = -1.0f;
@@ -76,11 +77,22 @@ void hookFightSysProcess::HandleBreakChallengeReset() {
 
 void hookFightSysProcess::AbandonBoard() {
     eFightSign = ehookFightProcess::Over;
+    if (mEnemyZone) mEnemyZone->ClearAll();
     StopAllCoroutine();
 }
 
 void hookFightSysProcess::KillAllEnemy() {
     if (eFightSign == ehookFightProcess::Fighting) FightToWin();
+}
+
+void hookFightSysProcess::EmyDeadEvent(Event_Game_EmtDeadEvent& e) {
+    if (!mEnemyZone || !e.Enemy) return;
+    mEnemyZone->EmyDead(e.Enemy);
+    if (eFightSign == ehookFightProcess::Fighting && mEnemyZone->IsEmyAllDead()) FightToWin();
+}
+
+void hookFightSysProcess::ListEventMethods(EventMethodList& methods) {
+    methods.Add<&hookFightSysProcess::EmyDeadEvent>();
 }
 
 engine::Coroutine hookFightSysProcess::StartFightCoroutine(engine::Routine routine) {
@@ -152,6 +164,10 @@ void hookFightSysProcess::Destory() {
 
 void hookFightSysProcess::FightToReady() {
     eFightSign = ehookFightProcess::Ready;
+    if (mEnemyZone) {
+        mEnemyZone->SetRoom(mRunLevelTray);
+        mEnemyZone->ResetEnemy(mRunLevelTray);
+    }
     mCountTime = 0.0f;
     mPlayingTime = 0.0f;
 }

@@ -52,10 +52,13 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/scene/Ref.h"
 #include "framework/core/event/EventMethods.h"
 #include "framework/core/timer/TimeTick.h"
 #include "game/data/map/RunLevelTray.h"
 #include "game/data/save/LevelSaveStruct.h"
+#include "game/fight/board/uiFightEnemyZone.h"
+#include "game/fight/enemy/Event_Game_EmtDeadEvent.h"
 #include "game/fight/loop/ehookFightProcess.h"
 
 class MapDesign;
@@ -99,6 +102,8 @@ public:
     void HandleBreakChallengeReset();
     // The win at once, while Fighting.
     void KillAllEnemy();
+    // Books the death on the board in every state; while Fighting, the last true death wins.
+    void EmyDeadEvent(Event_Game_EmtDeadEvent& e);
     // Starts the routine on the routine host and lists its handle; an empty handle when there is
     // no host (with a line) or the routine ended in its first step.
     engine::Coroutine StartFightCoroutine(engine::Routine routine);
@@ -126,6 +131,8 @@ public:
     // The live fight routines, in the order they started.
     const std::vector<engine::Coroutine>& fightCoroutines() const { return mAllCoroutines; }
 
+    void ListEventMethods(EventMethodList& methods) override;
+
 private:
     void FightToReady();
     void FightToFighting();
@@ -140,6 +147,8 @@ private:
     void RefreshBagPages();
 
     ehookFightProcess eFightSign = ehookFightProcess::None;
+    // Copied from the module at Init; empty when the fight root has none.
+    engine::Ref<uiFightEnemyZone> mEnemyZone;
     std::vector<engine::Coroutine> mAllCoroutines;
     float mCountTime = 0.0f;
     float mPlayingTime = 0.0f;

@@ -64,6 +64,18 @@ TEST_F(FightLoopTest, ReadyHalfASecondOverAfterAWinAndAfterABreak) {
     EXPECT_EQ(StepUntil(State::Ready, 64), 4);  // 0.05 s: 3 frames are 0.047 s
 }
 
+TEST_F(FightLoopTest, WithoutAFightRootTheLoopRunsOnItsOwn) {
+    bindFightRoot_ = false;
+    Launch();
+    EXPECT_EQ(log_.errors(),
+              Lines{"MHHookFightSystem: no fight root; the fight runs without its objects"});
+    EXPECT_FALSE(fight().mEnemyZone);
+    Play(1, 1, 0);
+    EXPECT_EQ(StepUntil(State::Fighting, 64), 32);
+    process().KillAllEnemy();
+    EXPECT_EQ(StepUntil(State::Ready, 200), 80);
+}
+
 TEST_F(FightLoopTest, BreaksAndWinsAreIgnoredOutsideFighting) {
     Launch();
     process().BreakToReset();

@@ -24,6 +24,7 @@
 #include "game/data/save/Event_UI_MoneyChangeEvent.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/sound/SoundManager_FMod.h"
+#include "game/fight/enemy/Event_Game_EmtDeadEvent.h"
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/FightSettleEvents.h"
 #include "tests/support/ScratchFolder.h"
@@ -202,7 +203,7 @@ void FightStageFixture::Launch() {
     engine::GameObject* root = engine::Resources::Load<engine::GameObject>(kFightRoot);
     ASSERT_NE(root, nullptr);
     fightRoot_ = engine::Object::Instantiate(root);
-    global->mTopFightMode = fightRoot_;
+    if (bindFightRoot_) global->mTopFightMode = fightRoot_;
     Interface::RegisterInterface(&journal_);
 
     Step();  // the game stage is set up: the fight module finds its objects
@@ -252,11 +253,15 @@ hookFightSysProcess& FightStageFixture::process() const {
     return *fight().mProcessMgr;
 }
 
-void FightStageFixture::SetFarthest(int section, int level, float exps, int step) {
-    CurrentLevelInfo& info = Farthest();
-    info.NextLevelReset(section, level);
-    info.mExps = exps;
-    info.mSepLevel = step;
+void FightStageFixture::Kill(const std::shared_ptr<EnemyUnit>& enemy) {
+    enemy->mHp = 0;
+    Event_Game_EmtDeadEvent dead{enemy};
+    EventInterface::BroadCastEvent(dead);
+}
+
+void FightStageFixture::KillAll() {
+    const EnemyUnits alive = board().aliveList();
+    for (const std::shared_ptr<EnemyUnit>& enemy : alive) Kill(enemy);
 }
 
 }  // namespace fight_testing

@@ -87,8 +87,10 @@ protected:
     void TearDown() override;
 
     // The resource root is a scratch copy of the pack with the fight's fixture files over it
-    // (tests/fixtures/game_fight): two sections of two levels and one, whose maps have pages
-    // of both board sizes and a reviving enemy.
+    // (tests/fixtures/game_fight): two sections of two levels and one (1-1 has a 5×5 page of
+    // two enemies and a 6×6 page of three, 1-2 a page of two, 2-1 a page of one that revives
+    // once), all of the enemy "emy_fixture" (hit-point rate 1, no animator, the slime's
+    // picture at half size).
     void UseFightFixtures();
     // Builds the scene and runs frames 1 and 2; the loop then waits in None for Play.
     void Launch();
@@ -100,13 +102,18 @@ protected:
     int StepUntil(ehookFightProcess state, int limit);
 
     MHHookFightSystem& fight() const;
+    uiFightEnemyZone& board() const { return *fight().mEnemyZone; }
+    // What a killing hit does: hit points to 0, then the death on the stage's bus.
+    static void Kill(const std::shared_ptr<EnemyUnit>& enemy);
+    // Kills every enemy alive now, in the alive list's order.
+    void KillAll();
     hookFightSysProcess& process() const;
     static GameSave_Common& Common() { return *GameSave_Common::instance(); }
     static CurrentLevelInfo& Farthest() { return Common().mLevelSave.mRunMaxLevelInfo; }
-    // The farthest level and the level position of the save.
-    static void SetFarthest(int section, int level, float exps, int step);
 
     FightJournal journal_;
+    // Cleared before Launch: the global data holds no fight root.
+    bool bindFightRoot_ = true;
     engine::Ref<engine::GameObject> fightRoot_;
     platform::RecordingAudioEvents* sounds_ = nullptr;
     platform::RecordingAnalytics* analytics_ = nullptr;
