@@ -8,6 +8,7 @@
 #include "framework/utils/ex/Ex_GameObject.h"
 #include "framework/utils/motion/TweenMotion_TweenBase.h"
 #include "framework/utils/tool/ToolCore.h"
+#include "game/data/factory/GameTool_CreateFactory.h"
 #include "game/data/resource/GameTool_Resource.h"
 
 CF_REFLECT(ChaWeaponGrid);
@@ -90,6 +91,8 @@ void ChaWeaponGrid::ReCreateWeapon() {
     if (engine::Animator* animator = copy->GetComponentInChildren<engine::Animator>(true)) {
         AnimatorControl* control = animator->gameObject()->AddComponent<AnimatorControl>();
         control->Init();
+        control->InitEndCall(
+            [this](const engine::AnimationEvent& event) { AnimationEndCall(event); });
         mAnimatorCtrl = control;
     }
 }
@@ -97,6 +100,34 @@ void ChaWeaponGrid::ReCreateWeapon() {
 void ChaWeaponGrid::SetWeaponLayer(bool inCell) {
     if (mWeaponObj) {
         ToolCore::SetGameObjectLayer(mWeaponObj->gameObject(), inCell ? kFightLayer : kFlightLayer);
+    }
+}
+
+void ChaWeaponGrid::PlayAnimation(eWeaponAnimationName animation) {
+    if (mAnimatorCtrl)
+        mAnimatorCtrl->Play(GameTool_CreateFactory::GetWeaponAnimationName(animation), -1);
+}
+
+void ChaWeaponGrid::PlayAnimation(const engine::Ref<engine::GameObject>& object,
+                                  eWeaponAnimationName animation) {
+    if (auto* control = Ex_GameObject::FindComponentInChild<AnimatorControl>(object)) {
+        control->Play(GameTool_CreateFactory::GetWeaponAnimationName(animation), -1);
+    }
+}
+
+void ChaWeaponGrid::AnimationEndCall(const engine::AnimationEvent& event) {
+    if (!mAnimatorCtrl) return;
+    const std::optional<std::string>& current = mAnimatorCtrl->aniStr();
+    if (!current || !event.animatorStateInfo.IsName(*current)) return;
+    switch (GameTool_CreateFactory::GetWeaponAnimationEnum(*current)) {
+        case eWeaponAnimationName::ready:
+            PlayAnimation(eWeaponAnimationName::idle2);
+            break;
+        case eWeaponAnimationName::comeout:
+            PlayAnimation(eWeaponAnimationName::idle1);
+            break;
+        default:
+            break;
     }
 }
 
@@ -109,6 +140,7 @@ void ChaWeaponGrid::ResetModelPosition() {
 void ChaWeaponGrid::Process_Cool() {
     ReCreateWeapon();
     ResetModelPosition();
+    PlayAnimation(eWeaponAnimationName::comeout);
     ToolEffectPlay::PlayEffectAndLoop(mBlackSmoke);
     ToolEffectPlay::PlayEffectAndLoop(mRing);
     ToolEffectPlay::PlayEffectAndLoop(mFlashIn);
@@ -117,6 +149,7 @@ void ChaWeaponGrid::Process_Cool() {
 }
 
 void ChaWeaponGrid::Process_Charge() {
+    PlayAnimation(eWeaponAnimationName::ready);
     for (const engine::Ref<engine::GameObject>& effect : {mBlackSmoke, mRing, mFlashIn}) {
         ToolEffectPlay::StopEffectAndHide(effect, kChargeStopSeconds);
     }
@@ -125,6 +158,7 @@ void ChaWeaponGrid::Process_Charge() {
 
 void ChaWeaponGrid::Process_Return() {
     ResetModelPosition();
+    PlayAnimation(eWeaponAnimationName::comeout);
     for (const engine::Ref<engine::GameObject>& effect :
          {mBlackSmoke, mRing, mFlashIn, mChargeing}) {
         ToolEffectPlay::StopEffectAndHide(effect, kCoolStopSeconds);

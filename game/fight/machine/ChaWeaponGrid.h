@@ -41,12 +41,14 @@
 #include <functional>
 #include <optional>
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "framework/core/values/LayeredCrowd.h"
 #include "framework/utils/anim/AnimatorControl.h"
 #include "game/data/defs/LR_FlightPath.h"
+#include "game/data/factory/AnimationNames.h"
 #include "game/fight/ability/MulWeaponHitCall.h"
 #include "game/fight/board/BattleZoneGrid.h"
 #include "game/fight/flight/FlightCourse.h"
@@ -87,6 +89,12 @@ public:
     void ReCreateWeapon();
     // The model's render layer: "FightZone" (true) or "Default" (false).
     void SetWeaponLayer(bool inCell);
+    // Plays the state on the model's AnimatorControl, when it has one.
+    void PlayAnimation(eWeaponAnimationName animation);
+    // Plays the state on the first AnimatorControl at or below the object (an arrow, a flying
+    // model).
+    static void PlayAnimation(const engine::Ref<engine::GameObject>& object,
+                              eWeaponAnimationName animation);
     void Process_Cool();
     void Process_Charge();
     void Process_Return();
@@ -123,6 +131,8 @@ protected:
 
 private:
     void ResetModelPosition();
+    // The end of the current state: ready goes on to idle2, comeout to idle1.
+    void AnimationEndCall(const engine::AnimationEvent& event);
 
     // The flight half. What a flight takes of the cell when it starts: the model (now the
     // flying one; the cell has none until its next Cool), its animator control, and the cell's
