@@ -1,6 +1,13 @@
 #include "game/fight/pipe/AssailantMgr.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "game/data/defs/LR_SkillCell.h"
+#include "game/data/defs/LR_WeaponCell.h"
+#include "game/fight/machine/ChaGridRunCache.h"
+#include "game/fight/machine/ChaWeaponGrid.h"
+#include "game/fight/pipe/Assailantvessel.h"
 
 void AssailantMgr::Update() {
     // By index, re-reading the list: a pipe's tick may reach code that clears it (a kill that
@@ -25,4 +32,28 @@ void AssailantMgr::Clear() {
     std::vector<std::shared_ptr<AssailantPipe>> pipes = std::move(mPipeList);
     mPipeList.clear();
     for (const std::shared_ptr<AssailantPipe>& pipe : pipes) pipe->End();
+}
+
+std::shared_ptr<AssailantPipe> AssailantMgr::AddPipe(const AssailantPipeParts& parts) {
+    auto pipe = std::make_shared<AssailantPipe>(parts.mTray, parts.mRunPath);
+    const LR_WeaponCell* weapon =
+        parts.mWeapon.mRunCache ? parts.mWeapon.mRunCache->mLRWeaponCell.get() : nullptr;
+    const float weaponRate = weapon ? weapon->_singleAtk : 0.0f;
+    pipe->mWeaponves = std::make_shared<Assailantvessel>(
+        pipe, parts.mTray, parts.mWeapon.mGrid, parts.mWeapon.mRunCache, parts.mWeapon.mLinkUnit);
+    pipe->mWeaponves->mSigRateAtk = weaponRate;
+    for (const AssailantPipeParts::Cell& cell : parts.mSkills) {
+        auto vessel = std::make_shared<Assailantvessel>(pipe, parts.mTray, cell.mGrid,
+                                                        cell.mRunCache, cell.mLinkUnit);
+        vessel->mShareCount = cell.mShareCount;
+        const LR_SkillCell* skill = cell.mRunCache ? cell.mRunCache->mLRSkillCell.get() : nullptr;
+        vessel->mSigRateAtk = (skill ? skill->_singleAtk : 0.0f) * weaponRate;
+        pipe->mSkillVes.push_back(std::move(vessel));
+    }
+    pipe->InitAll();
+    mPipeList.push_back(pipe);
+    if (const engine::Ref<ChaWeaponGrid> weaponGrid = parts.mWeapon.mGrid.As<ChaWeaponGrid>()) {
+        weaponGrid->SetUpPipe(*pipe, *pipe->mHitCounter);
+    }
+    return pipe;
 }

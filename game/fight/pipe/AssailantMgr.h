@@ -18,9 +18,28 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "game/fight/pipe/AssailantPipe.h"
 
 class AssaultChargeTray;
+class AssaultLinkUnit;
+class ChaGridBase;
+class ChaGridRunCache;
+
+// What a pipe is built of, as the firing tray gives it: its path, the weapon cell and one entry
+// per activated skill cell, in the tray's order.
+struct AssailantPipeParts {
+    struct Cell {
+        engine::Ref<ChaGridBase> mGrid;
+        std::shared_ptr<ChaGridRunCache> mRunCache;
+        AssaultLinkUnit* mLinkUnit = nullptr;  // the first link of the path ending at the cell
+        int mShareCount = 0;                   // trays sharing the pack that activated it
+    };
+    AssaultChargeTray* mTray = nullptr;
+    std::vector<AssaultLinkUnit*> mRunPath;
+    Cell mWeapon;
+    std::vector<Cell> mSkills;
+};
 
 class AssailantMgr {
 public:
@@ -31,6 +50,10 @@ public:
     std::vector<std::shared_ptr<AssailantPipe>> mPipeList;
 
     std::shared_ptr<AssailantPipe> GenerateOneAssailant(AssaultChargeTray& _assault);
+    // The build once the tray is taken apart: the pipe and its vessels (single-attack rates
+    // from the definitions, a hit-counter layer each), set up (InitAll), listed, and handed to
+    // the weapon cell (ChaWeaponGrid::SetUpPipe).
+    std::shared_ptr<AssailantPipe> AddPipe(const AssailantPipeParts& parts);
     void Update();
     void Clear();
     void Destory() { Clear(); }
