@@ -5,8 +5,13 @@
 
 #include "game/data/defs/LR_SkillCell.h"
 #include "game/data/defs/LR_WeaponCell.h"
+#include "game/data/formula/GameTool_Vals.h"
+#include "game/fight/board/uiFightEnemyZone.h"
+#include "game/fight/charge/AssaultChargeTray.h"
 #include "game/fight/machine/ChaGridRunCache.h"
+#include "game/fight/machine/ChaSkillGrid.h"
 #include "game/fight/machine/ChaWeaponGrid.h"
+#include "game/fight/machine/FightChargeModelRun.h"
 #include "game/fight/pipe/Assailantvessel.h"
 
 void AssailantMgr::Update() {
@@ -56,4 +61,31 @@ std::shared_ptr<AssailantPipe> AssailantMgr::AddPipe(const AssailantPipeParts& p
         weaponGrid->SetUpPipe(*pipe, *pipe->mHitCounter);
     }
     return pipe;
+}
+
+std::shared_ptr<AssailantPipe> AssailantMgr::GenerateOneAssailant(AssaultChargeTray& _assault) {
+    if (!_assault.isValid() || !mEnemyZone || mEnemyZone->aliveList().empty()) return nullptr;
+    ChaWeaponGrid* weaponGrid = _assault.weapongrid();
+    if (!weaponGrid) return nullptr;
+    const std::shared_ptr<ChaGridRunCache>& weaponCache = weaponGrid->sharedRunData();
+    const LR_WeaponCell* weapon = weaponGrid->weapon();
+    const BagWeaponSaveStruct* save = weaponCache ? weaponCache->weapionSave() : nullptr;
+    if (weapon && save) {
+        const int addAtks = mFightRun ? mFightRun->addAtks() : 0;
+        weaponCache->mWeaponAtkValue = GameTool_Vals::GetWeaponSingleAtk(*weapon, *save) +
+                                       2 * GameTool_Vals::GetWeaponDPS(addAtks, *weapon, *save);
+    }
+
+    AssailantPipeParts parts;
+    parts.mTray = &_assault;
+    parts.mRunPath = _assault.GetCopyLinkUnit();
+    parts.mWeapon = {weaponGrid, weaponCache, _assault.GetLinkUnit(weaponGrid), 0};
+    for (const AssaultGridUnitActive& active : _assault.pathLinks()) {
+        ChaSkillGrid* skillGrid = active.mGridUnit ? active.mGridUnit->skillGrid() : nullptr;
+        if (!skillGrid) continue;
+        parts.mSkills.push_back({skillGrid, skillGrid->sharedRunData(),
+                                 _assault.GetLinkUnit(skillGrid),
+                                 active.mEnergyPack ? active.mEnergyPack->GetShareCount() : 0});
+    }
+    return AddPipe(parts);
 }

@@ -10,7 +10,7 @@
 #include "game/fight/run/AssailantAtkRun.h"
 #include "game/fight/run/AssailantDamageResult.h"
 #include "game/fight/run/AssailantEmitterRun.h"
-#include "tests/game_fight/pipe/PipeFixture.h"
+#include "tests/game_fight/pipe/PipeBench.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(PipeRunTest, AnEndedVesselRefusesEverything) {
     EXPECT_EQ(weapon->State(), 1);
     EXPECT_TRUE(weapon->mRunList.empty());
 
-    journal_.clear();
+    hooks_.clear();
     const auto late = std::make_shared<HeldRule>();
     EXPECT_FALSE(GameTool_Vals::PackAssailantAtkRun(skill, late, nullptr, hit));
     EXPECT_EQ(late->mInitialized, 0);
@@ -122,7 +122,7 @@ TEST_F(PipeRunTest, AnEndedVesselRefusesEverything) {
     weapon->AddAtkResult(std::make_shared<AssailantDamageResult>());
     EXPECT_TRUE(weapon->_dmgList.empty());
     EXPECT_TRUE(skill->mAppendList.empty());
-    EXPECT_TRUE(journal_.empty());
+    EXPECT_TRUE(hooks_.empty());
 }
 
 }  // namespace

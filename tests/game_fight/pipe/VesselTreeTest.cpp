@@ -9,7 +9,7 @@
 #include "game/fight/pipe/Assailantvessel.h"
 #include "game/fight/run/AssailantAppendGroup.h"
 #include "game/fight/run/AssailantAtkRun.h"
-#include "tests/game_fight/pipe/PipeFixture.h"
+#include "tests/game_fight/pipe/PipeBench.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST_F(VesselTreeTest, AnAssistBetweenWeaponAndSkillIsLookedThrough) {
     EXPECT_EQ(Names(skill->mParnetvessel), "A");
     EXPECT_EQ(Names(a->mNextAtkVessel), "S");
     EXPECT_EQ(Names(a->mAtkParnetvessel), "W");
-    EXPECT_EQ(journal_, (std::vector<std::string>{"begin W", "begin A", "begin S"}));
+    EXPECT_EQ(hooks_, (std::vector<std::string>{"begin W", "begin A", "begin S"}));
 }
 
 TEST_F(VesselTreeTest, SkillsChainOneAfterAnotherAndUnpipedCellsEndTheWalk) {
@@ -119,7 +119,7 @@ TEST_F(VesselTreeTest, EachOriginRunMakesItsOwnAppendGroupAndFilesItsRuns) {
     EXPECT_EQ(second->mAppendGroupIndex, 0);
     EXPECT_EQ(first->mAppendGroupIndex, 1);
     EXPECT_EQ(hits[1]->mTriggerbulletList.size(), 1u);
-    EXPECT_EQ(journal_,
+    EXPECT_EQ(hooks_,
               (std::vector<std::string>{"begin W", "begin S", "once S from W", "once S from W",
                                         "once S from W", "atk S #0", "atk S #1"}));
     // The weapon's own runs went into its one group rooted at none, numbered 1.

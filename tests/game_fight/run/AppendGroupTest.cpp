@@ -11,7 +11,7 @@
 #include "game/fight/machine/ChaGridRunCache.h"
 #include "game/fight/pipe/Assailantvessel.h"
 #include "game/fight/run/AssailantAppendGroup.h"
-#include "tests/game_fight/pipe/PipeFixture.h"
+#include "tests/game_fight/pipe/PipeBench.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
@@ -112,11 +112,11 @@ TEST_F(AppendGroupTest, TriggerAppendReRollsEveryGroupThenTellsTheAbility) {
     EXPECT_EQ(first->mIndex, 1);
     EXPECT_EQ(second->mIndex, 2);
     const auto layer = vessel->runData()->mAssailantDyc.mAppendPbAdd.AddAdditionValue(1.0f);
-    journal_.clear();
+    hooks_.clear();
     vessel->TriggerAppend();
     EXPECT_EQ(first->mMaxShootCount, 2);
     EXPECT_EQ(second->mMaxShootCount, 2);
-    EXPECT_EQ(journal_, (std::vector<std::string>{"append S", "append S"}));
+    EXPECT_EQ(hooks_, (std::vector<std::string>{"append S", "append S"}));
 }
 
 }  // namespace

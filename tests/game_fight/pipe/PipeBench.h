@@ -1,15 +1,17 @@
 #pragma once
-// Attack pipes over cells built in code, on a fresh engine with a 1/64 s clock: weapon and skill
-// cells with their run caches and definitions, each definition carrying a recording ability of
-// a chosen kind, links between the cells, and pipes built from those parts by the manager
-// (AssailantMgr::AddPipe) without a charge tray.
+// Attack pipes over cells built in code: weapon and skill cells with their run caches and
+// definitions, each definition carrying a recording ability of a chosen kind, links between the
+// cells, charge trays over bare runner objects, and pipes built from those parts by a manager
+// of the bench's own (AssailantMgr::AddPipe). PipeBench serves any fixture that has an engine;
+// PipeFixture is the plain one, a fresh engine with a 1/64 s clock.
 //
 //   ChaWeaponGrid& w = Weapon("W");
 //   ChaSkillGrid& a = Skill("A", eAbilityConfigType::Assist);
 //   Link(w, a);
-//   std::shared_ptr<AssailantPipe> pipe = Build(w, {&a});
+//   std::shared_ptr<AssailantPipe> pipe = Build(w, {&a});          // no tray
+//   std::shared_ptr<AssailantPipe> shot = Build(w, {&a}, {2}, &Tray(w));
 //
-// The journal: one line per ability hook, "<hook> <cell>" with " from <cell>" for a trigger
+// The hooks: one line per ability hook, "<hook> <cell>" with " from <cell>" for a trigger
 // with an origin run (the origin's cell).
 
 #include <functional>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "game/data/defs/LRA_AtkerRoot.h"
+#include "game/fight/charge/AssaultChargeTray.h"
 #include "game/fight/machine/ChaSkillGrid.h"
 #include "game/fight/machine/ChaWeaponGrid.h"
 #include "game/fight/pipe/AssailantMgr.h"
@@ -61,11 +64,8 @@ public:
 // A projectile rule that is over when the test says so.
 class HeldEmitterRule : public EmitterRuleBase {};
 
-class PipeFixture : public testing_support::EngineTest {
+class PipeBench {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // A weapon cell (row 1) holding a weapon whose single-attack rate is `rate`.
     ChaWeaponGrid& Weapon(const std::string& name, float rate = 1.0f);
     // A skill cell (row 2) holding a skill of that ability kind.
@@ -75,20 +75,30 @@ protected:
     RecordingAbility& AbilityOf(const ChaGridBase& cell);
     ChaGridRunCache& RunCacheOf(ChaGridBase& cell);
 
+    // A charge tray of the weapon cell, initialised over bare runner and machine objects (its
+    // affixes come from the bag record of the cell's guid, "<name> guid"); kept by the bench.
+    AssaultChargeTray& Tray(ChaWeaponGrid& weapon);
     // A pipe of the weapon cell and these skill cells (share counts 1 unless given), built and
-    // set up by the manager.
+    // set up by the manager, with the tray when one is given.
     std::shared_ptr<AssailantPipe> Build(ChaGridBase& weapon, std::vector<ChaGridBase*> skills,
-                                         std::vector<int> shareCounts = {});
+                                         std::vector<int> shareCounts = {},
+                                         AssaultChargeTray* tray = nullptr);
     // The vessel of `cell` in the pipe.
     static std::shared_ptr<Assailantvessel> VesselOf(const AssailantPipe& pipe,
                                                      const ChaGridBase& cell);
     // The cell names of a vessel list, joined by spaces.
     static std::string Names(const std::vector<std::weak_ptr<Assailantvessel>>& vessels);
+    AssailantMgr mgr_;
+    std::vector<std::string> hooks_;
+    std::vector<std::unique_ptr<AssaultChargeTray>> trays_;
+};
+
+class PipeFixture : public testing_support::EngineTest, public PipeBench {
+protected:
+    void TearDown() override;
     // A frame, then the manager's tick, as the fight's timer does.
     void Tick(int frames = 1);
 
-    AssailantMgr mgr_;
-    std::vector<std::string> journal_;
     testing_support::LogCapture log_;
 };
 

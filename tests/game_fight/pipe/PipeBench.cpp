@@ -1,9 +1,11 @@
-#include "tests/game_fight/pipe/PipeFixture.h"
+#include "tests/game_fight/pipe/PipeBench.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/data/defs/LR_SkillCell.h"
 #include "game/data/defs/LR_WeaponCell.h"
 #include "game/fight/machine/ChaGridRunCache.h"
+#include "game/fight/machine/ChargeMachineRes.h"
+#include "game/fight/machine/FightChargeModelRun.h"
 #include "game/fight/pipe/Assailantvessel.h"
 #include "game/fight/run/AssailantAtkRun.h"
 
@@ -49,10 +51,6 @@ void HeldRule::Initialize(const std::shared_ptr<AssailantAtkRun>& run) {
     ++mInitialized;
 }
 
-void PipeFixture::SetUp() {
-    EngineTest::SetUp();
-}
-
 void PipeFixture::TearDown() {
     mgr_.Clear();
     EngineTest::TearDown();
@@ -71,11 +69,11 @@ RecordingAbility* MakeAbility(engine::GameObject& owner, eAbilityConfigType kind
 
 }  // namespace
 
-ChaWeaponGrid& PipeFixture::Weapon(const std::string& name, float rate) {
+ChaWeaponGrid& PipeBench::Weapon(const std::string& name, float rate) {
     engine::GameObject* definitionObject = engine::GameObject::Create(name + " definition");
     auto* definition = definitionObject->AddComponent<LR_WeaponCell>();
     definition->_singleAtk = rate;
-    definition->_AbilityObj = MakeAbility(*definitionObject, eAbilityConfigType::Weapon, &journal_);
+    definition->_AbilityObj = MakeAbility(*definitionObject, eAbilityConfigType::Weapon, &hooks_);
     auto* cell = engine::GameObject::Create(name)->AddComponent<ChaWeaponGrid>();
     cell->mUniquePos = Vector2I(0, 1);
     auto cache = std::make_shared<ChaGridRunCache>(cell->mUniquePos, name + " guid");
@@ -87,11 +85,11 @@ ChaWeaponGrid& PipeFixture::Weapon(const std::string& name, float rate) {
     return *cell;
 }
 
-ChaSkillGrid& PipeFixture::Skill(const std::string& name, eAbilityConfigType kind, float rate) {
+ChaSkillGrid& PipeBench::Skill(const std::string& name, eAbilityConfigType kind, float rate) {
     engine::GameObject* definitionObject = engine::GameObject::Create(name + " definition");
     auto* definition = definitionObject->AddComponent<LR_SkillCell>();
     definition->_singleAtk = rate;
-    definition->_AbilityObj = MakeAbility(*definitionObject, kind, &journal_);
+    definition->_AbilityObj = MakeAbility(*definitionObject, kind, &hooks_);
     auto* cell = engine::GameObject::Create(name)->AddComponent<ChaSkillGrid>();
     cell->mUniquePos = Vector2I(0, 2);
     auto cache = std::make_shared<ChaGridRunCache>(cell->mUniquePos, name + " guid");
@@ -102,22 +100,32 @@ ChaSkillGrid& PipeFixture::Skill(const std::string& name, eAbilityConfigType kin
     return *cell;
 }
 
-void PipeFixture::Link(ChaGridBase& from, ChaGridBase& to) {
+void PipeBench::Link(ChaGridBase& from, ChaGridBase& to) {
     from.mNextNode.emplace_back(&to);
 }
 
-RecordingAbility& PipeFixture::AbilityOf(const ChaGridBase& cell) {
+RecordingAbility& PipeBench::AbilityOf(const ChaGridBase& cell) {
     return *static_cast<RecordingAbility*>(cell.GetAtkerRoot());
 }
 
-ChaGridRunCache& PipeFixture::RunCacheOf(ChaGridBase& cell) {
+ChaGridRunCache& PipeBench::RunCacheOf(ChaGridBase& cell) {
     return *static_cast<ChaGridRunTime&>(cell).runData();
 }
 
-std::shared_ptr<AssailantPipe> PipeFixture::Build(ChaGridBase& weapon,
-                                                  std::vector<ChaGridBase*> skills,
-                                                  std::vector<int> shareCounts) {
+AssaultChargeTray& PipeBench::Tray(ChaWeaponGrid& weapon) {
+    auto* runner = engine::GameObject::Create("Runner")->AddComponent<FightChargeModelRun>();
+    auto* machine = engine::GameObject::Create("Machine")->AddComponent<ChargeMachineRes>();
+    trays_.push_back(std::make_unique<AssaultChargeTray>());
+    trays_.back()->Init(*runner, *machine, weapon);
+    return *trays_.back();
+}
+
+std::shared_ptr<AssailantPipe> PipeBench::Build(ChaGridBase& weapon,
+                                                std::vector<ChaGridBase*> skills,
+                                                std::vector<int> shareCounts,
+                                                AssaultChargeTray* tray) {
     AssailantPipeParts parts;
+    parts.mTray = tray;
     parts.mWeapon.mGrid = &weapon;
     parts.mWeapon.mRunCache = static_cast<ChaGridRunTime&>(weapon).sharedRunData();
     for (std::size_t i = 0; i < skills.size(); ++i) {
@@ -130,13 +138,13 @@ std::shared_ptr<AssailantPipe> PipeFixture::Build(ChaGridBase& weapon,
     return mgr_.AddPipe(parts);
 }
 
-std::shared_ptr<Assailantvessel> PipeFixture::VesselOf(const AssailantPipe& pipe,
-                                                       const ChaGridBase& cell) {
+std::shared_ptr<Assailantvessel> PipeBench::VesselOf(const AssailantPipe& pipe,
+                                                     const ChaGridBase& cell) {
     if (pipe.mWeaponves && pipe.mWeaponves->mChaGrid.get() == &cell) return pipe.mWeaponves;
     return pipe.FindSkillVessel(&cell);
 }
 
-std::string PipeFixture::Names(const std::vector<std::weak_ptr<Assailantvessel>>& vessels) {
+std::string PipeBench::Names(const std::vector<std::weak_ptr<Assailantvessel>>& vessels) {
     std::string names;
     for (const std::weak_ptr<Assailantvessel>& weak : vessels) {
         const std::shared_ptr<Assailantvessel> vessel = weak.lock();
