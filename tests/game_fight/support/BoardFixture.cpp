@@ -80,6 +80,14 @@ ordered_json Entry(const std::string& enemy) {
 
 }  // namespace
 
+void FightModuleStand::GetCurrent(IT_Stage_GetMoudleHandler& r) {
+    if (r.mWantedType == &engine::TypeOf<MHHookFightSystem>()) r.mInterface = &mFight;
+}
+
+void FightModuleStand::ListInterfaceMethods(InterfaceMethodList& methods) {
+    methods.AddGeneric<&FightModuleStand::GetCurrent>();
+}
+
 void BoardFixture::SetUp() {
     EngineTest::SetUp();
     Interface::Clear();
@@ -106,6 +114,9 @@ void BoardFixture::BuildStage() {
     auto* data = mStage->AddModuleHandler(std::make_unique<MHGlobalData>());
     data->mSoundMgr =
         engine::GameObject::Create("SoundManager_FMod")->AddComponent<SoundManager_FMod>();
+    mFightStand = std::make_unique<FightModuleStand>();
+    mFightStand->mFight.mProcessMgr = std::make_shared<hookFightSysProcess>();
+    Interface::RegisterInterface(mFightStand.get());
     Step();
 }
 
@@ -120,6 +131,7 @@ std::vector<std::string> BoardFixture::Sounds() {
 
 void BoardFixture::TearDown() {
     mStage.reset();
+    mFightStand.reset();
     platform::AudioEvents::Install(nullptr);
     GameSaveMgr::ReleaseInstance();
     Interface::Clear();
