@@ -45,9 +45,8 @@ public:
     // The fight root object, whose children "FightDownUICanvas", "FightChargeModelRun" and
     // "FightUpZone" the fight module finds by name.
     engine::Ref<engine::GameObject> mTopFightMode;
-    // The fight camera (the fight's GameFightCameraMgr on "FightCamera", the child of the camera
-    // root), held as its base type and bound by the shell's start-up; the fight gives the typed
-    // view.
+    // The fight camera: the component (GameFightCameraMgr) of the child "FightCamera" of the
+    // camera root, held as its base type; the fight gives the typed view.
     engine::Ref<engine::MonoBehaviour> mGamePlayCamera;
     // The camera that draws the UI.
     engine::Ref<engine::Camera> mUICamera;
