@@ -8,6 +8,7 @@
 #include "game/data/defs/LR_WeaponCell.h"
 #include "game/data/editor/BuffEditorCache.h"
 #include "game/data/editor/EnemyEditorCache.h"
+#include "game/data/map/GameTool_MapEditor.h"
 #include "game/data/map/MapDesign.h"
 #include "game/data/resource/GameTool_Resource.h"
 
@@ -51,12 +52,12 @@ std::optional<std::string> ContentFaults::MachineMissing(const std::string& name
 }
 
 std::optional<std::string> ContentFaults::EnemyEntryMissing(const std::string& name) {
-    return TemplateMissing<EnemyEditorCache>("Editor/EnemyEditorCache/" + name,
+    return TemplateMissing<EnemyEditorCache>(GameTool_MapEditor::EnemyCachePath + name,
                                              "enemy catalogue entry");
 }
 
 std::optional<std::string> ContentFaults::BuffEntryMissing(const std::string& name) {
-    return TemplateMissing<BuffEditorCache>("Editor/BuffEditorCache/" + name,
+    return TemplateMissing<BuffEditorCache>(GameTool_MapEditor::BuffCachePath + name,
                                             "buff catalogue entry");
 }
 

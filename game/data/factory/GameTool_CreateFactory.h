@@ -23,7 +23,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "game/data/factory/AnimationNames.h"
 #include "game/data/map/MapDesign.h"
 #include "game/data/save/BagSaveStructs.h"
 
@@ -67,4 +69,16 @@ struct GameTool_CreateFactory {
     // The skill attack roll of drop level `level` (at least 1); outstep = the step used.
     static float AccSkillAtk(int level, int& outstep);
     static void GenSkillQuality(BagSkillSaveStruct& save, int quality);
+
+    // ---- Animation states (AnimationNames.h) -------------------------------------------------
+    // The clip of a state; a value outside the enumeration gives "dh_huxi".
+    static const char* GetRoleAnimationName(eEnemyAnimationName _name);
+    static const char* GetWeaponAnimationName(eWeaponAnimationName _name);
+    static const char* GetSkeletonBodyAnimationName(eSkeletonBodyAnimationName _name);
+    // The state of a clip; an unknown clip gives None. Where two states share a clip the read
+    // back is one of them: "dh_huxi" is the enemy's idle, "dh_da" the weapon's attack, and the
+    // weapon's attack loop "dh_da_xh" reads back as None.
+    static eEnemyAnimationName GetRoleAnimationEnum(std::string_view _name);
+    static eWeaponAnimationName GetWeaponAnimationEnum(std::string_view _name);
+    static eSkeletonBodyAnimationName GetSkeletonBodyAnimationEnum(std::string_view _name);
 };

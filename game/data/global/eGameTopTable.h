@@ -1,6 +1,8 @@
 #pragma once
-// The top tabs of the main screen. The tab bar of the screens and the shell's UI module both
-// name tabs by it, so it sits below both.
+// The top tabs of the main screen. The tab bar of the screens keeps the selected one; the module
+// handlers that name a tab (the charge system's, the screen module's) read it from there. It sits
+// here, with the other shared kinds of the game, because layers on both sides of the fight name
+// it.
 
 #include <boost/describe/enum.hpp>
 

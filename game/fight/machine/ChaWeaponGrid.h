@@ -1,0 +1,100 @@
+#pragma once
+// A weapon cell of the fight's machine, the cell half: the weapon's energy (a number and a bar),
+// its model and the model's cycle through the charge of its tray (AssaultChargeTray):
+//   Cool    Process_Cool: a new model comes out (comeout, then idle1), the cool effects loop
+//   Charge  Process_Charge: the model gets ready (ready, then idle2), the charging effect loops
+//   attack  an attack motion takes the model away and destroys it (the flight half, in its own
+//           source file), so the tray's Wait sees no model and goes to Cool again
+// Process_Return puts a model that did not fly back at rest.
+//
+// The bar: SetEnergybarValue(v) scales the bar and the ring to (v, v, 1) and the smoke to
+// (3 - 2v, 3 - 2v, 1). Effects stop and hide through their effect players; a missing effect
+// object is passed over.
+//
+// The model comes from the weapon definition's _prefabName ("Prefab/WeaponModel/<name>"); a
+// missing one gets the loader's line and the cell stays without a model. A model with an
+// animator below it gets an AnimatorControl there, whose clip ends run AnimationEndCall. The
+// model lies on the render layer "FightZone" while it waits in the cell, "Default" in flight.
+
+#include <boost/describe/class.hpp>
+
+#include "engine/anim/AnimationEvent.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "framework/core/values/LayeredCrowd.h"
+#include "framework/utils/anim/AnimatorControl.h"
+#include "game/data/defs/LR_FlightPath.h"
+#include "game/data/factory/AnimationNames.h"
+#include "game/fight/machine/ChaGridRunTime.h"
+
+class AssailantPipe;
+
+class ChaWeaponGrid : public ChaGridRunTime {
+public:
+    static constexpr const char* kFightLayer = "FightZone";
+    static constexpr const char* kFlightLayer = "Default";
+
+    engine::Ref<engine::GameObject> mEnergyRoot;  // the bar; its scale shows the bar value
+    engine::Ref<engine::TextMesh> mEnergyValue;
+    engine::Ref<engine::GameObject> mWeaponRoot;  // parent of the model, curves and arrows
+    engine::Ref<engine::GameObject> mBlackSmoke;
+    engine::Ref<engine::GameObject> mRing;
+    engine::Ref<engine::GameObject> mFlashIn;
+    engine::Ref<engine::GameObject> mChargeing;
+    engine::Ref<engine::GameObject> mEnergyBreak;
+    engine::Ref<engine::GameObject> mAtkShowRoot;
+    engine::Ref<engine::GameObject> mSprProto;
+    engine::Ref<engine::GameObject> mHitsValue;
+
+    eChargyGridType type() const override { return eChargyGridType::Weapon; }
+    LRA_AtkerRoot* GetAtkerRoot() const override;
+    engine::GameObject* GetHitObj() const override;
+    engine::GameObject* GetEmitterObj() const override;
+
+    // With run data: the definition's _Energy as text and the bar shown; without: no text and
+    // no bar. Then the bar value 0.
+    void ResetInfo();
+    void ShowEnergyBar(bool visible);
+    void SetEnergyTxt(int energy);
+    void SetEnergybarValue(float value);
+    // A new model from the definition under mWeaponRoot (world rotation identity, local position
+    // zero), its weapon light hidden, its animator under an AnimatorControl.
+    void ReCreateWeapon();
+    // The model's render layer: "FightZone" (true) or "Default" (false).
+    void SetWeaponLayer(bool inCell);
+    // Plays the state on the model's AnimatorControl, when it has one.
+    void PlayAnimation(eWeaponAnimationName animation);
+    // Plays the state on the first AnimatorControl at or below the object (an arrow, a flying
+    // model).
+    static void PlayAnimation(const engine::Ref<engine::GameObject>& object,
+                              eWeaponAnimationName animation);
+    void Process_Cool();
+    void Process_Charge();
+    void Process_Return();
+    // Called by an attack chain when it is built; the weapon cell does nothing with it.
+    void SetUpPipe(AssailantPipe& /*pipe*/, intCrowd& /*hits*/) {}
+    // Nothing: a weapon cell keeps its colours.
+    void SetBackColor(engine::Color /*color*/) {}
+
+    LR_WeaponModel* weaponObj() const { return mWeaponObj.get(); }
+    AnimatorControl* animatorCtrl() const { return mAnimatorCtrl.get(); }
+    const LR_WeaponCell* weapon() const;
+
+    BOOST_DESCRIBE_CLASS(ChaWeaponGrid, (ChaGridRunTime),
+                         (mEnergyRoot, mEnergyValue, mWeaponRoot, mBlackSmoke, mRing, mFlashIn,
+                          mChargeing, mEnergyBreak, mAtkShowRoot, mSprProto, mHitsValue),
+                         (), ())
+
+protected:
+    void Awake() override;
+
+    // The current model; none while an attack motion has it.
+    engine::Ref<LR_WeaponModel> mWeaponObj;
+    engine::Ref<AnimatorControl> mAnimatorCtrl;
+
+private:
+    void ResetModelPosition();
+    // The end of the current state: ready goes on to idle2, comeout to idle1.
+    void AnimationEndCall(const engine::AnimationEvent& event);
+};
