@@ -17,8 +17,9 @@
 // (AnalyticsHandler::Init). Nothing is ever released: the module lives as long as the static
 // stage.
 //
-// Its one home is this layer. The fight camera's controller is a fight type, so it is held here
-// as a base reference, with a typed accessor in the fight; the shell's start-up binds it.
+// Its one home is this layer; the scene objects it binds stay empty until the shell's start-up
+// sets them. What lies above is held as a base reference that the layer above views typed:
+// mGamePlayCamera is the fight camera manager (GameFightCameraMgr) of the fight.
 
 #include <boost/describe/class.hpp>
 #include <memory>
@@ -43,7 +44,8 @@ public:
 
     engine::Ref<engine::GameObject> mGameLauncher;
     engine::Ref<engine::GameObject> mCameraRoot;
-    // The fight binds its board, machine runner and fight canvas under it.
+    // The fight root object, whose children "FightDownUICanvas", "FightChargeModelRun" and
+    // "FightUpZone" the fight module finds by name.
     engine::Ref<engine::GameObject> mTopFightMode;
     // The root of the main screen's pages.
     engine::Ref<engine::GameObject> mTopUI;

@@ -1,0 +1,53 @@
+#include "game/fight/loop/MHHookFightSystem.h"
+
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/reflect/Reflect.h"
+#include "framework/core/event/EventInterface.h"
+#include "framework/core/stage/ToolInterface.h"
+#include "framework/core/timer/TimeInterface.h"
+#include "framework/utils/ex/Ex_GameObject.h"
+#include "game/data/global/MHGlobalData.h"
+
+CF_REFLECT(MHHookFightSystem);
+
+MHHookFightSystem* MHHookFightSystem::instance() {
+    return ToolInterface::GetMoudleHandler<MHHookFightSystem>();
+}
+
+void MHHookFightSystem::Initialize(StageBase* stage) {
+    ModuleHandlerBase::Initialize(stage);
+    EventInterface::RegistEventListener(this);
+    Init();
+}
+
+void MHHookFightSystem::Init() {
+    MHGlobalData* global = MHGlobalData::instance();
+    const engine::Ref<engine::GameObject> root = global ? global->mTopFightMode : nullptr;
+    if (!root) {
+        engine::Debug::LogError(
+            "MHHookFightSystem: no fight root; the fight runs without its objects");
+    } else {
+        mEnemyZone = Ex_GameObject::FindComponentInChild<uiFightEnemyZone>(root, kBoardName);
+        if (!mEnemyZone)
+            engine::Debug::LogError(std::string("MHHookFightSystem: no enemy board on \"") +
+                                    kBoardName + "\" under the fight root");
+    }
+    if (mEnemyZone) mEnemyZone->Init();
+    mProcessMgr = std::make_shared<hookFightSysProcess>();
+    mProcessMgr->Init(*this);
+    std::weak_ptr<hookFightSysProcess> process = mProcessMgr;
+    TimeInterface::AddFrame([process](TimeTick& tick) {
+        if (const auto live = process.lock())
+            live->Update(tick);
+        else
+            tick.Destory();
+    });
+}
+
+void MHHookFightSystem::Destory() {
+    ModuleHandlerBase::Destory();
+    if (mProcessMgr) mProcessMgr->Destory();
+    EventInterface::UnRegistEventListener(this);
+}
