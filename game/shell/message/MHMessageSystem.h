@@ -10,13 +10,15 @@
 // (a one-shot timer of the game stage), calls PlayOne again. A message pushed during that gap is
 // shown at once; the timer's PlayOne then finds it showing and does nothing. With the time scale
 // at 0 the next message waits. Messages are never dropped or merged; the queue lives with the
-// stage. The popups are reached through the screens' port (ScreenPorts.h).
+// stage. The popups are reached through the screens' port (ScreenPorts.h). The fight's top
+// messages come as its request IT_Fight_TopMessage, queued as texts.
 
 #include <boost/describe/class.hpp>
 #include <deque>
 #include <string>
 
 #include "framework/core/stage/ModuleHandlerBase.h"
+#include "game/fight/loop/FightRequests.h"
 
 class MHMessageSystem : public ModuleHandlerBase {
 public:
@@ -40,6 +42,11 @@ public:
     void PlayOne();
     void HideCallBack();
     void Init() { _isShowing = false; }
+    void FightMessage(IT_Fight_TopMessage& request) { Message(request.mContext); }
+    void ListInterfaceMethods(InterfaceMethodList& methods) override {
+        ModuleHandlerBase::ListInterfaceMethods(methods);
+        methods.Add<&MHMessageSystem::FightMessage>();
+    }
 
     bool isShowing() const { return _isShowing; }
     const std::deque<messageTray>& waiting() const { return messageList; }

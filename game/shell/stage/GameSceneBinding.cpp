@@ -10,6 +10,7 @@
 #include "framework/utils/ex/Ex_GameObject.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/sound/SoundManager_FMod.h"
+#include "game/fight/camera/GameFightCameraMgr.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ bool GameSceneBinding::Bind(MHGlobalData& data) {
     data.mTopFightMode = scene.Root("TopFightMode");
     data.mTopUI = scene.Root("TopUI");
     data.mUICamera = scene.Below<engine::Camera>(data.mCameraRoot.get(), "UICamera", "Camera");
-    scene.Below<engine::Camera>(data.mCameraRoot.get(), "FightCamera", "Camera");
+    data.mGamePlayCamera = scene.Below<GameFightCameraMgr>(data.mCameraRoot.get(), "FightCamera",
+                                                           "GameFightCameraMgr");
     data.mSoundMgr =
         scene.On<SoundManager_FMod>(scene.Root("SoundManager_FMod"), "SoundManager_FMod");
     if (!scene.whole()) engine::Application::Quit(kBrokenSceneExitCode);

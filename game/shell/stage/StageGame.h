@@ -5,6 +5,11 @@
 // (LS_FirstEnterGame) and notes the time; each update adds the frame's unscaled time to the
 // player's play time (saved with the next save).
 //
+// Focus on the stage's bus, once the fight runs (MHHookFightSystem's IsPlatying, set at the end
+// of the first-enter stream): a loss notes the time; a gain while the application has focus
+// grants the offline reward, with 30 s of drop protection, when more than 60 s passed since the
+// loss. Pause changes nothing.
+//
 // The offline reward (HandleOffLineReward, also the first-enter stream's for the time since the
 // last save), for t seconds away and p seconds of drop protection, from the map of the saved
 // level (nothing at all without it):
@@ -18,8 +23,11 @@
 #include <boost/describe/class.hpp>
 
 #include "framework/core/date/DateTime.h"
+#include "framework/core/event/FrameworkEvents.h"
 #include "framework/core/stage/NormalStageBase.h"
 #include "game/data/affix/MHAffixUpgrade.h"
+#include "game/fight/layout/MHChargeSystem.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 #include "game/shell/message/MHMessageSystem.h"
 #include "game/shell/ui/MHUIManager.h"
 
@@ -32,8 +40,13 @@ public:
 
     StageGame();
 
+    static constexpr float kRefocusRewardAfterSeconds = 60.0f;
+    static constexpr float kRefocusDropProtectSeconds = 30.0f;
+
     int mCountDown = 0;  // never used
     MHUIManager* mUIMgr = nullptr;
+    MHChargeSystem* mChargeSystem = nullptr;
+    MHHookFightSystem* mHookFight = nullptr;
     MHAffixUpgrade* mAffix = nullptr;
     MHMessageSystem* mMessage = nullptr;
     // When the stage started, then when the application last lost focus while the fight ran.
@@ -44,7 +57,19 @@ public:
     void Update() override;
     void Destory() override;
 
+    void Event_OnApplicationFocus(Event_System_OnApplicationFocus& e) { HandleOffLine(e.isFocus); }
+    void Event_OnApplicationPause(Event_System_OnApplicationPause& /*e*/) {}
+    void HandleOffLine(bool hasFocus);
     static void HandleOffLineReward(float totalSeconds, float dropProtectSeconds);
+    // Seconds of the local wall clock from `then` to now, as a float; below 0 when the clock was
+    // set back.
+    static float SecondsSince(DateTime then);
+
+    void ListEventMethods(EventMethodList& methods) override {
+        NormalStageBase::ListEventMethods(methods);
+        methods.Add<&StageGame::Event_OnApplicationFocus>();
+        methods.Add<&StageGame::Event_OnApplicationPause>();
+    }
 
     BOOST_DESCRIBE_CLASS(StageGame, (NormalStageBase), (), (), ())
 };

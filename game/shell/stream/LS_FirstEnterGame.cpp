@@ -14,6 +14,7 @@
 #include "game/data/save/NewPlayerGear.h"
 #include "game/data/sound/GameTool_Sound.h"
 #include "game/data/tuning/Vals_Config.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 #include "game/shell/ports/ScreenPorts.h"
 #include "game/shell/stage/StageGame.h"
 
@@ -53,10 +54,18 @@ void LS_FirstEnterGame::StartToGO() {
         level.mLevelPage = mEditorPage;
     }
     GameSaveMgr::Instance().SaveAll();
+    MHHookFightSystem* fight = MHHookFightSystem::instance();
+    hookFightSysProcess* process = fight ? fight->mProcessMgr.get() : nullptr;
+    if (process) {
+        process->SetRunLevelInfo(eMapDesignType::Main, level.mSection, level.mLevel,
+                                 level.mLevelPage);
+    }
     if (mUIMgr) mUIMgr->SelectTab(eGameTopTable::Fight, false);
     MainScreenPort& screen = *ScreenPorts::Current().mMainScreen;
     screen.ChargeAllReset();
     screen.MapUpdateChunks();
+    if (process) process->Start();
+    if (fight) fight->IsPlatying(true);
     GameTool_Vals::UpdateAllNewMark();
     GameTool_Sound::PlayMusic();
 }
@@ -103,10 +112,9 @@ void LS_FirstEnterGame::WelcomeBack() {
 }
 
 void LS_FirstEnterGame::CountOffLineReward() {
-    const DateTime last = GameSave_Common::instance()->GetLastSaveTime();
-    const std::int64_t ticks = DateUtil::NowDateTime().ticks - last.ticks;
-    const float seconds = static_cast<float>(static_cast<double>(ticks) / DateTime::TicksPerSecond);
-    StageGame::HandleOffLineReward(seconds, kOffLineDropProtectSeconds);
+    StageGame::HandleOffLineReward(
+        StageGame::SecondsSince(GameSave_Common::instance()->GetLastSaveTime()),
+        kOffLineDropProtectSeconds);
 }
 
 void LS_FirstEnterGame::FillGears() {

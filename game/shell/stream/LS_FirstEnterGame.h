@@ -9,8 +9,9 @@
 //
 // StartToGO, in order: stamps the drop helper's last-creation time with now; a new or a
 // returning player (below); the level editor's override of the starting level; SaveAll; the
-// Fight tab selected without sound; the charge page's AllReset and the map page's UpdateChunks;
-// the bag's new marks
+// saved level given to the fight (SetRunLevelInfo, Main); the Fight tab selected without sound;
+// the charge page's AllReset and the map page's UpdateChunks; the fight started (Start) and
+// marked playing, from when on refocus counts for the offline reward; the bag's new marks
 // (GameTool_Vals::UpdateAllNewMark); the background music (GameTool_Sound::PlayMusic).
 //
 // New or returning follows the save manager's report (GameSaveMgr.h): with no save, with a save

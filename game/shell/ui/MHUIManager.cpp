@@ -4,6 +4,8 @@
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/stage/ToolInterface.h"
 #include "framework/utils/ex/Ex_GameObject.h"
+#include "game/data/save/GameSaveMgr.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 #include "game/shell/ports/ScreenPorts.h"
 
 CF_REFLECT(MHUIManager);
@@ -93,4 +95,12 @@ void MHUIManager::SwitchPageMode(eGameTopTable tab) {
 void MHUIManager::GameMainLevelNext() {
     MainScreen().MapUpdateChunks();
     Guide().CheckGuideFromMain();
+}
+
+void MHUIManager::GotoAssignLevel(eMapDesignType type, int section, int level, int page) {
+    if (MHHookFightSystem* fight = MHHookFightSystem::instance(); fight && fight->mProcessMgr) {
+        fight->mProcessMgr->GotoLevelReset(type, section, level, page);
+    }
+    SelectTab(eGameTopTable::Fight, true);
+    GameSaveMgr::Instance().SaveAll();
 }

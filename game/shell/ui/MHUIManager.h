@@ -22,6 +22,8 @@
 #include "framework/core/stage/ModuleHandlerBase.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/global/eGameTopTable.h"
+#include "game/data/map/eMapDesignType.h"
+#include "game/fight/loop/FightSettleEvents.h"
 
 class MHUIManager : public ModuleHandlerBase {
 public:
@@ -41,8 +43,18 @@ public:
     void StartUI();
     void SelectTab(eGameTopTable tab, bool playSound);
     void SwitchPageMode(eGameTopTable tab);
-    // After the main line advanced to a new level: the map's chunks, then the guide's check.
+    // After a win on the farthest level (the fight's Event_Game_MainLevelNextEvent): the map's
+    // chunks, then the guide's check.
     void GameMainLevelNext();
+    void MainLevelNextEvent(Event_Game_MainLevelNextEvent& /*e*/) { GameMainLevelNext(); }
+    // The map page's go-to-level: the fight resets on that level (and writes it into the level
+    // save), the Fight tab is selected with sound, and the save is written.
+    void GotoAssignLevel(eMapDesignType type, int section, int level, int page);
+
+    void ListEventMethods(EventMethodList& methods) override {
+        ModuleHandlerBase::ListEventMethods(methods);
+        methods.Add<&MHUIManager::MainLevelNextEvent>();
+    }
 
     BOOST_DESCRIBE_CLASS(MHUIManager, (ModuleHandlerBase), (), (), ())
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "framework/core/request/Interface.h"
 #include "game/shell/message/MHMessageSystem.h"
 #include "tests/game_shell/support/ShellFixture.h"
 
@@ -68,6 +69,12 @@ TEST_F(MHMessageSystemTest, WithTheTimeScaleAtZeroTheNextMessageWaits) {
     engine::Time::SetTimeScale(1.0f);
     Step(4);
     EXPECT_EQ(screens_.Take(), Lines{"top 二"});
+}
+
+TEST_F(MHMessageSystemTest, TheFightsTopMessageRequestIsQueued) {
+    IT_Fight_TopMessage request{"胜利!进入下一关:1-2"};
+    Interface::Call(request);
+    EXPECT_EQ(screens_.Take(), Lines{"top 胜利!进入下一关:1-2"});
 }
 
 }  // namespace

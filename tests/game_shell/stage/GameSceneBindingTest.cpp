@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/sound/SoundManager_FMod.h"
+#include "game/fight/camera/GameFightCameraMgr.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 #include "game/shell/launch/GameLaunch.h"
 #include "tests/game_shell/support/ShellFixture.h"
 
@@ -30,6 +32,12 @@ TEST_F(GameSceneBindingTest, TheGamesSceneIsBoundWhole) {
     EXPECT_EQ(data->mTopUI->name(), "TopUI");
     EXPECT_EQ(data->mUICamera->gameObject()->name(), "UICamera");
     EXPECT_EQ(data->mSoundMgr->gameObject()->name(), "SoundManager_FMod");
+    EXPECT_EQ(GameFightCameraMgr::Global(), data->mCameraRoot->transform()
+                                                ->Find("FightCamera")
+                                                ->gameObject()
+                                                ->GetComponent<GameFightCameraMgr>());
+    EXPECT_NE(GameFightCameraMgr::Global(), nullptr);
+    EXPECT_NE(data->mTopFightMode->transform()->Find(MHHookFightSystem::kBoardName), nullptr);
     EXPECT_TRUE(log_.errors().empty()) << testing::PrintToString(log_.errors());
     EXPECT_FALSE(engine::Application::quitRequested());
 }
@@ -41,6 +49,7 @@ struct Broken {
     bool uiCamera = true;
     bool uiCameraComponent = true;
     bool soundManager = true;
+    bool fightCameraControl = true;
     Lines errors;
 };
 
@@ -49,8 +58,10 @@ class BrokenSceneTest : public ShellFixture, public testing::WithParamInterface<
 TEST_P(BrokenSceneTest, EachMissingPieceIsOneLineAndTheRunStopsWithCodeOne) {
     const Broken& c = GetParam();
     GameObject* cameraRoot = GameObject::Create("GameCameraRoot");
-    GameObject::Create("FightCamera")->AddComponent<engine::Camera>();
-    GameObject::Find("FightCamera")->transform()->SetParent(cameraRoot->transform(), false);
+    GameObject* fightCamera = GameObject::Create("FightCamera");
+    fightCamera->AddComponent<engine::Camera>();
+    if (c.fightCameraControl) fightCamera->AddComponent<GameFightCameraMgr>();
+    fightCamera->transform()->SetParent(cameraRoot->transform(), false);
     if (c.uiCamera) {
         GameObject* ui = GameObject::Create("UICamera");
         if (c.uiCameraComponent) ui->AddComponent<engine::Camera>();
@@ -69,33 +80,26 @@ TEST_P(BrokenSceneTest, EachMissingPieceIsOneLineAndTheRunStopsWithCodeOne) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenSceneTest,
     testing::Values(
-        Broken{"no top UI",
-               false,
-               true,
-               true,
-               true,
-               {"The game scene has no object \"TopUI\"; the game stops"}},
-        Broken{"no UI camera",
-               true,
-               false,
-               true,
-               true,
-               {"The game scene has no object \"UICamera\" under \"GameCameraRoot\"; the game "
-                "stops"}},
-        Broken{"a UI camera without its camera",
-               true,
-               true,
-               false,
-               true,
-               {"The game scene's \"UICamera\" under \"GameCameraRoot\" has no Camera; the game "
-                "stops"}},
-        Broken{"two pieces gone",
-               false,
-               true,
-               true,
-               false,
-               {"The game scene has no object \"TopUI\"; the game stops",
-                "The game scene has no object \"SoundManager_FMod\"; the game stops"}}),
+        Broken{.what = "no top UI",
+               .topUI = false,
+               .errors = {"The game scene has no object \"TopUI\"; the game stops"}},
+        Broken{.what = "no UI camera",
+               .uiCamera = false,
+               .errors = {"The game scene has no object \"UICamera\" under \"GameCameraRoot\"; "
+                          "the game stops"}},
+        Broken{.what = "a UI camera without its camera",
+               .uiCameraComponent = false,
+               .errors = {"The game scene's \"UICamera\" under \"GameCameraRoot\" has no "
+                          "Camera; the game stops"}},
+        Broken{.what = "a fight camera without its controller",
+               .fightCameraControl = false,
+               .errors = {"The game scene's \"FightCamera\" under \"GameCameraRoot\" has no "
+                          "GameFightCameraMgr; the game stops"}},
+        Broken{.what = "two pieces gone",
+               .topUI = false,
+               .soundManager = false,
+               .errors = {"The game scene has no object \"TopUI\"; the game stops",
+                          "The game scene has no object \"SoundManager_FMod\"; the game stops"}}),
     [](const testing::TestParamInfo<Broken>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/data/save/NewPlayerGear.h"
 #include "game/data/sound/SoundConst.h"
 #include "game/data/tuning/Vals_Config.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 #include "game/shell/stream/LS_FirstEnterGame.h"
 #include "tests/game_shell/support/ShellFixture.h"
 
@@ -56,6 +57,9 @@ TEST_F(FirstEnterTest, ANewPlayerIsSetUpAndSavedOnce) {
     EXPECT_EQ(common.mLevelSave.mRunMaxLevelInfo.mMaxLevelSection, 1);
     EXPECT_EQ(common.mLevelSave.mRunMaxLevelInfo.mMaxLevel, 1);
     EXPECT_EQ(common.mChargEdeploy.mSelectEnchantSysName, NewPlayerGear::kMachine);
+    // The charge system made the machine's layout; the level-1 reward raised it.
+    ASSERT_NE(Common().GetCurrentDeploySingle(), nullptr);
+    EXPECT_EQ(Common().GetCurrentDeploySingle()->mMaxLevel, 1);
     ASSERT_EQ(Bag().mListBagWeapon.size(), 1u);
     EXPECT_EQ(Bag().mListBagWeapon[0]._resName, NewPlayerGear::kWeapon);
     ASSERT_EQ(Bag().mListBagSkill.size(), 1u);
@@ -71,6 +75,11 @@ TEST_F(FirstEnterTest, ANewPlayerIsSetUpAndSavedOnce) {
     EXPECT_LT(at("select Fight"), at("charge AllReset"));
     EXPECT_LT(at("charge AllReset"), at("map UpdateChunks"));
     EXPECT_TRUE(Has(audio_->journal(), "start " + std::string(SoundConst::BG_Music_1)));
+    const MHHookFightSystem& fight = *MHHookFightSystem::instance();
+    EXPECT_TRUE(fight.IsPlatying());
+    const RunLevelTray& run = fight.mProcessMgr->runLevelTray();
+    EXPECT_TRUE(run.equality(RunLevelTray{eMapDesignType::Main, 1, 1, 0}));
+    EXPECT_EQ(fight.mProcessMgr->fightSign(), ehookFightProcess::Ready);
 
     Step(60);
     EXPECT_EQ(saves(), 1);
@@ -130,10 +139,14 @@ TEST_F(FirstEnterTest, TheLevelEditorsOverrideIsSaved) {
     LS_FirstEnterGame::mEditorMapLevel = 3;
     LS_FirstEnterGame::mEditorPage = 1;
     EnterGame();
-    EXPECT_EQ(Common().mLevelSave.mSection, 1);
-    EXPECT_EQ(Common().mLevelSave.mLevel, 3);
-    EXPECT_EQ(Common().mLevelSave.mLevelPage, 1);
-    EXPECT_EQ(Stored()["GameSave_Common"]["mLevelSave"]["mLevel"], 3);
+    const Json saved = Stored()["GameSave_Common"]["mLevelSave"];
+    EXPECT_EQ(saved["mSection"], 1);
+    EXPECT_EQ(saved["mLevel"], 3);
+    EXPECT_EQ(saved["mLevelPage"], 1);
+    const RunLevelTray& run = MHHookFightSystem::instance()->mProcessMgr->runLevelTray();
+    EXPECT_EQ(run.mLevel, 3);
+    // The board has one page: the fight brings the page inside it when it builds the board.
+    EXPECT_EQ(Common().mLevelSave.mLevelPage, 0);
 }
 
 TEST_F(FirstEnterTest, ASaveThatCouldNotBeReadStartsANewPlayerAndSaysWhereItIsKept) {

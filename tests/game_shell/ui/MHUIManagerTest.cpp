@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/event/EventInterface.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 #include "game/shell/ui/MHUIManager.h"
 #include "tests/game_shell/support/ShellFixture.h"
 
@@ -41,6 +43,8 @@ TEST_F(MHUIManagerTest, ThePagesAreBoundThenInitialisedThenTheGuideChecked) {
 
 TEST_F(MHUIManagerTest, EachTabShowsItsPage) {
     screens_.Take();
+    const engine::GameObject* camera = ui_->mGlobalData->mGamePlayCamera->gameObject();
+    ASSERT_EQ(camera->name(), "FightCamera");
     struct Case {
         eGameTopTable tab;
         bool sound;
@@ -64,12 +68,31 @@ TEST_F(MHUIManagerTest, EachTabShowsItsPage) {
         SCOPED_TRACE(static_cast<int>(c.tab));
         ui_->SelectTab(c.tab, c.sound);
         EXPECT_EQ(screens_.Take(), c.journal);
+        // The fight camera shows only with the fight, the tab without a page.
+        EXPECT_EQ(camera->activeSelf(), screens_.selected == eGameTopTable::Fight);
     }
 }
 
-TEST_F(MHUIManagerTest, AnAdvanceOfTheMainLineRefreshesTheMapAndTheGuide) {
+TEST_F(MHUIManagerTest, GoingToALevelResetsTheFightOnItSelectsTheFightAndSaves) {
+    ui_->SelectTab(eGameTopTable::Map, true);
     screens_.Take();
-    ui_->GameMainLevelNext();
+    const int before = saves();
+    ui_->GotoAssignLevel(eMapDesignType::Main, 1, 2, 0);
+    EXPECT_EQ(screens_.Take(), Then({"select Fight sound", "guide close"}, kAllHidden));
+    EXPECT_EQ(saves(), before + 1);
+    EXPECT_EQ(Common().mLevelSave.mLevel, 2);
+    EXPECT_EQ(MHHookFightSystem::instance()->mProcessMgr->runLevelTray().mLevel, 2);
+
+    // Fight already selected: no guide to close, still a save.
+    ui_->GotoAssignLevel(eMapDesignType::Main, 1, 3, 0);
+    EXPECT_EQ(screens_.Take(), Lines{"select Fight sound"});
+    EXPECT_EQ(saves(), before + 2);
+}
+
+TEST_F(MHUIManagerTest, TheFightsWinOnTheFarthestLevelRefreshesTheMap) {
+    screens_.Take();
+    Event_Game_MainLevelNextEvent event;
+    EventInterface::BroadCastEvent(event);
     EXPECT_EQ(screens_.Take(), (Lines{"map UpdateChunks", "guide main"}));
 }
 
