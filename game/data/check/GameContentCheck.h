@@ -19,7 +19,8 @@
 //   enchanres names a skill; activeType names slots and is as long as activePb; upgradeGroup
 //   has 1 or 2 entries;
 // - a map's sectionIndex and mapIndex are those of its path, each pageindex its position, its
-//   evaluates ascending, and it has a page;
+//   evaluates ascending, and it has a page; each unit stands on its page's board (5×5, or 6×6)
+//   and its enemy starts with at least 1 hit point (trunc(LREnemy._hpRate × mHpBaseValue));
 // - a weapon's cycle (_ChargeTime + _CoolTime) is above 0, its _SearchSys is not empty and names
 //   no missing mode, and its _prefabName names a weapon model.
 // - the sound bank has every event the game can play: SoundConst's paths and the sound names of

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 
 #include "engine/assets/ContentValidator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/math/Mathf.h"
+#include "engine/reflect/ObjectView.h"
+#include "engine/reflect/Value.h"
+#include "engine/text/NumberText.h"
+#include "game/data/map/GameTool_MapEditor.h"
 #include "game/data/map/MapDesign.h"
 #include "game/data/resource/GameTool_Resource.h"
 
 namespace {
+
+constexpr const char* kEnemyKind = "LREnemy";
 
 struct MapFile {
     int section = 0;
@@ -40,13 +48,54 @@ std::vector<MapFile> MainMapFiles() {
     return maps;
 }
 
+// The hit-point rate of the enemy kind on the template's root (the fight's LREnemy, read by
+// its field name: the kind is a fight component above this layer), or none without one.
+std::optional<float> HitPointRate(const engine::GameObject& enemy) {
+    for (const auto& component : enemy.components()) {
+        const engine::ObjectView view = engine::ObjectView::Of(*component);
+        if (!view.type || view.type->fullName() != kEnemyKind) continue;
+        const engine::FieldInfo* field = view.type->FindField("_hpRate");
+        if (!field) return std::nullopt;
+        const engine::Value value = field->GetValue(view);
+        if (const float* rate = value.As<float>()) return *rate;
+    }
+    return std::nullopt;
+}
+
+// An enemy of the unit's kind starts with trunc(_hpRate × the page's base) hit points; one that
+// starts without any is dead before the board begins.
+void CheckHitPoints(const MD_SubPages& page, const MD_GridUnit& unit, const std::string& file,
+                    const std::string& at, ContentFaults& faults) {
+    const EnemyEditorCache* entry = GameTool_MapEditor::GetEnemyCache(unit.enemyCache);
+    if (!entry || !entry->mEnemy) return;
+    const std::optional<float> rate = HitPointRate(*entry->mEnemy);
+    if (!rate) {
+        faults.Add(file, at + ".enemyCache",
+                   "the enemy template " + entry->mEnemy->name() + " has no " + kEnemyKind);
+        return;
+    }
+    const int hp = engine::Mathf::TruncToInt(*rate * page.mHpBaseValue);
+    if (hp <= 0)
+        faults.Add(file, at + ".enemyCache",
+                   "the enemy starts with " + std::to_string(hp) + " hit points (" + kEnemyKind +
+                       "._hpRate " + engine::NumberText::Format(*rate) + " × mHpBaseValue " +
+                       engine::NumberText::Format(page.mHpBaseValue) + "); it needs at least 1");
+}
+
 void CheckUnits(const MD_SubPages& page, const std::string& file, const std::string& where,
                 ContentFaults& faults) {
+    const int size = page.isFormat66 ? 6 : 5;
     for (std::size_t u = 0; u < page.units.size(); ++u) {
         const MD_GridUnit& unit = page.units[u];
         const std::string at = ContentFaults::Indexed(where + ".units", u);
+        if (unit.posI.x < 0 || unit.posI.x >= size || unit.posI.y < 0 || unit.posI.y >= size)
+            faults.Add(file, at + ".posI",
+                       unit.posI.ToString() + " is off the page's " + std::to_string(size) + "×" +
+                           std::to_string(size) + " board");
         if (auto missing = ContentFaults::EnemyEntryMissing(unit.enemyCache))
             faults.Add(file, at + ".enemyCache", *missing);
+        else
+            CheckHitPoints(page, unit, file, at, faults);
         for (std::size_t b = 0; b < unit.buffs.size(); ++b) {
             if (auto missing = ContentFaults::BuffEntryMissing(unit.buffs[b]._buffName))
                 faults.Add(file, ContentFaults::Indexed(at + ".buffs", b) + "._buffName", *missing);

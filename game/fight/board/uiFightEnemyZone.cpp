@@ -32,6 +32,10 @@ bool Remove(EnemyUnits& list, const std::shared_ptr<EnemyUnit>& enemy) {
     return true;
 }
 
+std::string EnemyName(const std::shared_ptr<EnemyUnit>& enemy) {
+    return enemy ? "the enemy at " + enemy->mPos.ToString() : std::string("an empty enemy");
+}
+
 std::string UnitName(const MapDesign& map, const MD_GridUnit& unit) {
     return "map " + std::to_string(map.sectionIndex) + "-" + std::to_string(map.mapIndex) +
            " unit \"" + unit.enemyCache + "\" at " + unit.posI.ToString();
@@ -125,6 +129,7 @@ std::shared_ptr<EnemyUnit> uiFightEnemyZone::CreateEmeny(const MD_GridUnit& unit
 
     auto enemy = std::make_shared<EnemyUnit>();
     enemy->mResRoot = kind;
+    enemy->mZone = this;
     enemy->mMaxHp = enemy->mHp = engine::Mathf::TruncToInt(kind->_hpRate * page.mHpBaseValue);
     const bool noHitPoints = enemy->mHp <= 0;
     if (noHitPoints) {
@@ -179,14 +184,22 @@ void uiFightEnemyZone::AttachHeartDisplay(EnemyUnit& enemy, const BattleZoneGrid
 
 void uiFightEnemyZone::EmyDead(const std::shared_ptr<EnemyUnit>& _enemy) {
     if (!_enemy || !Remove(mAliveEnemyList, _enemy)) {
-        Debug::LogError(
-            "uiFightEnemyZone.EmyDead: " +
-            std::string(_enemy && _enemy->mResRoot ? _enemy->mResRoot->name() : "an enemy") +
-            " is not alive on the board; its death is not booked again");
+        Debug::LogError("uiFightEnemyZone.EmyDead: " + EnemyName(_enemy) +
+                        " is not alive on the board; its death is not booked again");
         return;
     }
     _enemy->EnemyDead();
     mDeadEnemyList.push_back(_enemy);
+}
+
+void uiFightEnemyZone::EmyRevive(const std::shared_ptr<EnemyUnit>& _enemy) {
+    if (!_enemy || !Remove(mDeadEnemyList, _enemy)) {
+        Debug::LogError("uiFightEnemyZone.EmyRevive: " + EnemyName(_enemy) +
+                        " is not dead on the board; no revive is booked");
+        return;
+    }
+    _enemy->EnemyRevive();
+    mAliveEnemyList.push_back(_enemy);
 }
 
 bool uiFightEnemyZone::IsEmyAllDead() const {

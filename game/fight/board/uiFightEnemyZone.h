@@ -103,6 +103,8 @@ public:
     // Books a death: the enemy's death, then from the alive list to the dead list. An enemy not
     // on the alive list is not booked again (one error line).
     void EmyDead(const std::shared_ptr<EnemyUnit>& _enemy);
+    // Books a revive: EnemyRevive, then from the dead list to the end of the alive list.
+    void EmyRevive(const std::shared_ptr<EnemyUnit>& _enemy);
     // True when every enemy is truly dead; true for an empty board.
     bool IsEmyAllDead() const;
     // Destroys the effects and damage numbers; the enemies stay until the next reset.

@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "engine/log/Debug.h"
+#include "framework/core/frame/MMonoCommon.h"
 #include "framework/utils/ex/Ex_GameObject.h"
 #include "framework/utils/geometry/ToolGraph.h"
+#include "game/data/factory/GameTool_CreateFactory.h"
+#include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/enemy/LREnemy.h"
 
 namespace {
@@ -53,6 +57,48 @@ void EnemyUnit::SetRotate(bool _is66) {
 void EnemyUnit::EnemyDead() {
     if (mResRoot) mResRoot->PlayDead();
     Ex_GameObject::to(mHpBar, false);
+    if (_reviveCount <= 0) return;
+    MMonoCommon* host = MMonoCommon::instance();
+    if (!host) {
+        engine::Debug::LogError("EnemyUnit " + mPos.ToString() +
+                                ": no routine host runs its revive; it stays dead");
+        return;
+    }
+    host->startCoroutine(Revive_Execute(weak_from_this()));
+}
+
+void EnemyUnit::EnemyRevive() {
+    --_reviveCount;
+    mHp = mMaxHp;
+    Ex_GameObject::to(mHpBar, true);
+    if (mResRoot) mResRoot->PlaySound_ComeOut();
+}
+
+float EnemyUnit::ComeOutLength() const {
+    const AnimatorControl* control = mResRoot ? mResRoot->AnimatorCtrl() : nullptr;
+    const auto clip = control ? control->GetAniClip(GameTool_CreateFactory::GetRoleAnimationName(
+                                    eEnemyAnimationName::comeout))
+                              : nullptr;
+    return clip ? clip->length() : 0.0f;
+}
+
+engine::Routine EnemyUnit::Revive_Execute(std::weak_ptr<EnemyUnit> _enemy) {
+    // The enemy is locked only between waits, so that a reset frees it meanwhile.
+    float comeOut = 0.0f;
+    if (const auto enemy = _enemy.lock()) comeOut = enemy->ComeOutLength();
+    if (kReviveTime - comeOut > 0.0f) co_await engine::WaitForSeconds{kReviveTime - comeOut};
+    if (const auto enemy = _enemy.lock(); enemy && enemy->mResRoot) {
+        LREnemy& view = *enemy->mResRoot;
+        view.EmyDeadBodyTC();
+        Ex_GameObject::to(view.mRenderObj, true);
+        view.PlayAnimation(eEnemyAnimationName::comeout, 0);
+    } else {
+        co_return;
+    }
+    if (comeOut > 0.0f) co_await engine::WaitForSeconds{comeOut};
+    const auto enemy = _enemy.lock();
+    if (!enemy || !enemy->mResRoot || !enemy->mZone) co_return;
+    enemy->mZone->EmyRevive(enemy);
 }
 
 void EnemyUnit::Destory() {

@@ -9,6 +9,12 @@
 // (EnemyRevive). While a revive is pending the enemy is neither alive nor truly dead. Once its
 // object is gone (the board was reset, the scene went) it counts as truly dead and never alive.
 //
+// The revive (Revive_Execute, a fight routine) takes max(2.5 s, t) of scaled time from the
+// death, t the length of the come-out clip "dh_rc" (0 without an animator or without the clip):
+// it waits max(2.5 - t, 0) s, sends the remains off ("dh_tc"), shows the picture again and plays
+// the come-out clip, waits t s, then has the board book the revive (uiFightEnemyZone.EmyRevive,
+// which calls EnemyRevive). It holds the enemy weakly: a reset or a stop ends it quietly.
+//
 // Facing (SetRotate): the picture is turned by (pitch by row, yaw by column, 0) degrees, so that
 // the board's enemies look at the machine below it; a row or column outside the table gives 0.
 //
@@ -19,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -26,8 +33,9 @@
 
 class BattleZoneGrid;
 class LREnemy;
+class uiFightEnemyZone;
 
-class EnemyUnit {
+class EnemyUnit : public std::enable_shared_from_this<EnemyUnit> {
 public:
     EnemyUnit() = default;
     // Known by identity: the board's lists, its cell and the dead event name this very object.
@@ -46,6 +54,11 @@ public:
     std::weak_ptr<BattleZoneGrid> mZoneGrid;
     // The heart display above the enemy (the object of the "Prefab/Utils/EmyHeartHp" copy).
     engine::Ref<engine::GameObject> mHpBar;
+    // The board that made the enemy, where its revive is booked.
+    engine::Ref<uiFightEnemyZone> mZone;
+
+    // Seconds from a death to its revive, whatever the come-out clip.
+    static constexpr float kReviveTime = 2.5f;
 
     int ReviveCount() const { return _reviveCount; }
     void SetReviveCount(int count) { _reviveCount = count; }
@@ -70,8 +83,16 @@ public:
     // The (pitch, yaw, 0) angles of a cell, in degrees.
     static engine::Vector3 FacingAngles(Vector2I _pos, bool _is66);
 
-    // The death: the dead state and remains (LREnemy.PlayDead), the heart display hidden.
+    // The death: the dead state and remains (LREnemy.PlayDead), the heart display hidden, and,
+    // with revives left, the revive routine started.
     void EnemyDead();
+    // Back to life: one revive less, full hit points, the heart display shown, the come-out
+    // sound.
+    void EnemyRevive();
+    // The revive routine (above).
+    static engine::Routine Revive_Execute(std::weak_ptr<EnemyUnit> _enemy);
+    // The length of the come-out clip, 0 without an animator or without the clip.
+    float ComeOutLength() const;
 
     // Destroys the enemy object and the heart display object, each when it still exists.
     void Destory();

@@ -1,6 +1,5 @@
 #include "game/fight/loop/hookFightSysProcess.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/log/Debug.h"
@@ -12,7 +11,6 @@
 #include "game/data/save/GameSave_Common.h"
 #include "game/data/sound/GameTool_Sound.h"
 #include "game/data/sound/SoundConst.h"
-#include "game/data/tables/FightingValueMgr.h"
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 

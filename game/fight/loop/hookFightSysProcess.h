@@ -20,6 +20,11 @@
 //   Over      the wait passed                                       Ready
 //   any       Destory                                               the next tick drops the timer
 //
+// The board (the module's uiFightEnemyZone, skipped while there is none): every Ready sets the
+// level's room and builds its page; every Event_Game_EmtDeadEvent of the stage's bus is handed
+// to it (EmyDead), and after a true death it answers whether the board is won (IsEmyAllDead);
+// a break clears its effects (ClearAll).
+//
 // A win (FightToWin) is settled at once: speed step, experience and best time of the farthest
 // level, the advance of a won challenge, money and loot, exactly one save (GameSaveMgr.SaveAll).
 // A break saves nothing and settles nothing; the caller of GotoLevelReset saves.

@@ -180,6 +180,21 @@ const std::vector<BrokenPack>& BrokenPacks() {
                   "\"Editor/EnemyEditorCache/emy_gone\"",
           kMap2 + ": pageList[0].units[1].buffs[0]._buffName: no buff catalogue entry "
                   "\"Editor/BuffEditorCache/BDC_Gone\""}},
+        {"a map's enemies stand on its page's board",
+         "Maps/main/s1/MapDesign2.json",
+         [](Json& t) {
+             t["pageList"][0]["units"][0]["posI"] = {{"x", 5}, {"y", 1}};
+             t["pageList"][0]["units"][1]["posI"] = {{"x", 3}, {"y", -1}};
+         },
+         {kMap2 + ": pageList[0].units[0].posI: (5, 1) is off the page's 5×5 board",
+          kMap2 + ": pageList[0].units[1].posI: (3, -1) is off the page's 5×5 board"}},
+        {"a map's enemies start with hit points",
+         "Maps/main/s1/MapDesign2.json",
+         [](Json& t) { t["pageList"][0]["mHpBaseValue"] = 0.5; },
+         {kMap2 + ": pageList[0].units[0].enemyCache: the enemy starts with 0 hit points "
+                  "(LREnemy._hpRate 1 × mHpBaseValue 0.5); it needs at least 1",
+          kMap2 + ": pageList[0].units[1].enemyCache: the enemy starts with 0 hit points "
+                  "(LREnemy._hpRate 1 × mHpBaseValue 0.5); it needs at least 1"}},
         {"a map has a page",
          "Maps/main/s1/MapDesign2.json",
          [](Json& t) { t["pageList"] = Json::array(); },

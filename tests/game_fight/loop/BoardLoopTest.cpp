@@ -93,4 +93,22 @@ TEST_F(BoardLoopTest, ThePageOfTheSaveChoosesTheBoardSize) {
     EXPECT_EQ(process().fightSign(), State::Over);
 }
 
+// 2-1's one enemy revives once: its first death books it dead but not truly, so the board goes
+// on; 2.5 s later (no animator) it stands again, and its second death wins.
+TEST_F(BoardLoopTest, AnEnemyThatRevivesWinsOnlyAtItsLastDeath) {
+    Play(2, 1, 0);
+    ASSERT_EQ(StepUntil(State::Fighting, 64), 32);
+    const std::shared_ptr<EnemyUnit> enemy = board().aliveList().at(0);
+    Kill(enemy);
+    EXPECT_FALSE(board().IsEmyAllDead());
+    Step(159);
+    EXPECT_EQ(process().fightSign(), State::Fighting);
+    EXPECT_TRUE(board().aliveList().empty());
+    Step();  // 2.5 s
+    ASSERT_EQ(board().aliveList().size(), 1u);
+    EXPECT_EQ(enemy->HpValue(), enemy->mMaxHp);
+    Kill(enemy);
+    EXPECT_EQ(process().fightSign(), State::Over);
+}
+
 }  // namespace

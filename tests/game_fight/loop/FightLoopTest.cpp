@@ -214,7 +214,8 @@ TEST_F(FightLoopTest, TheChallengeFailsWhenItsTimeRunsOut) {
     journal_.Take();
 
     EXPECT_EQ(StepUntil(State::Fighting, 64), 4 + 32);
-    EXPECT_EQ(Only("sound"), Lines{"sound " + std::string(SoundConst::UI_Challenge_Start)});
+    EXPECT_EQ(Only("sound event:/UI/"),
+              Lines{"sound " + std::string(SoundConst::UI_Challenge_Start)});
     // The countdown starts with Fighting: 60 s are 3840 frames.
     Step(3839);
     EXPECT_EQ(process().fightSign(), State::Fighting);

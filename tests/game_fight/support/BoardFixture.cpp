@@ -8,7 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/request/Interface.h"
+#include "game/data/global/MHGlobalData.h"
 #include "game/data/save/GameSaveMgr.h"
+#include "game/data/sound/SoundManager_FMod.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace game_fight_testing {
@@ -37,8 +39,9 @@ ordered_json Child(const std::string& name, float y) {
     return {{"name", name}, {"transform", {{"localPosition", {{"x", 0}, {"y", y}, {"z", 0}}}}}};
 }
 
-// An enemy template; `controller` empty for one without an animator.
-ordered_json EnemyTemplate(float hpRate, const std::string& controller) {
+// An enemy template; `controller` empty for one without an animator, `sound` for one that plays
+// nothing.
+ordered_json EnemyTemplate(float hpRate, const std::string& controller, const std::string& sound) {
     ordered_json render = {{"name", "Render"}, {"id", 2}};
     render["components"] = ordered_json::array({Sprite()});
     if (!controller.empty()) {
@@ -63,9 +66,9 @@ ordered_json EnemyTemplate(float hpRate, const std::string& controller) {
                  {"_rsiLight", 30},
                  {"mRenderObj", {{"ref", 2}}},
                  {"mSkeletonObj", {{"ref", 3}}},
-                 {"_sound_comeout", ""},
-                 {"_sound_behit", ""},
-                 {"_sound_dead", ""}}}}}},
+                 {"_sound_comeout", sound.empty() ? "" : sound + "_Appear"},
+                 {"_sound_behit", sound.empty() ? "" : sound + "_Hit"},
+                 {"_sound_dead", sound.empty() ? "" : sound + "_Dead"}}}}}},
             {"children", children}};
 }
 
@@ -89,16 +92,48 @@ void BoardFixture::SetUp() {
     engine::Application::SetPaths(root_, scratch / "data");
     ASSERT_TRUE(engine::PlayerPrefs::Open(scratch / "prefs.sqlite"));
     WriteContent();
+    BuildStage();
     BuildBoard();
 }
 
+void BoardFixture::BuildStage() {
+    auto audio = std::make_unique<platform::RecordingAudioEvents>();
+    mAudio = audio.get();
+    platform::AudioEvents::Install(std::move(audio));
+    mStage = std::make_unique<BoardStaticStage>();
+    mStage->Constructed();
+    mStage->AddModuleHandler(std::make_unique<MMonoCommon>())->Initialize(mStage.get());
+    auto* data = mStage->AddModuleHandler(std::make_unique<MHGlobalData>());
+    data->mSoundMgr =
+        engine::GameObject::Create("SoundManager_FMod")->AddComponent<SoundManager_FMod>();
+    Step();
+}
+
+std::vector<std::string> BoardFixture::Sounds() {
+    std::vector<std::string> started;
+    for (const std::string& line : mAudio->journal()) {
+        if (line.rfind("start ", 0) == 0) started.push_back(line.substr(6));
+    }
+    mAudio->ClearJournal();
+    return started;
+}
+
 void BoardFixture::TearDown() {
+    mStage.reset();
+    platform::AudioEvents::Install(nullptr);
     GameSaveMgr::ReleaseInstance();
     Interface::Clear();
     engine::PlayerPrefs::Close();
     EngineTest::TearDown();
     engine::Resources::UnloadAll();
     engine::Application::SetPaths({}, {});
+}
+
+void BoardFixture::UsePack() {
+    engine::Resources::UnloadAll();
+    root_ = std::filesystem::path(CF_SOURCE_DIR) / "assets";
+    engine::Application::SetPaths(root_,
+                                  std::filesystem::path(engine::Application::persistentDataPath()));
 }
 
 void BoardFixture::WriteFile(const std::string& relative, const std::string& contents) const {
@@ -119,9 +154,10 @@ void BoardFixture::WriteContent() const {
                {"clips",
                 {Clip("dh_rc", 0.5f, "Once"), Clip("dh_huxi", 1.0f, "Loop"),
                  Clip("dh_tc", 0.5f, "Once")}}});
-    WriteJson("Prefab/Enemy/Enemy_Test.json", EnemyTemplate(1.5f, "Animations/Test/Enemy_1s"));
-    WriteJson("Prefab/Enemy/Enemy_Slow.json", EnemyTemplate(1.5f, "Animations/Test/Enemy_3s"));
-    WriteJson("Prefab/Enemy/Enemy_Still.json", EnemyTemplate(1.0f, ""));
+    WriteJson("Prefab/Enemy/Enemy_Test.json",
+              EnemyTemplate(1.5f, "Animations/Test/Enemy_1s", "Test"));
+    WriteJson("Prefab/Enemy/Enemy_Slow.json", EnemyTemplate(1.5f, "Animations/Test/Enemy_3s", ""));
+    WriteJson("Prefab/Enemy/Enemy_Still.json", EnemyTemplate(1.0f, "", ""));
     WriteJson("Editor/EnemyEditorCache/emy_test.json", Entry("Enemy_Test"));
     WriteJson("Editor/EnemyEditorCache/emy_slow.json", Entry("Enemy_Slow"));
     WriteJson("Editor/EnemyEditorCache/emy_still.json", Entry("Enemy_Still"));

@@ -13,7 +13,11 @@
 //   emy_still  Enemy_Still  hit-point rate 1, no animator, no "hppos" or "hitpos"
 // Clips: "dh_huxi" loops (1 s); "dh_shouji" 0.25 s, "dh_si" 0.5 s, "dh_jineng" 0.75 s run once.
 // The remains ("Prefab/Utils/SkeletonBody") come out in 0.5 s, then idle; "dh_tc" takes 0.5 s.
-// Sound names are empty, so nothing is played.
+// Sounds: emy_test plays "Test_Appear", "Test_Hit" and "Test_Dead" under "event:/Monster/" on
+// recorded audio events (Sounds() lists what started); the other two have no sound names.
+//
+// A static stage of the test holds the routine host (MMonoCommon) and the global data module
+// with the sound manager, as the game's static stage does.
 
 #include <filesystem>
 #include <memory>
@@ -21,12 +25,21 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/frame/MMonoCommon.h"
+#include "framework/core/stage/StaticStageBase.h"
 #include "framework/core/values/Vector2I.h"
 #include "game/fight/board/uiFightEnemyZone.h"
+#include "platform/audio/RecordingAudioEvents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace game_fight_testing {
+
+class BoardStaticStage final : public StaticStageBase {
+public:
+    BoardStaticStage() : StaticStageBase("Static") {}
+    BOOST_DESCRIBE_CLASS(BoardStaticStage, (StaticStageBase), (), (), ())
+};
 
 // One unit of a test map: its cell, its enemy entry and, when not negative, a "BDC_Revive" buff.
 struct UnitSpec {
@@ -49,6 +62,9 @@ protected:
     };
     int WriteMap(const std::vector<PageSpec>& pages);
     void WriteFile(const std::string& relative, const std::string& contents) const;
+    // The content root becomes the game's own pack (assets/ of the source tree); nothing may be
+    // written then.
+    void UsePack();
     void WriteJson(const std::string& relative, const nlohmann::ordered_json& json) const;
 
     // Resets the board to the saved page of section 1, level `level`.
@@ -62,6 +78,8 @@ protected:
     static std::string Cells(const std::vector<EnemyGroup>& groups);
 
     std::shared_ptr<EnemyUnit> At(int x, int y) const { return zone->GetEnemyAtPos({x, y}); }
+    // The audio events started since the last call, in order.
+    std::vector<std::string> Sounds();
 
     uiFightEnemyZone* zone = nullptr;
     std::filesystem::path root_;
@@ -69,6 +87,9 @@ protected:
 
 private:
     int mNextLevel = 1;
+    std::unique_ptr<BoardStaticStage> mStage;
+    platform::RecordingAudioEvents* mAudio = nullptr;
+    void BuildStage();
     void WriteContent() const;
     void BuildBoard();
 };

@@ -92,6 +92,11 @@ protected:
     // once), all of the enemy "emy_fixture" (hit-point rate 1, no animator, the slime's
     // picture at half size).
     void UseFightFixtures();
+    // Ends the run and starts afresh, as a new test would: engine, content root, save, journal.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
     // Builds the scene and runs frames 1 and 2; the loop then waits in None for Play.
     void Launch();
     // The shell's first entry: the level into the save, the run level to the loop, Start.
