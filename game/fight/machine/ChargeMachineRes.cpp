@@ -13,12 +13,13 @@ CF_REFLECT(ChargeMachineRes);
 
 namespace {
 
-// The cells of type T on the direct children of the child named `rootName`, in child order.
+// The cells of type T on the direct children of the child named `rootName` (of the machine
+// itself when it has no such child), in child order.
 template <typename T>
 std::vector<engine::Ref<T>> CellsUnder(engine::Transform& machine, std::string_view rootName) {
     std::vector<engine::Ref<T>> cells;
-    engine::Transform* root = machine.Find(rootName);
-    if (!root) return cells;
+    engine::Transform* named = machine.Find(rootName);
+    engine::Transform* root = named ? named : &machine;
     for (int index = 0; index < root->childCount(); ++index) {
         if (T* cell = root->GetChild(index)->gameObject()->GetComponent<T>()) cells.push_back(cell);
     }

@@ -9,6 +9,9 @@
 //   SkillRoot/<cells>    mAllSkill, likewise with ChaSkillGrid
 //   mLineRoot/<lines>    mAllLines, one ChaLinkLine per link reachable from a weapon cell,
 //                        in the order ChaGridBase::CreatePath lists them from each weapon cell
+// A machine without "WeaponRoot" and "SkillRoot" keeps its cells as direct children of the run
+// root (the content pack's form, whose cell counts the level rewards read by row there); the
+// tool then takes them from those children, weapon cells and skill cells by their kind.
 // A line from A to B is a copy of "Prefab/ChargeFormation/OriCopy/LinkLine" starting at A's
 // radius and ending at B's (mWeaponRadius for weapon cells, else mSkillRadius), 0.01 in front of
 // the cells. The tool works on a machine in a scene (lines are made and destroyed at once).
@@ -40,7 +43,8 @@ public:
     // names no object carrying a ChargeMachineRes.
     static ChargeMachineRes* RunRootOf(const ChargeMachineTopStamp& stamp);
 
-    // The editor tool: the cell arrays from "WeaponRoot" and "SkillRoot", then doCreatePath.
+    // The editor tool: the cell arrays (from "WeaponRoot" and "SkillRoot", or the run root's own
+    // children), then doCreatePath.
     void AutoReset();
     // ClearPath, then one line per link, as above.
     void doCreatePath();

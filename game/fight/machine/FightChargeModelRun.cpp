@@ -9,6 +9,7 @@
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/fight/layout/MHChargeSystem.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 
 CF_REFLECT(FightChargeModelRun);
 
@@ -219,6 +220,11 @@ AssaultLinkUnit* FightChargeModelRun::GetLinkUnit(const ChaGridBase* from,
         if (link->from() == from && link->to() == to) return link.get();
     }
     return nullptr;
+}
+
+void FightChargeModelRun::ResetLevelBtn() {
+    MHHookFightSystem* fight = MHHookFightSystem::instance();
+    if (fight && fight->mProcessMgr) fight->mProcessMgr->BreakToReset();
 }
 
 bool FightChargeModelRun::FireAssault(AssaultChargeTray& tray) {

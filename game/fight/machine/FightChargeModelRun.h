@@ -58,6 +58,8 @@ public:
     int addAtks() const { return mAllAtks; }
     AssaultGridUnit* GetGridUnit(const ChaGridBase* cell) const;
     AssaultLinkUnit* GetLinkUnit(const ChaGridBase* from, const ChaGridBase* to) const;
+    // The reset button: the fight loop abandons the board (its BreakToReset).
+    void ResetLevelBtn();
     void NextLevelBtn() {}
     void LastLevelBtn() {}
 

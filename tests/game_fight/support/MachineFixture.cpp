@@ -101,18 +101,21 @@ Json Line(int id, const Json& from, const Json& to, Ids& ids) {
     Json fields{{"mRotateObj", Ref(rotate)},    {"mLineObj", Ref(line)}, {"mChargeImg", Ref(fill)},
                 {"mBreakEftRoot", Ref(breaks)}, {"mFromGrid", from},     {"mToGrid", to}};
     Json fillSprite{{"type", "SpriteRenderer"}, {"fields", {{"materials", {"Materials/Fill"}}}}};
-    return Json{
-        {"name", "Line" + std::to_string(id)},
-        {"id", id},
-        {"components", {{{"type", "ChaLinkLine"}, {"fields", fields}}}},
-        {"children",
-         {{{"name", "Rotate"},
-           {"id", rotate},
-           {"children",
-            {{{"name", "Line"},
-              {"id", line},
-              {"children", {{{"name", "Fill"}, {"id", fill}, {"components", {fillSprite}}}}}}}}},
-          {{"name", "Breaks"}, {"id", breaks}}}}};
+    return Json{{"name", "Line" + std::to_string(id)},
+                {"id", id},
+                {"components", {{{"type", "ChaLinkLine"}, {"fields", fields}}}},
+                {"children",
+                 {{{"name", "Rotate"},
+                   {"id", rotate},
+                   {"children",
+                    {{{"name", "Line"},
+                      {"id", line},
+                      {"children",
+                       {{{"name", "Fill"},
+                         {"id", fill},
+                         {"active", false},
+                         {"components", {fillSprite}}}}}}}}},
+                  {{"name", "Breaks"}, {"id", breaks}}}}};
 }
 
 }  // namespace
@@ -193,8 +196,25 @@ Json WeaponDefinition(const WeaponSpec& weapon) {
     return Json{{"components", {{{"type", "LR_WeaponCell"}, {"fields", fields}}}}};
 }
 
-Json WeaponModel() {
-    return Json{{"components", {{{"type", "LR_WeaponModel"}}}}};
+Json WeaponModel(const std::string& controller) {
+    Json model{{"components", {{{"type", "LR_WeaponModel"}}}}};
+    if (!controller.empty()) {
+        model["children"] = {
+            {{"name", "Body"},
+             {"components",
+              {Sprite(20), {{"type", "Animator"}, {"fields", {{"controller", controller}}}}}}}};
+    }
+    return model;
+}
+
+Json WeaponController(float onceSeconds) {
+    const auto clip = [](const char* name, float length, const char* mode) {
+        return Json{{"name", name}, {"length", length}, {"wrapMode", mode}};
+    };
+    return Json{{"name", "Weapon"},
+                {"clips",
+                 {clip("dh_huxi", 1.0f, "Loop"), clip("dh_rc", onceSeconds, "Once"),
+                  clip("dh_zhunbei", onceSeconds, "Once"), clip("dh_huxi2", 1.0f, "Loop")}}};
 }
 
 Json SkillDefinition(const SkillSpec& skill) {

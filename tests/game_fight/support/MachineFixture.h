@@ -6,8 +6,8 @@
 //
 // A fixture machine puts its cells under "WeaponRoot" (row 1) and "SkillRoot" (other rows), one
 // line per link of the cells' next lists (in cell order, then next order) under "LineRoot", each
-// line with its fill sprite on the material "Materials/Fill". Cells carry a box collider for
-// clicks; geometry is plain (one unit between columns and rows).
+// line with its fill sprite on the material "Materials/Fill", hidden as the editor tool leaves it.
+// Cells carry a box collider for clicks; geometry is plain (one unit between columns and rows).
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -58,7 +58,11 @@ Json MachineTemplate(const MachineSpec& machine);
 Json LinkLineTemplate();
 Json FillMaterial();
 Json WeaponDefinition(const WeaponSpec& weapon);
-Json WeaponModel();
+// A weapon model; with a controller path, its animator sits on the child "Body".
+Json WeaponModel(const std::string& controller = "");
+// The weapon states' clips: dh_rc and dh_zhunbei play once (`onceSeconds`), dh_huxi and
+// dh_huxi2 loop.
+Json WeaponController(float onceSeconds);
 Json SkillDefinition(const SkillSpec& skill);
 Json AffixTable(const std::vector<AffixRow>& rows);
 
