@@ -3,12 +3,12 @@
 #include <array>
 
 #include "engine/log/Debug.h"
-#include "framework/core/frame/MMonoCommon.h"
 #include "framework/utils/ex/Ex_GameObject.h"
 #include "framework/utils/geometry/ToolGraph.h"
 #include "game/data/factory/GameTool_CreateFactory.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/enemy/LREnemy.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 
 namespace {
 
@@ -58,13 +58,14 @@ void EnemyUnit::EnemyDead() {
     if (mResRoot) mResRoot->PlayDead();
     Ex_GameObject::to(mHpBar, false);
     if (_reviveCount <= 0) return;
-    MMonoCommon* host = MMonoCommon::instance();
-    if (!host) {
+    // A fight routine, so that breaking the board off stops the revive.
+    MHHookFightSystem* fight = MHHookFightSystem::instance();
+    if (!fight || !fight->mProcessMgr) {
         engine::Debug::LogError("EnemyUnit " + mPos.ToString() +
-                                ": no routine host runs its revive; it stays dead");
+                                ": no fight loop runs its revive; it stays dead");
         return;
     }
-    host->startCoroutine(Revive_Execute(weak_from_this()));
+    fight->mProcessMgr->StartFightCoroutine(Revive_Execute(weak_from_this()));
 }
 
 void EnemyUnit::EnemyRevive() {

@@ -9,7 +9,8 @@
 // (EnemyRevive). While a revive is pending the enemy is neither alive nor truly dead. Once its
 // object is gone (the board was reset, the scene went) it counts as truly dead and never alive.
 //
-// The revive (Revive_Execute, a fight routine) takes max(2.5 s, t) of scaled time from the
+// The revive (Revive_Execute, a fight routine: hookFightSysProcess.StartFightCoroutine, so that a
+// break stops it) takes max(2.5 s, t) of scaled time from the
 // death, t the length of the come-out clip "dh_rc" (0 without an animator or without the clip):
 // it waits max(2.5 - t, 0) s, sends the remains off ("dh_tc"), shows the picture again and plays
 // the come-out clip, waits t s, then has the board book the revive (uiFightEnemyZone.EmyRevive,

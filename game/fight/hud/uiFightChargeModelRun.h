@@ -5,6 +5,25 @@
 // challenge buttons with the challenge countdown. The fight loop refreshes it at every Ready
 // (Reset); between refreshes only the countdown, the money and the coin effect change.
 //
+// The refresh (UpdateUILevelInfo) reads the loop (R its run level, its challenge mode, its last
+// time) and the save's farthest level I:
+//   the challenge button and the countdown hidden; stars s = 0, multiplier m = 1
+//   R is the farthest level, its map loaded: mOldShowRoot hidden, p = clamp01(I.mExps /
+//     expValue) on the bar and as "(int)(p × 100)%";
+//     every level done (I.mState != 0): only mOldShowRoot shows (no bar, stars, button, count)
+//     else: challenge mode: only the countdown (UpdateCDInfo); outside it: the bar and the
+//       stars, and the challenge button once p >= 1
+//     (s, m) of I.mSepLevel (GameTool_Vals::GetLevelSpeedData)
+//   R is not the farthest: no bar or stars, mOldShowRoot shown, (s, m) = (3, 2.0)
+//   the three titles "第{level}关"; SetStar(s); "经验x<size=40>{m, one decimal}</size>"; the
+//   counter at the money; the two time texts "关卡时间:{last time, one decimal}s" shown when a
+//   board was won (last time above 0), else hidden.
+// UpdateCDInfo, with T the loop's MaxCDTime and t its runTime: the countdown bar's fill is
+// 1 - t / T and its text T × (1 - t / T) with one decimal and "s"; it runs every frame while
+// challenge mode is on. The reset button calls the loop's BreakToReset, the challenge button
+// its HandleBreakChallengeReset (bound by name in the template: "ResetLevelBtn",
+// "ChallengeLevelBtn"). Without the fight module nothing of the loop is read or called.
+//
 // Money: the counter (GlodDltNumber, a UIDltNumber) shows its shown value through the money
 // text ("ToolCore::ValueShortUnit" of its whole part, 2 decimals). Every money change on the
 // stage's bus (Event_UI_MoneyChangeEvent) and every refresh set it with SetValue(money, 0): the
@@ -19,6 +38,10 @@
 //
 // When created it hides the effect template; the listener is registered at the first refresh
 // and removed when the panel is destroyed.
+//
+// The panel's canvas stands in front of the fight camera (a screen-space-camera canvas): every
+// refresh gives a canvas of that mode without a camera the fight camera's (GameFightCameraMgr::
+// Global), so that the gold icon's world position is where the coins seen by that camera fly.
 
 #include <boost/describe/class.hpp>
 #include <memory>
@@ -63,6 +86,10 @@ public:
     UIDltNumber& GlodDltNumber();
     bool misInit = false;
 
+    // The full refresh, at every Ready.
+    void Reset();
+    void UpdateUILevelInfo();
+    void UpdateCDInfo();
     // The i-th star shows "yes" when i < n, "no" otherwise.
     void SetStar(int _count);
     void ShowGlodChange(UIDltNumber& _number);
@@ -70,6 +97,11 @@ public:
     void PlayCoinHitEft();
     // Shows or hides the progress-bar and star groups together.
     void SwitchProcessOrNextBtn(bool _isShow);
+    // "关卡{section}-{level}" of the run, then ",关卡经验:" and the speed of the last time when a
+    // board was won, then `_text`, into mLevelRateTxt.
+    void SetLevelRateTxt(const std::string& _text);
+    void ResetLevelBtn();
+    void ChallengeLevelBtn();
 
     void ListEventMethods(EventMethodList& methods) override;
 
@@ -79,11 +111,13 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     // The counter at the player's money in one step (SetValue(money, 0)).
     void FollowMoney();
+    void BindCanvasCamera();
 
     std::unique_ptr<UIDltNumber> mGlodDltNumber;
 

@@ -33,10 +33,13 @@ void MHHookFightSystem::Init() {
         if (!mEnemyZone)
             engine::Debug::LogError(std::string("MHHookFightSystem: no enemy board on \"") +
                                     kBoardName + "\" under the fight root");
+        muiFight = Ex_GameObject::FindComponentInChild<uiFightChargeModelRun>(root, kHudName);
     }
     if (mEnemyZone) mEnemyZone->Init();
     mProcessMgr = std::make_shared<hookFightSysProcess>();
     mProcessMgr->Init(*this);
+    mLightMgr = std::make_unique<LightMgr>();
+    mLightMgr->Init();
     std::weak_ptr<hookFightSysProcess> process = mProcessMgr;
     TimeInterface::AddFrame([process](TimeTick& tick) {
         if (const auto live = process.lock())
@@ -49,5 +52,6 @@ void MHHookFightSystem::Init() {
 void MHHookFightSystem::Destory() {
     ModuleHandlerBase::Destory();
     if (mProcessMgr) mProcessMgr->Destory();
+    if (mLightMgr) mLightMgr->Destory();
     EventInterface::UnRegistEventListener(this);
 }

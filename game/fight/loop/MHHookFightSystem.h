@@ -23,6 +23,8 @@
 #include "engine/scene/Ref.h"
 #include "framework/core/stage/ModuleHandlerBase.h"
 #include "game/fight/board/uiFightEnemyZone.h"
+#include "game/fight/hud/uiFightChargeModelRun.h"
+#include "game/fight/light/LightMgr.h"
 #include "game/fight/loop/hookFightSysProcess.h"
 
 class MHHookFightSystem : public ModuleHandlerBase {
@@ -36,6 +38,10 @@ public:
 
     // The enemy board of "FightUpZone".
     engine::Ref<uiFightEnemyZone> mEnemyZone;
+    // The fight HUD of "FightDownUICanvas".
+    engine::Ref<uiFightChargeModelRun> muiFight;
+    // The fight's light listener, on the stage's bus from Init to Destory.
+    std::unique_ptr<LightMgr> mLightMgr;
     // Shared with the loop's tick, which holds it weakly.
     std::shared_ptr<hookFightSysProcess> mProcessMgr;
 

@@ -23,6 +23,7 @@ hookFightSysProcess::~hookFightSysProcess() {
 
 void hookFightSysProcess::Init(MHHookFightSystem& handler) {
     mEnemyZone = handler.mEnemyZone;
+    muiFight = handler.muiFight;
     eFightSign = ehookFightProcess::None;
     EventInterface::RegistEventListener(this);
     mLastTime = -1.0f;
@@ -162,10 +163,9 @@ void hookFightSysProcess::Destory() {
 
 void hookFightSysProcess::FightToReady() {
     eFightSign = ehookFightProcess::Ready;
-    if (mEnemyZone) {
-        mEnemyZone->SetRoom(mRunLevelTray);
-        mEnemyZone->ResetEnemy(mRunLevelTray);
-    }
+    if (mEnemyZone) mEnemyZone->SetRoom(mRunLevelTray);
+    if (muiFight) muiFight->Reset();
+    if (mEnemyZone) mEnemyZone->ResetEnemy(mRunLevelTray);
     mCountTime = 0.0f;
     mPlayingTime = 0.0f;
 }

@@ -64,6 +64,7 @@
 #include "game/data/save/LevelSaveStruct.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/enemy/Event_Game_EmtDeadEvent.h"
+#include "game/fight/hud/uiFightChargeModelRun.h"
 #include "game/fight/loop/ehookFightProcess.h"
 
 class MapDesign;
@@ -154,6 +155,7 @@ private:
     ehookFightProcess eFightSign = ehookFightProcess::None;
     // Copied from the module at Init; empty when the fight root has none.
     engine::Ref<uiFightEnemyZone> mEnemyZone;
+    engine::Ref<uiFightChargeModelRun> muiFight;
     std::vector<engine::Coroutine> mAllCoroutines;
     float mCountTime = 0.0f;
     float mPlayingTime = 0.0f;

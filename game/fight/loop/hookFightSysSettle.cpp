@@ -29,6 +29,7 @@ void hookFightSysProcess::FightToWin() {
     if (GameTool_DropOut::CreateLootsLevelWin(mLastLevelTray)) mNeedUpdateWeapons = true;
     if (mNeedUpdateWeapons) RefreshBagPages();
     GameSaveMgr::Instance().SaveAll();
+    if (mEnemyZone && mEnemyZone->mStuffMgr) mEnemyZone->mStuffMgr->StartToCollect(1.0f);
     EventInterface::BroadCastEvent<Event_UI_MoneyChangeEvent>();
     _OverWaitTime = kWinOverTime;
     _isCDMode = false;

@@ -6,6 +6,7 @@
 #include "framework/utils/motion/TweenMotion_BezierMoves.h"
 #include "framework/utils/motion/TweenMotion_ListMotions.h"
 #include "framework/utils/tween/EaseType.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 
 CF_REFLECT(GroundLoot);
 
@@ -41,6 +42,8 @@ void GroundLoot::EnableTrilRoot(bool _isEnable) {
 
 void GroundLoot::Arrive() {
     if (mCutNumber) mCutNumber->Trigger();
+    MHHookFightSystem* fight = MHHookFightSystem::instance();
+    if (fight && fight->muiFight) fight->muiFight->PlayCoinHitEft();
     if (mSpr) mSpr->gameObject()->SetActive(false);
     if (mTrilRoot) ToolEffectPlay::StopEffectAndDestory(mTrilRoot, kLinger);
 }

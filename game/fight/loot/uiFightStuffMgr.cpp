@@ -10,6 +10,7 @@
 #include "game/data/save/GameSave_Common.h"
 #include "game/data/sound/GameTool_Sound.h"
 #include "game/fight/hud/uiFightChargeModelRun.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/views/FightViewRes.h"
 
 CF_REFLECT(uiFightStuffMgr);
@@ -34,6 +35,11 @@ void uiFightStuffMgr::CreateGlod(Vector3 orgPos) {
         dropped->ComeOut(Vector3(orgPos.x + step.x, orgPos.y, orgPos.z + step.y), kComeOutTime);
         mLoots.emplace_back(dropped);
     }
+}
+
+void uiFightStuffMgr::StartToCollect(float _time) {
+    MHHookFightSystem* fight = MHHookFightSystem::instance();
+    if (fight && fight->muiFight) StartToCollect(_time, *fight->muiFight);
 }
 
 void uiFightStuffMgr::StartToCollect(float _time, uiFightChargeModelRun& _hud) {

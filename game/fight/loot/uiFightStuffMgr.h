@@ -42,7 +42,9 @@ public:
     std::vector<engine::Ref<GroundLoot>> mLoots;
 
     void CreateGlod(engine::Vector3 orgPos);
-    // To the HUD's coin anchor and counter.
+    // To the fight module's HUD (MHHookFightSystem::muiFight).
+    void StartToCollect(float _time);
+    // To that HUD's coin anchor and counter.
     void StartToCollect(float _time, uiFightChargeModelRun& _hud);
     void ClearAll();
 

@@ -10,18 +10,6 @@
 #include "game/fight/run/AssailantAtkRun.h"
 #include "game/fight/run/AssailantEmitterRun.h"
 
-Assailantvessel::Assailantvessel(const std::shared_ptr<AssailantPipe>& pipe,
-                                 AssaultChargeTray* tray, engine::Ref<ChaGridBase> cell,
-                                 const std::shared_ptr<ChaGridRunCache>& runCache,
-                                 AssaultLinkUnit* linkUnit)
-    : mParentChargeTray(tray),
-      mParentPipe(pipe),
-      mLinkUnit(linkUnit),
-      mRunCache(runCache),
-      mChaGrid(std::move(cell)) {
-    if (pipe) mHitCount = pipe->mHitCounter->AddAdditionValue(0);
-}
-
 void Assailantvessel::Update() {
     // By index: a rule's tick may pack runs into this vessel.
     for (std::size_t i = 0; i < mRunList.size(); ++i) {

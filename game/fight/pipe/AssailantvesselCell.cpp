@@ -69,6 +69,19 @@ void FindAtkParents(const Assailantvessel& walked, Assailantvessel& seeker, Visi
 
 }  // namespace
 
+Assailantvessel::Assailantvessel(const std::shared_ptr<AssailantPipe>& pipe,
+                                 AssaultChargeTray* tray, engine::Ref<ChaGridBase> cell,
+                                 const std::shared_ptr<ChaGridRunCache>& runCache,
+                                 AssaultLinkUnit* linkUnit)
+    : mParentChargeTray(tray),
+      mParentPipe(pipe),
+      mLinkUnit(linkUnit),
+      mRunCache(runCache),
+      mChaGrid(std::move(cell)) {
+    if (mChaGrid) mGridType = mChaGrid->type();
+    if (pipe) mHitCount = pipe->mHitCounter->AddAdditionValue(0);
+}
+
 LRA_AtkerRoot* Assailantvessel::GetAbility() const {
     LRA_AtkerRoot* ability = mChaGrid ? mChaGrid->GetAtkerRoot() : nullptr;
     if (!ability) {
@@ -152,7 +165,7 @@ void Assailantvessel::AddAtkRun(const std::shared_ptr<AssailantAtkRun>& _atkfrom
     const int runs = static_cast<int>(mRunList.size());
     if (mHitCount) mHitCount->value(runs);
     if (!IsSkillCell()) return;
-    auto* skillGrid = dynamic_cast<ChaSkillGrid*>(mChaGrid.get());
+    const engine::Ref<ChaSkillGrid> skillGrid = mChaGrid.As<ChaSkillGrid>();
     if (mParentChargeTray && skillGrid) {
         mParentChargeTray->GetGridHitUnit(*skillGrid).mvalue->value(runs);
     }

@@ -5,6 +5,10 @@
 #include "engine/core/Random.h"
 #include "game/fight/search/GameTool_Battle.h"
 
+eDirectionType GameTool_Battle::GetEnemyDirect(const EnemyUnit& _from, const EnemyUnit& _to) {
+    return GetEnemyDirect(_from.mPos, _to.mPos);
+}
+
 eDirectionType GameTool_Battle::GetEnemyDirect(Vector2I _from, Vector2I _to) {
     if (_to.x > _from.x) return eDirectionType::Right;
     if (_to.x < _from.x) return eDirectionType::Left;

@@ -145,6 +145,19 @@ TEST_F(EnemyReviveTest, ADeathOrRevivalBookedTwiceIsRefusedWithOneLine) {
                "revive is booked"}));
 }
 
+TEST_F(EnemyReviveTest, ARevivalIsAFightRoutineThatABreakStops) {
+    Page({false, 10, {{{2, 2}, "emy_test", 1.0f}}});
+    const auto enemy = KillAt(2, 2);
+    ASSERT_EQ(fight().fightCoroutines().size(), 1u);
+    Step(100);
+    fight().StopAllCoroutine();
+    Step(200);
+    EXPECT_FALSE(enemy->isAlive());
+    EXPECT_FALSE(enemy->isTrueDead());
+    EXPECT_EQ(Cells(zone->deadList()), "(2, 2)");
+    EXPECT_TRUE(log_.errors().empty());
+}
+
 TEST_F(EnemyReviveTest, AResetDuringAPendingRevivalEndsItQuietly) {
     Page({false, 10, {{{2, 2}, "emy_test", 3.0f}}});
     const std::weak_ptr<EnemyUnit> enemy = KillAt(2, 2);

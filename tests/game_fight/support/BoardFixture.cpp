@@ -80,6 +80,14 @@ ordered_json Entry(const std::string& enemy) {
 
 }  // namespace
 
+void FightModuleStand::GetCurrent(IT_Stage_GetMoudleHandler& r) {
+    if (r.mWantedType == &engine::TypeOf<MHHookFightSystem>()) r.mInterface = &mFight;
+}
+
+void FightModuleStand::ListInterfaceMethods(InterfaceMethodList& methods) {
+    methods.AddGeneric<&FightModuleStand::GetCurrent>();
+}
+
 void BoardFixture::SetUp() {
     EngineTest::SetUp();
     Interface::Clear();
@@ -106,6 +114,9 @@ void BoardFixture::BuildStage() {
     auto* data = mStage->AddModuleHandler(std::make_unique<MHGlobalData>());
     data->mSoundMgr =
         engine::GameObject::Create("SoundManager_FMod")->AddComponent<SoundManager_FMod>();
+    mFightStand = std::make_unique<FightModuleStand>();
+    mFightStand->mFight.mProcessMgr = std::make_shared<hookFightSysProcess>();
+    Interface::RegisterInterface(mFightStand.get());
     Step();
 }
 
@@ -120,6 +131,7 @@ std::vector<std::string> BoardFixture::Sounds() {
 
 void BoardFixture::TearDown() {
     mStage.reset();
+    mFightStand.reset();
     platform::AudioEvents::Install(nullptr);
     GameSaveMgr::ReleaseInstance();
     Interface::Clear();
@@ -161,14 +173,23 @@ void BoardFixture::WriteContent() const {
     WriteJson("Editor/EnemyEditorCache/emy_test.json", Entry("Enemy_Test"));
     WriteJson("Editor/EnemyEditorCache/emy_slow.json", Entry("Enemy_Slow"));
     WriteJson("Editor/EnemyEditorCache/emy_still.json", Entry("Enemy_Still"));
-    WriteJson("Prefab/Utils/EmyHeartHp.json", {{"components", {Sprite()}}});
+    WriteJson("Prefab/Utils/EmyHeartHp.json",
+              {{"components", {{{"type", "EmyHeartHp"}, {"fields", {{"mHeartHp", {{"ref", 1}}}}}}}},
+               {"children",
+                {{{"name", "Heart"},
+                  {"id", 1},
+                  {"children", {{{"name", "bar"}, {"components", {Sprite()}}}}}}}}});
     WriteJson(
         "Prefab/Utils/SkeletonBody.json",
         {{"components",
           {Sprite(),
            {{"type", "Animator"}, {"fields", {{"controller", "Animations/Test/Remains"}}}}}}});
-    WriteJson("Prefab/Room/Room1_1.json", ordered_json::object());
-    WriteJson("Prefab/Room/Room1_2.json", ordered_json::object());
+    for (const int sub : {1, 2}) {
+        WriteJson(
+            "Prefab/Room/Room1_" + std::to_string(sub) + ".json",
+            {{"components",
+              {{{"type", "StageRoom"}, {"fields", {{"mMapIndex", 1}, {"mSubIndex", sub}}}}}}});
+    }
 }
 
 int BoardFixture::WriteMap(const std::vector<PageSpec>& pages) {

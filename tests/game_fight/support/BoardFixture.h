@@ -17,7 +17,9 @@
 // recorded audio events (Sounds() lists what started); the other two have no sound names.
 //
 // A static stage of the test holds the routine host (MMonoCommon) and the global data module
-// with the sound manager, as the game's static stage does.
+// with the sound manager, as the game's static stage does; the game stage's module lookup is
+// answered with a fight module that holds only its loop (fight()), which runs the revives as
+// fight routines and is never started.
 
 #include <filesystem>
 #include <memory>
@@ -26,9 +28,12 @@
 #include <vector>
 
 #include "framework/core/frame/MMonoCommon.h"
+#include "framework/core/request/InterfaceMethods.h"
+#include "framework/core/stage/StageRequests.h"
 #include "framework/core/stage/StaticStageBase.h"
 #include "framework/core/values/Vector2I.h"
 #include "game/fight/board/uiFightEnemyZone.h"
+#include "game/fight/loop/MHHookFightSystem.h"
 #include "platform/audio/RecordingAudioEvents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -46,6 +51,15 @@ struct UnitSpec {
     Vector2I pos;
     std::string kind = "emy_test";
     float revive = -1.0f;
+};
+
+// Answers the game stage's module lookup with the fight module.
+class FightModuleStand : public IInterfaceObject {
+public:
+    MHHookFightSystem mFight;
+
+    void GetCurrent(IT_Stage_GetMoudleHandler& r);
+    void ListInterfaceMethods(InterfaceMethodList& methods) override;
 };
 
 class BoardFixture : public testing_support::EngineTest {
@@ -78,6 +92,7 @@ protected:
     static std::string Cells(const std::vector<EnemyGroup>& groups);
 
     std::shared_ptr<EnemyUnit> At(int x, int y) const { return zone->GetEnemyAtPos({x, y}); }
+    hookFightSysProcess& fight() { return *mFightStand->mFight.mProcessMgr; }
     // The audio events started since the last call, in order.
     std::vector<std::string> Sounds();
 
@@ -88,6 +103,7 @@ protected:
 private:
     int mNextLevel = 1;
     std::unique_ptr<BoardStaticStage> mStage;
+    std::unique_ptr<FightModuleStand> mFightStand;
     platform::RecordingAudioEvents* mAudio = nullptr;
     void BuildStage();
     void WriteContent() const;
