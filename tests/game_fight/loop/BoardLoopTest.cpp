@@ -114,4 +114,22 @@ TEST_F(BoardLoopTest, AnEnemyThatRevivesWinsOnlyAtItsLastDeath) {
     EXPECT_EQ(process().fightSign(), State::Over);
 }
 
+// The revive is a fight routine: a break stops it, and the next board starts whole.
+TEST_F(BoardLoopTest, ABreakStopsAPendingRevive) {
+    Play(2, 1, 0);
+    ASSERT_EQ(StepUntil(State::Fighting, 64), 32);
+    const std::shared_ptr<EnemyUnit> enemy = board().aliveList().at(0);
+    Kill(enemy);
+    ASSERT_EQ(process().fightCoroutines().size(), 1u);
+    const engine::Coroutine revive = process().fightCoroutines().front();
+    Step(40);
+    process().BreakToReset();
+    EXPECT_FALSE(revive);
+    EXPECT_TRUE(process().fightCoroutines().empty());
+    EXPECT_EQ(enemy->ReviveCount(), 1);
+    EXPECT_EQ(StepUntil(State::Fighting, 64), 36);
+    ASSERT_EQ(board().aliveList().size(), 1u);
+    EXPECT_NE(board().aliveList()[0], enemy);
+}
+
 }  // namespace

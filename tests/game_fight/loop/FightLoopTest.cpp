@@ -214,8 +214,9 @@ TEST_F(FightLoopTest, TheChallengeFailsWhenItsTimeRunsOut) {
     journal_.Take();
 
     EXPECT_EQ(StepUntil(State::Fighting, 64), 4 + 32);
-    EXPECT_EQ(Only("sound event:/UI/"),
-              Lines{"sound " + std::string(SoundConst::UI_Challenge_Start)});
+    // The level's slime comes out in Ready; the challenge starts with Fighting.
+    EXPECT_EQ(Only("sound"), (Lines{"sound event:/Monster/Monster_1_Appear",
+                                    "sound " + std::string(SoundConst::UI_Challenge_Start)}));
     // The countdown starts with Fighting: 60 s are 3840 frames.
     Step(3839);
     EXPECT_EQ(process().fightSign(), State::Fighting);
