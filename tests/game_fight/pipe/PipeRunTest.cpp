@@ -1,11 +1,15 @@
 // A pipe's run and end on the manager's ticks at 1/64 s: the start on the first tick after it
 // was built, the 0.5 s grace gathered only on all-over ticks (0.3 s, a busy spell, 0.2 s more),
 // a weapon whose ability started no animation ending by that grace, one whose animation never
-// ends waiting for Clear, and an ended vessel refusing runs, triggers, appends and results.
+// ends waiting for Clear, an ended vessel refusing runs, triggers, appends and results, and the
+// link units of skill cells told at the first trigger and, for those never triggered, at the end.
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
+#include "framework/utils/effect/EffectPlayTraySingle.h"
 #include "game/data/formula/GameTool_Vals.h"
+#include "game/fight/charge/AssaultLinkUnit.h"
 #include "game/fight/pipe/Assailantvessel.h"
 #include "game/fight/run/AssailantAtkRun.h"
 #include "game/fight/run/AssailantDamageResult.h"
@@ -123,6 +127,45 @@ TEST_F(PipeRunTest, AnEndedVesselRefusesEverything) {
     EXPECT_TRUE(weapon->_dmgList.empty());
     EXPECT_TRUE(skill->mAppendList.empty());
     EXPECT_TRUE(hooks_.empty());
+}
+
+// An effect of a skill cell that the test can see played: hidden until its tray plays it.
+engine::Ref<engine::GameObject> Effect(const std::string& name) {
+    engine::GameObject* effect = engine::GameObject::Create(name);
+    effect->AddComponent<EffectPlayTraySingle>();
+    effect->SetActive(false);
+    return effect;
+}
+
+TEST_F(PipeRunTest, AtItsEndAnUntriggeredSkillCellShowsItsMissUnlessItIsAnAssist) {
+    ChaWeaponGrid& w = Weapon("W");
+    ChaSkillGrid& fired = Skill("Fired");
+    ChaSkillGrid& missed = Skill("Missed");
+    ChaSkillGrid& assist = Skill("Assist", eAbilityConfigType::Assist);
+    AssailantPipeParts parts;
+    parts.mWeapon = {&w, w.sharedRunData(), nullptr, 0};
+    std::vector<std::unique_ptr<AssaultLinkUnit>> links;
+    for (ChaSkillGrid* cell : {&fired, &missed, &assist}) {
+        cell->mActiveEft = Effect(cell->gameObject()->name() + " active");
+        cell->mUnhitEft = Effect(cell->gameObject()->name() + " miss");
+        Link(w, *cell);
+        links.push_back(std::make_unique<AssaultLinkUnit>(&w, cell, nullptr, nullptr));
+        parts.mRunPath.push_back(links.back().get());
+        parts.mSkills.push_back({cell, cell->sharedRunData(), links.back().get(), 1});
+    }
+    const auto pipe = mgr_.AddPipe(parts);
+    VesselOf(*pipe, fired)->Trigger(nullptr);
+    EXPECT_TRUE(fired.mActiveEft->activeSelf());
+    fired.mActiveEft->SetActive(false);
+    VesselOf(*pipe, fired)->Trigger(nullptr);  // the link is activated at the first trigger only
+    EXPECT_FALSE(fired.mActiveEft->activeSelf());
+    EXPECT_TRUE(pipe->hasLinkUnit(&w, &missed));
+    EXPECT_FALSE(pipe->hasLinkUnit(&missed, &w));
+    mgr_.Clear();
+    EXPECT_FALSE(fired.mUnhitEft->activeSelf());
+    EXPECT_TRUE(missed.mUnhitEft->activeSelf());
+    EXPECT_FALSE(assist.mUnhitEft->activeSelf());
+    EXPECT_EQ(VesselOf(*pipe, missed), nullptr);  // the pipe let its vessels go
 }
 
 }  // namespace

@@ -193,4 +193,22 @@ TEST_F(HitRuleTest, ARoundAddsItsExtraHitOnAnAliveNeighbour) {
     EXPECT_EQ(weapon->mRunList.size(), 3u);
 }
 
+TEST_F(HitRuleTest, AHitWhosePipeWasClearedFindsNothingToDo) {
+    WeaponPipe(1);
+    const auto target = Enemy(2, 2);
+    const auto rule = std::make_shared<ARW_DefultNoTrack>();
+    rule->mTarget = target;
+    const std::weak_ptr<Assailantvessel> weapon = Vessel("W");
+    GameTool_Vals::PackAssailantAtkRun(weapon.lock(), rule, target, nullptr);
+    Step(2);
+    mgr_.Clear();  // a won board: the pipes go, their routines run on
+    pipe_.reset();
+    trays_.clear();
+    EXPECT_TRUE(weapon.expired());
+    Step(4);
+    EXPECT_TRUE(rule->IsOver());
+    EXPECT_EQ(target->mHp, 100);
+    EXPECT_EQ(Triggers("S1"), 0);
+}
+
 }  // namespace
