@@ -77,5 +77,20 @@ TEST_F(MHMessageSystemTest, TheFightsTopMessageRequestIsQueued) {
     EXPECT_EQ(screens_.Take(), Lines{"top 胜利!进入下一关:1-2"});
 }
 
+// The stand-ins of the screens log each message and hide its popup at the next timer step, so
+// the queue goes on one message at a time.
+TEST_F(MHMessageSystemTest, WithTheStandInsEveryMessageIsLoggedInTurn) {
+    ScreenPorts::UseStandIns();
+    log_.clear();
+    messages_->Message("一");
+    messages_->Message_LevelSpeed(3);
+    messages_->Message("二");
+    EXPECT_EQ(log_.messages(), Lines{"Screens: top message 一"});
+    Step(12);
+    EXPECT_EQ(log_.messages(), (Lines{"Screens: top message 一", "Screens: level speed 3 stars",
+                                      "Screens: top message 二"}));
+    EXPECT_TRUE(messages_->waiting().empty());
+}
+
 }  // namespace
 }  // namespace shell_testing
