@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -16,21 +15,14 @@
 #include "game/fight/enemyskill/ESA_Revive.h"
 #include "game/fight/enemyskill/ESA_SelfDeadBoom.h"
 #include "tests/game_fight/support/FightStageFixture.h"
+#include "tests/game_fight/support/OnePageMap.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Lines = std::vector<std::string>;
 using State = ehookFightProcess;
 using testing_support::ScriptedRandom;
-
-struct Unit {
-    int x;
-    int y;
-    const char* kind;  // the catalogue entry
-    float revive = -1.0f;
-};
 
 class EnemySkillTest : public fight_testing::FightStageFixture {
 protected:
@@ -40,30 +32,8 @@ protected:
     }
     // A map of one 5×5 page at section 1, level 3 (hit-point base 100), launched and played
     // until the last frame of Ready: fighting begins, and the skills are made, in the next.
-    void PlayPage(const std::vector<Unit>& units) {
-        Json list = Json::array();
-        for (const Unit& unit : units) {
-            Json buffs = Json::array();
-            if (unit.revive >= 0.0f)
-                buffs.push_back({{"_buffName", "BDC_Revive"}, {"_value", unit.revive}});
-            list.push_back({{"posI", {{"x", unit.x}, {"y", unit.y}}},
-                            {"enemyCache", unit.kind},
-                            {"connectValue", 0},
-                            {"buffs", buffs}});
-        }
-        const Json map = {{"mapDesignType", "Main"},
-                          {"sectionIndex", 1},
-                          {"mapIndex", 3},
-                          {"combatCorrect", 1},
-                          {"expValue", 300},
-                          {"currency", 10},
-                          {"evaluates", {15, 30, 60}},
-                          {"pageList",
-                           {{{"pageindex", 0},
-                             {"isFormat66", false},
-                             {"mHpBaseValue", 100.0},
-                             {"units", list}}}}};
-        Write("Maps/main/s1/MapDesign3.json", map.dump(1));
+    void PlayPage(const std::vector<fight_testing::PageUnit>& units) {
+        Write("Maps/main/s1/MapDesign3.json", fight_testing::OnePageMap(1, 3, 100.0f, 10, units));
         Launch();
         Play(1, 3, 0);
         Step(31);
@@ -88,7 +58,7 @@ TEST_F(EnemySkillTest, AHealerHealsAtItsStartOffsetThenEveryPeriodByItsShare) {
     // The start offset is drawn when fighting begins: 0.8 of 1.5 s is 1.2 s, so with a period of
     // 5 s the first heal starts after 3.8 s of life (244 frames) and lands half the 0.8 s skill
     // clip later (26 frames). The healer alone heals itself: 20 of its 120 hit points.
-    PlayPage({{2, 2, "emy_healer"}});
+    PlayPage({{{2, 2}, "emy_healer"}});
     const std::shared_ptr<EnemyUnit> healer = At(2, 2);
     EXPECT_EQ(healer->mMaxHp, 120);
     healer->mHp = 50;
@@ -108,7 +78,7 @@ TEST_F(EnemySkillTest, AHealerHealsAtItsStartOffsetThenEveryPeriodByItsShare) {
 }
 
 TEST_F(EnemySkillTest, AHealerPicksAnyLivingEnemyAndItsCountWaitsWhileItIsDead) {
-    PlayPage({{0, 0, "emy_healer", 1}, {4, 4, "emy_slime"}});
+    PlayPage({{{0, 0}, "emy_healer", 1}, {{4, 4}, "emy_slime"}});
     const std::shared_ptr<EnemyUnit> healer = At(0, 0);
     const std::shared_ptr<EnemyUnit> slime = At(4, 4);
     slime->mHp = 10;
@@ -139,7 +109,7 @@ class ReviveCount : public EnemySkillTest, public testing::WithParamInterface<Re
 
 TEST_P(ReviveCount, TheLargerOfTheBuffAndTheSkillWins) {
     const ReviveCase& c = GetParam();
-    PlayPage({{1, 1, c.kind, c.buff}});
+    PlayPage({{{1, 1}, c.kind, c.buff}});
     Step();
     EXPECT_EQ(At(1, 1)->ReviveCount(), c.revives);
 }
@@ -154,12 +124,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReviveCount,
 TEST_F(EnemySkillTest, ABlastHitsTheLivingNeighboursAfterItsTwoWaitsAndChains) {
     // A bomber on a corner: its three neighbours, one dead already; the living bomber beside it
     // dies of the blast (45 of its 90 hit points left, a blast of 45) and blasts in turn.
-    PlayPage({{0, 0, "emy_bomber"},
-              {1, 0, "emy_bomber"},
-              {0, 1, "emy_slime"},
-              {1, 1, "emy_slime"},
-              {2, 0, "emy_slime"},
-              {3, 3, "emy_slime"}});
+    PlayPage({{{0, 0}, "emy_bomber"},
+              {{1, 0}, "emy_bomber"},
+              {{0, 1}, "emy_slime"},
+              {{1, 1}, "emy_slime"},
+              {{2, 0}, "emy_slime"},
+              {{3, 3}, "emy_slime"}});
     Step();
     const std::shared_ptr<EnemyUnit> first = At(0, 0);
     const std::shared_ptr<EnemyUnit> second = At(1, 0);
@@ -191,8 +161,10 @@ TEST_F(EnemySkillTest, ABlastHitsTheLivingNeighboursAfterItsTwoWaitsAndChains) {
 }
 
 TEST_F(EnemySkillTest, TwoBlastsOfOneMomentKillANeighbourOnce) {
-    PlayPage(
-        {{0, 0, "emy_bomber"}, {2, 0, "emy_bomber"}, {1, 0, "emy_slime"}, {4, 4, "emy_slime"}});
+    PlayPage({{{0, 0}, "emy_bomber"},
+              {{2, 0}, "emy_bomber"},
+              {{1, 0}, "emy_slime"},
+              {{4, 4}, "emy_slime"}});
     Step();
     const std::shared_ptr<EnemyUnit> middle = At(1, 0);
     middle->mHp = 30;
@@ -206,7 +178,7 @@ TEST_F(EnemySkillTest, TwoBlastsOfOneMomentKillANeighbourOnce) {
 }
 
 TEST_F(EnemySkillTest, ABlastLandingAfterABreakBooksTheDeathButSettlesNothing) {
-    PlayPage({{0, 0, "emy_bomber"}, {1, 0, "emy_slime"}});
+    PlayPage({{{0, 0}, "emy_bomber"}, {{1, 0}, "emy_slime"}});
     Step();
     const std::shared_ptr<EnemyUnit> last = At(1, 0);
     last->mHp = 10;
