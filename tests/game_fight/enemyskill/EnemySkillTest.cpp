@@ -98,6 +98,25 @@ TEST_F(EnemySkillTest, AHealerPicksAnyLivingEnemyAndItsCountWaitsWhileItIsDead) 
     EXPECT_GT(FramesUntilHp(slime, 10 + 20, 200), 0);
 }
 
+TEST_F(EnemySkillTest, AHealUnderWayOutlivesABreakAndEndsWithTheBoardsReset) {
+    PlayPage({{{2, 2}, "emy_healer"}, {{0, 0}, "emy_slime"}});
+    {
+        ScriptedRandom start({1.0f});  // 1.5 s: the first heal starts after 3.5 s of life
+        Step();
+    }
+    Step(224);  // the heal has started and waits for half its skill clip
+    ESA_RecoverHP* heal = SkillOf<ESA_RecoverHP>(At(2, 2));
+    ASSERT_TRUE(heal->mCorountine);
+    process().BreakToReset();
+    EXPECT_TRUE(process().fightCoroutines().empty());
+    EXPECT_TRUE(heal->mCorountine);  // not a fight routine: the break leaves it
+    const engine::Ref<ESA_RecoverHP> skill = heal;
+    ASSERT_EQ(StepUntil(State::Ready, 8), 4);
+    Step();
+    EXPECT_FALSE(skill);  // the reset took the enemy's object, and the heal with it
+    EXPECT_TRUE(log_.errors().empty());
+}
+
 struct ReviveCase {
     const char* name;
     float buff;  // the page's revive buff, -1 for none
