@@ -13,8 +13,6 @@ CF_REFLECT(uiFightChargeModelRun);
 
 using engine::GameObject;
 
-uiFightChargeModelRun::~uiFightChargeModelRun() = default;
-
 void uiFightChargeModelRun::Awake() {
     if (mCoinHitEft) mCoinHitEft->SetActive(false);
 }

@@ -80,8 +80,6 @@ public:
     engine::Ref<engine::Image> mCoolDownProcessBar;
     engine::Ref<engine::GameObject> mCoinHitEft;
 
-    ~uiFightChargeModelRun() override;
-
     // The money counter; made with its change callback at the first refresh.
     UIDltNumber& GlodDltNumber();
     bool misInit = false;

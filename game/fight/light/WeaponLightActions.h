@@ -35,10 +35,9 @@ public:
     void StartMoveToEnemy(float _time);
     void StartHitEnemy();
 
+private:
     // The preset at `index` clamped to the list; the list must not be empty.
     const LightActionCfg& Preset(int index) const;
-
-private:
     // The two hit legs, over presets taken when the hit starts.
     engine::Routine HitEnemy(LightActionCfg _flight, LightActionCfg _hit, LightActionCfg _after);
     // Notes the leg's presets and plays it.

@@ -13,8 +13,9 @@
 // GotoDispear: the coin is moving from now on (isMove) and never lies again; the trail shows;
 // the position moves in a straight line to the target while mScaleRoot shrinks from 1 to 0.05,
 // both linear over `time`. On arrival, in order: the counter step is released (the money shown
-// steps up by this coin's share), the HUD plays its coin-hit effect, the coin's sprite object is
-// hidden, and a trail root stops its effects and is destroyed 0.5 s later.
+// steps up by this coin's share), the fight module's HUD (MHHookFightSystem::muiFight) plays its
+// coin-hit effect, the coin's sprite object is hidden, and a trail root stops its effects and is
+// destroyed 0.5 s later.
 // The coin's root is destroyed time + 0.5 s after the call by the engine's delayed destroy, which
 // counts whether or not the coin is active: a coin sent off while hidden still goes (a delayed
 // call on the coin itself would never start on an inactive object, and the coin would stay
