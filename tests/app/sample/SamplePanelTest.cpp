@@ -1,12 +1,14 @@
-// The Sample scene's card and slot, driven by scripted pointer input over frames as a player's
-// mouse would drive them: a drag carries the card under the pointer, a drop on the slot leaves it
-// there and the slot says so, a drop anywhere else sends it back.
+// The Sample scene's toolkit panel, driven by scripted pointer input over frames as a player's
+// mouse would drive it: a drag carries the card under the pointer, a drop on the slot leaves it
+// there and the slot says so, a drop anywhere else sends it back; the button's clicks are counted
+// on its label through the scene's binding.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "app/sample/SampleClickCounter.h"
 #include "app/sample/SampleDragCard.h"
 #include "app/sample/SampleDropSlot.h"
 #include "engine/core/Application.h"
@@ -27,7 +29,7 @@ namespace {
 
 using engine::Vector2;
 
-class SampleDragDropTest : public testing_support::EngineTest {
+class SamplePanelTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -86,7 +88,7 @@ protected:
     Vector2 home;
 };
 
-TEST_F(SampleDragDropTest, TheCardDraggedOntoTheSlotStaysThereAndTheSlotReportsIt) {
+TEST_F(SamplePanelTest, TheCardDraggedOntoTheSlotStaysThereAndTheSlotReportsIt) {
     const engine::Color empty = SlotImage()->color();
     EXPECT_EQ(SlotLabel()->text(), "Drop here");
     // Picked up 10 pixels left of its centre, carried to 10 pixels left of the slot's centre.
@@ -126,7 +128,7 @@ TEST_F(SampleDragDropTest, TheCardDraggedOntoTheSlotStaysThereAndTheSlotReportsI
 }
 
 // Drops that the slot does not take: the card goes back to where the drag began.
-TEST_F(SampleDragDropTest, ADropAnywhereElseSendsTheCardBackAndTheSlotStaysEmpty) {
+TEST_F(SamplePanelTest, ADropAnywhereElseSendsTheCardBackAndTheSlotStaysEmpty) {
     struct Case {
         const char* name;
         Vector2 to;  // from the card's centre
@@ -143,6 +145,15 @@ TEST_F(SampleDragDropTest, ADropAnywhereElseSendsTheCardBackAndTheSlotStaysEmpty
         ExpectAt(Centre(*card), home, "the card back at home");
         EXPECT_EQ(SlotLabel()->text(), "Drop here");
     }
+}
+
+TEST_F(SamplePanelTest, EachClickOfTheButtonCountsOnItsLabel) {
+    engine::GameObject* label = engine::GameObject::Find("Canvas/Toolkit/Add/Label");
+    const Vector2 button = Centre(*label->transform());
+    script.Click(button).Idle().Click(button);
+    Play();
+    EXPECT_EQ(label->GetComponent<SampleClickCounter>()->count(), 2);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "Forge (2)");
 }
 
 }  // namespace
