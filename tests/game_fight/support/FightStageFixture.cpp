@@ -189,13 +189,16 @@ void FightStageFixture::UseFightFixtures() {
 }
 
 void FightStageFixture::Launch() {
-    // The machine a new player has once the first level's reward raised it to level 1, empty.
-    ChargeDeploySingle layout;
-    layout.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
-    layout.mMaxLevel = 1;
-    layout.Init();
-    Common().mChargEdeploy.mEdepolyList = {std::move(layout)};
-    Common().mChargEdeploy.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
+    // Unless the test placed a machine: the one a new player has once the first level's reward
+    // raised it to level 1, empty.
+    if (Common().mChargEdeploy.mEdepolyList.empty()) {
+        ChargeDeploySingle layout;
+        layout.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
+        layout.mMaxLevel = 1;
+        layout.Init();
+        Common().mChargEdeploy.mEdepolyList = {std::move(layout)};
+        Common().mChargEdeploy.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
+    }
     saveProbe_ = std::make_unique<GameSaveContainer>("FightTestSaveProbe");
     saveProbe_->RegisterSaveRecord<SaveProbe>();
     saveProbe_->Initialization();
