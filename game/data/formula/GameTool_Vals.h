@@ -1,8 +1,9 @@
 #pragma once
 // The game's arithmetic: weapon attack as shown and as fought, attack per second, extra-hit
 // counts, the enhancement chance, price and ceiling, chip and reroll prices, decomposition
-// values, the speed grade of a cleared level with its texts, quality colours and the position
-// of a level against the farthest one. No state; every operation is static.
+// values, the speed grade of a cleared level with its texts, quality colours, the position of a
+// level against the farthest one, and the builders of the fight's attack runs (defined by the
+// fight). No state; every operation is static.
 //
 //   const int shown = GameTool_Vals::GetAtkFromWeapon(*definition, weapon);
 //
@@ -17,16 +18,26 @@
 // so that no NaN or infinity reaches a text or the save.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/scene/Ref.h"
 #include "framework/core/values/Vector2I.h"
 #include "game/data/defs/LR_WeaponCell.h"
 #include "game/data/formula/eChargyGridType.h"
 #include "game/data/map/MapDesign.h"
 #include "game/data/save/BagSaveStructs.h"
 #include "game/data/tables/fightingCapacity.h"
+
+class AssailantAssistRun;
+class AssailantAtkRun;
+class AssailantEmitterRun;
+class Assailantvessel;
+class AtkerRuleBase;
+class EmitterRuleBase;
+class EnemyUnit;
 
 struct GameTool_Vals {
     static constexpr const char* mBaseEnchantMachine = "BaseEnchantMachine";
@@ -90,6 +101,29 @@ struct GameTool_Vals {
     static void GenAppendPb(float appendPb, int& count, float& morepb);
     // floor(p), plus one when a hit with chance p − floor(p) succeeds (one draw in [0, 1]).
     static int GenAppendCount(float appendPb);
+
+    // ---- Attack runs ------------------------------------------------------------------------
+    // The only builders of the fight's runs. They make fight records, so they are declared here
+    // on the fight's types and defined by the fight (game/fight/run/PackAssailantRuns.cpp);
+    // one of the game's seams (game/README.md).
+    //
+    // A hit: null, with nothing made and the rule never started, when the vessel has ended;
+    // otherwise the run, its rule initialised (its routine's first step run) and the run filed
+    // with the vessel (and listed on its origin run). An empty vessel or rule is a caller error:
+    // one line, nothing made.
+    static std::shared_ptr<AssailantAtkRun> PackAssailantAtkRun(
+        const std::shared_ptr<Assailantvessel>& _vessel, std::shared_ptr<AtkerRuleBase> _atkrule,
+        const std::shared_ptr<EnemyUnit>& _target,
+        const std::shared_ptr<AssailantAtkRun>& _fromAtk);
+    // A projectile: started and listed on the vessel whatever the vessel's state (the hits it
+    // would make on an ended vessel are refused).
+    static void PackAssailantEmitterRun(const std::shared_ptr<Assailantvessel>& _vessel,
+                                        std::shared_ptr<EmitterRuleBase> _atkrule,
+                                        const std::shared_ptr<EnemyUnit>& _target,
+                                        const std::shared_ptr<AssailantAtkRun>& _fromAtk);
+    // A passive effect: initialised and made the vessel's assist run, replacing any earlier one.
+    static void PackAssailantAssistRun(const std::shared_ptr<Assailantvessel>& _vessel,
+                                       std::shared_ptr<AtkerRuleBase> _atkrule);
 
     // ---- Enhancement and prices ---------------------------------------------------------------
     // By k = _intensifylevel ÷ 5: 0.8, 0.65, 0.5, 0.35, 0.2 for k = 1..5, else 0.95.

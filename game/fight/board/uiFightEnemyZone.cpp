@@ -13,6 +13,7 @@
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/fight/enemy/LREnemy.h"
+#include "game/fight/views/FightViewRes.h"
 
 CF_REFLECT(uiFightEnemyZone);
 
@@ -55,8 +56,8 @@ void uiFightEnemyZone::Init() {
 
 void uiFightEnemyZone::SetRoom(const RunLevelTray& _tray) {
     const StageRoomIndex room = StageRoomIndex::OfLevel(_tray.mLevel);
-    if (mStageRoom && mStageRoomIndex == room) return;
-    Ex_GameObject::safeDestory(mStageRoom);
+    if (mStageRoom && mStageRoom->IsRoom(room.mMapIndex, room.mSubIndex)) return;
+    if (mStageRoom) Ex_GameObject::safeDestory(mStageRoom->gameObject());
     mStageRoom = nullptr;
     CreateRoom(room.mMapIndex, room.mSubIndex);
 }
@@ -64,14 +65,15 @@ void uiFightEnemyZone::SetRoom(const RunLevelTray& _tray) {
 void uiFightEnemyZone::CreateRoom(int _mapIndex, int _subIndex) {
     const int m = std::min(_mapIndex, 5);
     const int s = std::min(_subIndex, 3);
-    const GameObject* room =
-        GameTool_Resource::GetStageRoom("Room" + std::to_string(m) + "_" + std::to_string(s));
+    const StageRoom* room =
+        FightViewRes::GetStageRoom("Room" + std::to_string(m) + "_" + std::to_string(s));
     if (!room) return;
-    GameObject* shown = engine::Object::Instantiate(room);
+    StageRoom* shown = engine::Object::Instantiate(room);
     Ex_Transform::toParentClear(shown->transform(), transform());
-    shown->SetActive(true);
+    shown->transform()->SetLocalPosition(engine::Vector3::zero);
+    shown->gameObject()->SetActive(true);
+    shown->Init();
     mStageRoom = shown;
-    mStageRoomIndex = {m, s};
 }
 
 void uiFightEnemyZone::ResetEnemy(const RunLevelTray& _tray) {
@@ -168,10 +170,12 @@ std::shared_ptr<EnemyUnit> uiFightEnemyZone::CreateEmeny(const MD_GridUnit& unit
 }
 
 void uiFightEnemyZone::AttachHeartDisplay(EnemyUnit& enemy, const BattleZoneGrid& cell) {
-    const GameObject* heart = GameTool_Resource::GetEmyHeartHpBar();
+    const EmyHeartHp* heart = FightViewRes::GetEmyHeartHpBar();
     if (!heart || !enemy.mResRoot) return;
-    GameObject* display = engine::Object::Instantiate(heart);
+    EmyHeartHp* hearts = engine::Object::Instantiate(heart);
+    GameObject* display = hearts->gameObject();
     Ex_Transform::toParentClear(display->transform(), enemy.mResRoot->transform());
+    hearts->SetHeartCount(1);
     if (const GameObject* hpPos = enemy.mResRoot->GetHpObj()) {
         display->transform()->SetPosition(hpPos->transform()->position());
     } else {
@@ -190,6 +194,8 @@ void uiFightEnemyZone::EmyDead(const std::shared_ptr<EnemyUnit>& _enemy) {
     }
     _enemy->EnemyDead();
     mDeadEnemyList.push_back(_enemy);
+    if (mStuffMgr && _enemy->isTrueDead() && _enemy->mResRoot)
+        mStuffMgr->CreateGlod(_enemy->mResRoot->GetStandPos());
 }
 
 void uiFightEnemyZone::EmyRevive(const std::shared_ptr<EnemyUnit>& _enemy) {
@@ -210,6 +216,7 @@ bool uiFightEnemyZone::IsEmyAllDead() const {
 void uiFightEnemyZone::ClearAll() {
     if (EftRoot) Ex_Transform::DeleteChildren(EftRoot->transform());
     if (mUICanvas) Ex_Transform::DeleteChildren(mUICanvas->transform());
+    if (mStuffMgr) mStuffMgr->ClearAll();
 }
 
 void uiFightEnemyZone::ClearAllEnemy() {
@@ -219,6 +226,7 @@ void uiFightEnemyZone::ClearAllEnemy() {
     mEnemyList.clear();
     mAliveEnemyList.clear();
     mDeadEnemyList.clear();
+    if (mStuffMgr) mStuffMgr->ClearAll();
 }
 
 std::shared_ptr<BattleZoneGrid> uiFightEnemyZone::GetZoneGrid(Vector2I _pos) const {

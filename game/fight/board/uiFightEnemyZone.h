@@ -47,7 +47,11 @@
 //
 // Rooms (SetRoom): level L shows room m_s with a = max(L - 1, 0), m = (a div 3) mod 5 + 1,
 // s = a mod 3 + 1 (levels 1-3: 1_1..1_3, 4-6: 2_1..2_3, level 16: 1_1 again), the template
-// "Prefab/Room/Room<m>_<s>"; a room already shown for (m, s) stays.
+// "Prefab/Room/Room<m>_<s>"; a room shown whose own indices (StageRoom) are (m, s) stays. A new
+// room is hung under the board and set up (StageRoom::Init).
+//
+// Coins (mStuffMgr): an enemy that is truly dead after its death is booked drops its coins at
+// its standing place; clearing the board (ClearAll, ClearAllEnemy) removes the resting ones.
 
 #include <boost/describe/class.hpp>
 #include <memory>
@@ -62,6 +66,8 @@
 #include "game/fight/board/EnemyGroup.h"
 #include "game/fight/board/GenEnemyPosition.h"
 #include "game/fight/enemy/EnemyUnit.h"
+#include "game/fight/loot/uiFightStuffMgr.h"
+#include "game/fight/room/StageRoom.h"
 
 // The room a level shows: "Room" + mMapIndex + "_" + mSubIndex.
 struct StageRoomIndex {
@@ -85,6 +91,7 @@ public:
     engine::Ref<GenEnemyPosition> m55Postion;
     engine::Ref<GenEnemyPosition> m66Postion;
     engine::Ref<GenEnemyPosition> mChooseEnemyPos;  // the active layout
+    engine::Ref<uiFightStuffMgr> mStuffMgr;         // the coins on the board
 
     const EnemyUnits& EnemyList() const { return mEnemyList; }
     const EnemyUnits& aliveList() const { return mAliveEnemyList; }
@@ -142,7 +149,10 @@ public:
     std::vector<EnemyGroup> GetEnemyHorizonFor3(const EnemyUnits* _list = nullptr) const;
 
     // The room now shown, or null.
-    engine::GameObject* StageRoomObj() const { return mStageRoom.get(); }
+    engine::GameObject* StageRoomObj() const {
+        return mStageRoom ? mStageRoom->gameObject() : nullptr;
+    }
+    StageRoom* Room() const { return mStageRoom.get(); }
 
 private:
     // The enemies of the cells at `pos` + each offset, in offset order.
@@ -157,9 +167,8 @@ private:
     EnemyUnits mEnemyList;
     EnemyUnits mAliveEnemyList;
     EnemyUnits mDeadEnemyList;
-    engine::Ref<engine::GameObject> mStageRoom;
-    StageRoomIndex mStageRoomIndex;
+    engine::Ref<StageRoom> mStageRoom;
 
     BOOST_DESCRIBE_CLASS(uiFightEnemyZone, (engine::MonoBehaviour),
-                         (EmyRoot, EftRoot, mUICanvas, m55Postion, m66Postion), (), ())
+                         (EmyRoot, EftRoot, mUICanvas, m55Postion, m66Postion, mStuffMgr), (), ())
 };

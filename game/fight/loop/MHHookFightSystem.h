@@ -23,7 +23,11 @@
 #include "engine/scene/Ref.h"
 #include "framework/core/stage/ModuleHandlerBase.h"
 #include "game/fight/board/uiFightEnemyZone.h"
+#include "game/fight/hud/uiFightChargeModelRun.h"
+#include "game/fight/light/LightMgr.h"
 #include "game/fight/loop/hookFightSysProcess.h"
+#include "game/fight/machine/FightChargeModelRun.h"
+#include "game/fight/pipe/AssailantMgr.h"
 
 class MHHookFightSystem : public ModuleHandlerBase {
 public:
@@ -36,6 +40,14 @@ public:
 
     // The enemy board of "FightUpZone".
     engine::Ref<uiFightEnemyZone> mEnemyZone;
+    // The fight HUD of "FightDownUICanvas".
+    engine::Ref<uiFightChargeModelRun> muiFight;
+    // The machine runner of "FightChargeModelRun"; its charged trays fire through mAssMgr.
+    engine::Ref<FightChargeModelRun> mFightRun;
+    // The attack chains, over the board and the runner.
+    std::unique_ptr<AssailantMgr> mAssMgr;
+    // The fight's light listener, on the stage's bus from Init to Destory.
+    std::unique_ptr<LightMgr> mLightMgr;
     // Shared with the loop's tick, which holds it weakly.
     std::shared_ptr<hookFightSysProcess> mProcessMgr;
 

@@ -64,8 +64,11 @@
 #include "game/data/save/LevelSaveStruct.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/enemy/Event_Game_EmtDeadEvent.h"
+#include "game/fight/hud/uiFightChargeModelRun.h"
 #include "game/fight/loop/ehookFightProcess.h"
 
+class AssailantMgr;
+class FightChargeModelRun;
 class MapDesign;
 class MHHookFightSystem;
 
@@ -154,6 +157,9 @@ private:
     ehookFightProcess eFightSign = ehookFightProcess::None;
     // Copied from the module at Init; empty when the fight root has none.
     engine::Ref<uiFightEnemyZone> mEnemyZone;
+    engine::Ref<uiFightChargeModelRun> muiFight;
+    engine::Ref<FightChargeModelRun> mFightRun;
+    AssailantMgr* mAssMgr = nullptr;  // the module's, which outlives the loop's ticks
     std::vector<engine::Coroutine> mAllCoroutines;
     float mCountTime = 0.0f;
     float mPlayingTime = 0.0f;

@@ -63,7 +63,10 @@ TEST_F(BoardLoopTest, DeathsOutsideFightingAreBookedButWinNothing) {
     Step(10);
     EXPECT_EQ(process().fightSign(), State::Fighting);
     EXPECT_EQ(process().lastTime(), -1.0f);
-    EXPECT_TRUE(journal_.TakeTexts() == Lines{"state Fighting"});
+    // The two true deaths dropped their coins; nothing was settled or saved.
+    EXPECT_TRUE(journal_.TakeTexts() ==
+                (Lines{"sound event:/Main/Main_Coin_Drop", "sound event:/Main/Main_Coin_Drop",
+                       "state Fighting"}));
 }
 
 TEST_F(BoardLoopTest, ABreakClearsTheBoardsEffectsAndSavesNothing) {

@@ -173,14 +173,23 @@ void BoardFixture::WriteContent() const {
     WriteJson("Editor/EnemyEditorCache/emy_test.json", Entry("Enemy_Test"));
     WriteJson("Editor/EnemyEditorCache/emy_slow.json", Entry("Enemy_Slow"));
     WriteJson("Editor/EnemyEditorCache/emy_still.json", Entry("Enemy_Still"));
-    WriteJson("Prefab/Utils/EmyHeartHp.json", {{"components", {Sprite()}}});
+    WriteJson("Prefab/Utils/EmyHeartHp.json",
+              {{"components", {{{"type", "EmyHeartHp"}, {"fields", {{"mHeartHp", {{"ref", 1}}}}}}}},
+               {"children",
+                {{{"name", "Heart"},
+                  {"id", 1},
+                  {"children", {{{"name", "bar"}, {"components", {Sprite()}}}}}}}}});
     WriteJson(
         "Prefab/Utils/SkeletonBody.json",
         {{"components",
           {Sprite(),
            {{"type", "Animator"}, {"fields", {{"controller", "Animations/Test/Remains"}}}}}}});
-    WriteJson("Prefab/Room/Room1_1.json", ordered_json::object());
-    WriteJson("Prefab/Room/Room1_2.json", ordered_json::object());
+    for (const int sub : {1, 2}) {
+        WriteJson(
+            "Prefab/Room/Room1_" + std::to_string(sub) + ".json",
+            {{"components",
+              {{{"type", "StageRoom"}, {"fields", {{"mMapIndex", 1}, {"mSubIndex", sub}}}}}}});
+    }
 }
 
 int BoardFixture::WriteMap(const std::vector<PageSpec>& pages) {

@@ -1,0 +1,11 @@
+#include "game/fight/light/LightMgr.h"
+
+#include "framework/core/event/EventInterface.h"
+
+void LightMgr::Init() {
+    EventInterface::RegistEventListener(this);
+}
+
+void LightMgr::Destory() {
+    EventInterface::UnRegistEventListener(this);
+}

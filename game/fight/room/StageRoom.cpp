@@ -1,0 +1,9 @@
+#include "game/fight/room/StageRoom.h"
+
+#include "engine/reflect/Reflect.h"
+
+CF_REFLECT(StageRoom);
+
+void StageRoom::Init() {
+    if (mShaderVals) mShaderVals->SetUp();
+}
