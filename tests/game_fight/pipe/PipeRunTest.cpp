@@ -168,4 +168,18 @@ TEST_F(PipeRunTest, AtItsEndAnUntriggeredSkillCellShowsItsMissUnlessItIsAnAssist
     EXPECT_EQ(VesselOf(*pipe, missed), nullptr);  // the pipe let its vessels go
 }
 
+TEST_F(PipeRunTest, ACellWithoutAbilityWritesItsItemAndIsSkipped) {
+    ChaWeaponGrid& w = Weapon("W");
+    ChaSkillGrid& s = Skill("S");
+    Link(w, s);
+    RunCacheOf(s).mLRSkillCell->_AbilityObj = nullptr;
+    const auto pipe = Build(w, {&s});
+    VesselOf(*pipe, s)->Trigger(nullptr);
+    VesselOf(*pipe, s)->TriggerAppend();
+    EXPECT_EQ(log_.errors(), (std::vector<std::string>{"S guid", "S guid", "S guid"}));
+    EXPECT_EQ(hooks_, (std::vector<std::string>{"begin W"}));
+    EXPECT_TRUE(VesselOf(*pipe, s)->mAppendList.empty());
+    EXPECT_EQ(VesselOf(*pipe, s)->mTriggerState, 0);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The hit rules frame by frame at 1/64 s on the fight stage: when each deals its damage and is
 // over, which hits chain (a weapon miss does, a skill miss and a hit ignoring appends do not, a
-// target dead before the strike stops it), the counting skill rules, and the extra hits at
-// their thresholds (exactly 60 % and 30 % add nothing).
+// target dead before the strike stops it), the counting skill rules, the extra hits at
+// their thresholds (exactly 60 % and 30 % add nothing), a hit outliving its pipe, and the
+// pipe's second chain driver.
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,20 @@ TEST_F(HitRuleTest, AHitWhosePipeWasClearedFindsNothingToDo) {
     EXPECT_TRUE(rule->IsOver());
     EXPECT_EQ(target->mHp, 100);
     EXPECT_EQ(Triggers("S1"), 0);
+}
+
+TEST_F(HitRuleTest, TheSecondChainDriverTriggersAGenerationEveryQuarterSecond) {
+    WeaponPipe(2);
+    pipe_->WeaponTriggerNextAllNode(nullptr);
+    EXPECT_EQ(Triggers("S1"), 1);
+    EXPECT_EQ(Triggers("S2"), 0);
+    Step(15);
+    EXPECT_EQ(Triggers("S2"), 0);
+    Step(1);  // 16/64 s = 0.25 s
+    EXPECT_EQ(Triggers("S2"), 1);
+    Step(32);
+    EXPECT_EQ(Triggers("S1"), 1);
+    EXPECT_EQ(Triggers("S2"), 1);
 }
 
 }  // namespace
