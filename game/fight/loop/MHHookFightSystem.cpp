@@ -34,8 +34,11 @@ void MHHookFightSystem::Init() {
             engine::Debug::LogError(std::string("MHHookFightSystem: no enemy board on \"") +
                                     kBoardName + "\" under the fight root");
         muiFight = Ex_GameObject::FindComponentInChild<uiFightChargeModelRun>(root, kHudName);
+        mFightRun = Ex_GameObject::FindComponentInChild<FightChargeModelRun>(root, kMachineRunName);
     }
     if (mEnemyZone) mEnemyZone->Init();
+    mAssMgr = std::make_unique<AssailantMgr>();
+    mAssMgr->Init(mEnemyZone, mFightRun);
     mProcessMgr = std::make_shared<hookFightSysProcess>();
     mProcessMgr->Init(*this);
     mLightMgr = std::make_unique<LightMgr>();
@@ -52,6 +55,7 @@ void MHHookFightSystem::Init() {
 void MHHookFightSystem::Destory() {
     ModuleHandlerBase::Destory();
     if (mProcessMgr) mProcessMgr->Destory();
+    if (mAssMgr) mAssMgr->Destory();
     if (mLightMgr) mLightMgr->Destory();
     EventInterface::UnRegistEventListener(this);
 }

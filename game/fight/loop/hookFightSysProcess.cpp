@@ -24,6 +24,8 @@ hookFightSysProcess::~hookFightSysProcess() {
 void hookFightSysProcess::Init(MHHookFightSystem& handler) {
     mEnemyZone = handler.mEnemyZone;
     muiFight = handler.muiFight;
+    mFightRun = handler.mFightRun;
+    mAssMgr = handler.mAssMgr.get();
     eFightSign = ehookFightProcess::None;
     EventInterface::RegistEventListener(this);
     mLastTime = -1.0f;
@@ -76,8 +78,14 @@ void hookFightSysProcess::HandleBreakChallengeReset() {
 
 void hookFightSysProcess::AbandonBoard() {
     eFightSign = ehookFightProcess::Over;
+    StopTheMachine();
     if (mEnemyZone) mEnemyZone->ClearAll();
     StopAllCoroutine();
+}
+
+void hookFightSysProcess::StopTheMachine() {
+    if (mAssMgr) mAssMgr->Clear();
+    if (mFightRun) mFightRun->EndRun();
 }
 
 void hookFightSysProcess::KillAllEnemy() {
@@ -122,6 +130,7 @@ void hookFightSysProcess::StopAllCoroutine() {
 void hookFightSysProcess::Update(TimeTick& tick) {
     const float dt = TimeInterface::deltaTime();
     std::erase_if(mAllCoroutines, [](const engine::Coroutine& handle) { return !handle; });
+    if (mAssMgr) mAssMgr->Update();
     switch (eFightSign) {
         case ehookFightProcess::Ready:
             mCountTime += dt;
@@ -165,6 +174,7 @@ void hookFightSysProcess::FightToReady() {
     eFightSign = ehookFightProcess::Ready;
     if (mEnemyZone) mEnemyZone->SetRoom(mRunLevelTray);
     if (muiFight) muiFight->Reset();
+    if (mFightRun) mFightRun->Reset();
     if (mEnemyZone) mEnemyZone->ResetEnemy(mRunLevelTray);
     mCountTime = 0.0f;
     mPlayingTime = 0.0f;
@@ -173,4 +183,5 @@ void hookFightSysProcess::FightToReady() {
 void hookFightSysProcess::FightToFighting() {
     mCountTime = 0.0f;
     eFightSign = ehookFightProcess::Fighting;
+    if (mFightRun) mFightRun->StartToRun();
 }

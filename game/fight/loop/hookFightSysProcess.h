@@ -67,6 +67,8 @@
 #include "game/fight/hud/uiFightChargeModelRun.h"
 #include "game/fight/loop/ehookFightProcess.h"
 
+class AssailantMgr;
+class FightChargeModelRun;
 class MapDesign;
 class MHHookFightSystem;
 
@@ -150,12 +152,17 @@ private:
     void AdvanceWonChallenge(CurrentLevelInfo& info);
     // What a break and a challenge's start share: state Over, the board's work stopped.
     void AbandonBoard();
+    // Every attack chain ended and dropped, the machine's trays stopped (a win and every break).
+    void StopTheMachine();
     void RefreshBagPages();
 
     ehookFightProcess eFightSign = ehookFightProcess::None;
     // Copied from the module at Init; empty when the fight root has none.
     engine::Ref<uiFightEnemyZone> mEnemyZone;
     engine::Ref<uiFightChargeModelRun> muiFight;
+    engine::Ref<FightChargeModelRun> mFightRun;
+    // The module's, which outlives the loop it owns.
+    AssailantMgr* mAssMgr = nullptr;
     std::vector<engine::Coroutine> mAllCoroutines;
     float mCountTime = 0.0f;
     float mPlayingTime = 0.0f;

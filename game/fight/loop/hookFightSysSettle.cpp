@@ -24,6 +24,7 @@
 void hookFightSysProcess::FightToWin() {
     eFightSign = ehookFightProcess::Over;
     mCountTime = 0.0f;
+    StopTheMachine();
     SettleMainGameResult();
     mLastMoney = GameTool_DropOut::MoneyDrop(mLastLevelTray);
     if (GameTool_DropOut::CreateLootsLevelWin(mLastLevelTray)) mNeedUpdateWeapons = true;

@@ -229,6 +229,10 @@ void FightChargeModelRun::ResetLevelBtn() {
 
 bool FightChargeModelRun::FireAssault(AssaultChargeTray& tray) {
     if (mAssaultFire) return mAssaultFire(tray);
-    engine::Debug::LogError(std::string(kWho) + "no attack-chain manager; the charge waits");
-    return false;
+    MHHookFightSystem* fight = MHHookFightSystem::instance();
+    if (!fight || !fight->mAssMgr) {
+        engine::Debug::LogError(std::string(kWho) + "no attack-chain manager; the charge waits");
+        return false;
+    }
+    return fight->mAssMgr->GenerateOneAssailant(tray) != nullptr;
 }

@@ -24,7 +24,10 @@
 // A weapon cell left without weapon has an invalid tray: it never charges.
 //
 // Where a charged tray sends its attack is one callable (SetAssaultFire): by default the fight
-// module's attack-chain manager, true when it built a chain; tests give their own.
+// module's attack-chain manager (AssailantMgr::GenerateOneAssailant), true when it built a
+// chain; without a fight module the charge waits, with
+//   "FightChargeModelRun: no attack-chain manager; the charge waits"
+// Tests give their own.
 //
 // Nothing of one board survives into the next: the machine copy, the run data and every run
 // object are made again by Reset.

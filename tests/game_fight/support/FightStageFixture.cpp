@@ -23,8 +23,10 @@
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/save/Event_UI_MoneyChangeEvent.h"
 #include "game/data/save/GameSaveMgr.h"
+#include "game/data/save/NewPlayerGear.h"
 #include "game/data/sound/SoundManager_FMod.h"
 #include "game/fight/enemy/Event_Game_EmtDeadEvent.h"
+#include "game/fight/layout/MHChargeSystem.h"
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/FightSettleEvents.h"
 #include "tests/support/ScratchFolder.h"
@@ -50,6 +52,7 @@ public:
     void Initialize() override {
         NormalStageBase::Initialize();
         AddModuleHandler(std::make_unique<MHAffixUpgrade>());
+        AddModuleHandler(std::make_unique<MHChargeSystem>());
         AddModuleHandler(std::make_unique<MHHookFightSystem>());
     }
     BOOST_DESCRIBE_CLASS(FightTestGameStage, (NormalStageBase), (), (), ())
@@ -192,6 +195,14 @@ void FightStageFixture::Launch() {
     saveProbe_->Initialization();
     GameSaveMgr::Instance().AddGameSave(saveProbe_.get());
     SaveProbe::sJournal = &journal_;
+    // The default machine at the level the first level's reward unlocks, with nothing placed.
+    if (!Common().GetDeploySingleStruct(NewPlayerGear::kMachine)) {
+        ChargeDeploySingle layout;
+        layout.mSelectEnchantSysName = NewPlayerGear::kMachine;
+        layout.mMaxLevel = 1;
+        layout.Init();
+        Common().mChargEdeploy.mEdepolyList.push_back(std::move(layout));
+    }
 
     framework_test::TestLauncher::Factory() = [] { return std::make_unique<FightTestGame>(); };
     engine::GameObject::Create("GameLaunch")->AddComponent<framework_test::TestLauncher>();
