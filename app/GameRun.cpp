@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kTargetFrameRate = 60;
+constexpr const char* kGameScene = "Game";
 constexpr int kStatusEveryFrames = 600;
 
 // Written by the signal handler, read between frames: nothing else is safe in a handler.
@@ -101,8 +102,9 @@ int RunGame(const Options& options) {
     if (!headless) engine::AudioDevice::Open();
     engine::PlayerLoop::SetHooks({[&] { backend->PollEvents(); }, [&] { backend->Render(); }});
 
-    // The scene's objects arrive at the start of the first frame.
-    if (options.scene) engine::SceneManager::LoadScene(*options.scene);
+    // The scene's objects arrive at the start of the first frame; the game's own scene unless
+    // another was asked for.
+    engine::SceneManager::LoadScene(options.scene.value_or(kGameScene));
 
     auto manualClock = std::make_shared<engine::ManualClock>();
     const double frameSeconds = 1.0 / kTargetFrameRate;
@@ -122,7 +124,7 @@ int RunGame(const Options& options) {
     engine::Application::NotifyQuit();
     if (headless) PrintStatus();
 
-    int exitCode = 0;
+    int exitCode = engine::Application::exitCode();
     if (options.screenshot && !backend->SaveScreenshot(*options.screenshot)) exitCode = 1;
     engine::PlayerLoop::Reset();
     // A failed save has written its error line and keeps nothing: the run is over either way.

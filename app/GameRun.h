@@ -12,7 +12,8 @@
 //      reach the disk, then closed.
 // The signal handler only sets an atomic flag; the run reads it between frames.
 //
-// Returns 0, or 1 when the data folder, the backend or the screenshot failed.
+// Returns 0; 1 when the data folder, the backend or the screenshot failed; or the code the game
+// quit with (Application::Quit), 1 for a scene the game cannot start in.
 
 #include "app/Options.h"
 

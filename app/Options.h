@@ -14,7 +14,7 @@ struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
     std::optional<std::filesystem::path> screenshot;
-    std::optional<std::string> scene;  // a built-in scene to show instead of the game
+    std::optional<std::string> scene;  // a scene of the content to show instead of the game
     bool checkContent = false;         // check the content and exit: 0 clean, 1 with faults
 };
 

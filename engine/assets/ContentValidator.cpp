@@ -63,6 +63,13 @@ private:
         if (!object.is_object()) return;  // the loader reports the form
         const std::string name = object.value("name", defaultName);
         const std::string where = parentPlace.empty() ? name : parentPlace + "/" + name;
+        if (const auto path = object.find("template"); path != object.end()) {
+            if (path->is_string() &&
+                !engine::Resources::Load<engine::GameObject>(path->get<std::string>())) {
+                Fault(where, "no template at \"" + path->get<std::string>() + "\"");
+            }
+            return;  // the template's own file is checked with the templates
+        }
         if (const auto components = object.find("components");
             components != object.end() && components->is_array()) {
             for (std::size_t i = 0; i < components->size(); ++i) {

@@ -4,8 +4,9 @@
 // to must exist: each component's type is a registered component type, each field name is a
 // field of it, each asset path loads as the asset its field holds ("Sprites/x" in a
 // Ref<Sprite>, "Materials/x" in a list of materials), each {"asset": path} is a template, each
-// {"ref": id} an id of the same file. Afterwards the file is loaded as a whole, so what the
-// loader refuses is reported too. One line per fault:
+// {"ref": id} an id of the same file, each template instance of a scene ({"template": path}) a
+// template. Afterwards the file is loaded as a whole, so what the loader refuses is reported too.
+// One line per fault:
 //   Scenes/Sample.json: Canvas/Panel component 1 (engine.Image) field "sprite": no Sprite at
 //   "Sprites/gone"
 // Checks of the layers above build on this with their own folders and rules. The loads' lines

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/DetachedCopy.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/FieldCopy.h"
@@ -182,6 +183,10 @@ Object* CopyDefinition(const ScriptableObject& original) {
 }
 
 }  // namespace
+
+std::unique_ptr<GameObject> DetachedCopy::Of(const GameObject& source) {
+    return TreeCopy().Copy(source);
+}
 
 Object* Object::InstantiateObject(const Object* original, const InstancePlacement& placement) {
     if (!original) {

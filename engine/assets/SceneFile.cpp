@@ -8,6 +8,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -34,11 +35,21 @@ private:
     SceneSwitch(std::string name, std::vector<std::unique_ptr<GameObject>> roots)
         : name_(std::move(name)), roots_(std::move(roots)) {}
 
+    // Every root is in the scene before the first wakes: each goes in inactive, then each gets
+    // its own active flag back, in order, which wakes it.
     void Advance() override {
         Finish();
         Scene& scene = SceneManager::ReplaceActiveScene(name_);
-        for (auto& root : roots_) scene.AddRoot(std::move(root));
+        std::vector<std::pair<Ref<GameObject>, bool>> added;
+        for (auto& root : roots_) {
+            const bool active = root->activeSelf();
+            root->SetActive(false);
+            added.emplace_back(scene.AddRoot(std::move(root)), active);
+        }
         roots_.clear();
+        for (const auto& [root, active] : added) {
+            if (root) root->SetActive(active);
+        }
     }
 
     std::string name_;
@@ -64,7 +75,7 @@ std::shared_ptr<AsyncOperation> SceneFile::LoadAsync(std::string_view name) {
     }
     std::vector<const Json*> rootForms;
     for (const Json& root : *roots) rootForms.push_back(&root);
-    auto trees = TemplateFile::BuildTrees(rootForms, *file, "GameObject");
+    auto trees = TemplateFile::BuildTrees(rootForms, *file, "GameObject", true);
     if (!trees) return nullptr;
     return SceneSwitch::Start(std::string(name), std::move(*trees));
 }

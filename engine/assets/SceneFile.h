@@ -2,6 +2,8 @@
 // Scene files: "Scenes/<name>.json" below the resource root, holding the scene's root objects in
 // the template form (assets/README.md), sharing one space of local ids:
 //   {"roots": [{"name": "Main Camera", ...}, {"name": "Canvas", ...}]}
+// Any of them may be a template instance, {"template": path} with its name and placement
+// (TemplateFile.h), copied from the template when the file is read.
 
 #include <memory>
 #include <string_view>
@@ -13,8 +15,10 @@ namespace engine {
 struct SceneFile {
     // Reads and builds the scene's objects now; at the start of the next frame (AsyncOperation.h)
     // they replace the active scene's objects, except those that survive scene loads, and get
-    // Awake and OnEnable root by root. False, with one error line and nothing changed, when the
-    // file is missing or broken.
+    // Awake and OnEnable root by root. All the roots are in the scene before the first one
+    // wakes, the later ones not yet active: a root's Awake finds them among the scene's roots
+    // (Scene::roots), not with GameObject::Find, which sees active objects only. False, with one
+    // error line and nothing changed, when the file is missing or broken.
     static bool Load(std::string_view name);
     // Load, giving the switch to come (null instead of false).
     static std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name);

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "engine/assets/AssetReferences.h"
+#include "engine/assets/DetachedCopy.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
@@ -18,7 +20,7 @@ using Json = nlohmann::ordered_json;
 // known, so that a reference may name an object that comes later in the file.
 class TreeBuilder {
 public:
-    explicit TreeBuilder(const AssetFile& file) : file_(file) {}
+    TreeBuilder(const AssetFile& file, bool instances) : file_(file), instances_(instances) {}
 
     std::unique_ptr<GameObject> BuildRoot(const Json& json, const std::string& defaultName) {
         return BuildObject(json, defaultName, "", "the root", 0);
@@ -77,14 +79,12 @@ private:
             Fail(unnamedPlace, "an object must be a JSON object");
             return nullptr;
         }
-        std::string name = defaultName;
-        if (const auto given = json.find("name"); given != json.end()) {
-            if (!given->is_string()) {
-                Fail(unnamedPlace, "\"name\" must be a string");
-                return nullptr;
-            }
-            name = given->get<std::string>();
+        if (const auto given = json.find("name"); given != json.end() && !given->is_string()) {
+            Fail(unnamedPlace, "\"name\" must be a string");
+            return nullptr;
         }
+        if (json.contains("template")) return BuildInstance(json, parentPlace, unnamedPlace);
+        const std::string name = json.value("name", defaultName);
         const std::string where = parentPlace.empty() ? name : parentPlace + "/" + name;
         if (!OnlyMembers(
                 json,
@@ -96,6 +96,45 @@ private:
         if (!RegisterId(json, object.get(), where) || !ReadProperties(json, *object, where) ||
             !ReadTransform(json, *object->transform(), where) ||
             !AddComponents(json, *object, where) || !AddChildren(json, *object, where, depth)) {
+            return nullptr;
+        }
+        return object;
+    }
+
+    // A copy of the template named by "template", renamed and placed by the entry.
+    std::unique_ptr<GameObject> BuildInstance(const Json& json, const std::string& parentPlace,
+                                              const std::string& unnamedPlace) {
+        const Json& path = json["template"];
+        const auto given = json.find("name");
+        const auto placeOf = [&parentPlace](const std::string& name) {
+            return parentPlace.empty() ? name : parentPlace + "/" + name;
+        };
+        const std::string place =
+            given == json.end() ? unnamedPlace : placeOf(given->get<std::string>());
+        if (!instances_) {
+            Fail(place, "a template instance belongs in a scene, not in a template");
+            return nullptr;
+        }
+        if (!OnlyMembers(json, {"template", "name", "id", "transform"}, place)) return nullptr;
+        if (!path.is_string()) {
+            Fail(place, "\"template\" must be a template's path");
+            return nullptr;
+        }
+        const GameObject* source = Resources::Load<GameObject>(path.get<std::string>());
+        if (!source) {
+            Fail(place, "no template at \"" + path.get<std::string>() + "\"");
+            return nullptr;
+        }
+        const std::string name = given == json.end() ? source->name() : given->get<std::string>();
+        const std::string where = placeOf(name);
+        auto object = DetachedCopy::Of(*source);
+        if (!object) {
+            Fail(where, "the template at \"" + path.get<std::string>() + "\" cannot be copied");
+            return nullptr;
+        }
+        object->SetName(name);
+        if (!RegisterId(json, object.get(), where) ||
+            !ReadTransform(json, *object->transform(), where)) {
             return nullptr;
         }
         return object;
@@ -228,6 +267,7 @@ private:
     }
 
     const AssetFile& file_;
+    const bool instances_;
     LocalIds ids_;
     std::vector<PendingFields> pending_;
 };
@@ -250,8 +290,8 @@ const AssetKind& TemplateFile::Kind() {
 
 std::optional<std::vector<std::unique_ptr<GameObject>>> TemplateFile::BuildTrees(
     const std::vector<const nlohmann::ordered_json*>& roots, const AssetFile& file,
-    const std::string& defaultRootName) {
-    TreeBuilder builder(file);
+    const std::string& defaultRootName, bool instances) {
+    TreeBuilder builder(file, instances);
     std::vector<std::unique_ptr<GameObject>> trees;
     for (const Json* root : roots) {
         auto tree = builder.BuildRoot(*root, defaultRootName);

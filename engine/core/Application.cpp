@@ -13,6 +13,7 @@ struct ApplicationState {
     bool headless = true;
     bool quitRequested = false;
     bool quitSent = false;
+    int exitCode = 0;
 };
 
 ApplicationState& State() {
@@ -86,8 +87,12 @@ void Application::SetUrlOpener(UrlOpener opener) {
     Connected().urlOpener = opener;
 }
 
-void Application::Quit() {
+void Application::Quit(int exitCode) {
     State().quitRequested = true;
+    if (State().exitCode == 0) State().exitCode = exitCode;
+}
+int Application::exitCode() {
+    return State().exitCode;
 }
 bool Application::quitRequested() {
     return State().quitRequested;

@@ -42,9 +42,11 @@ struct Application {
     using UrlOpener = void (*)(const std::string& url);
     static void SetUrlOpener(UrlOpener opener);
 
-    // Asks the main loop to end after the current frame.
-    static void Quit();
+    // Asks the main loop to end after the current frame. A run that ends on a fault it cannot
+    // go on with (a broken scene) gives a non-zero exit code; the first one given is kept.
+    static void Quit(int exitCode = 0);
     static bool quitRequested();
+    static int exitCode();
 
     // Called by the platform event pump; each sends its notification only on a change.
     static void NotifyFocus(bool hasFocus);

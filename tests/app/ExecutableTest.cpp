@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "engine/assets/PngImage.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -21,8 +23,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-RunResult RunGame(const std::string& arguments) {
-    const auto dataDir = std::filesystem::path(CF_BINARY_DIR) / "app-test-data";
+RunResult RunGame(const std::string& arguments,
+                  const std::filesystem::path& dataDir = std::filesystem::path(CF_BINARY_DIR) /
+                                                         "app-test-data") {
     const std::string command = std::string("'") + CF_GAME_EXECUTABLE + "' --data-dir '" +
                                 dataDir.string() + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
@@ -45,6 +48,55 @@ TEST(Executable, SecondsOfGameTimeBoundTheRun) {
     const RunResult result = RunGame("--headless --fast --seconds 2 --seed 7");
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("chargeforge: frame 120"), std::string::npos) << result.output;
+}
+
+// The game's guide state in the save the run left in `dataDir`; -1 without a save.
+int StoredGuideState(const std::filesystem::path& dataDir) {
+    engine::PlayerPrefs::Open(dataDir / "prefs.sqlite");
+    const std::string text = engine::PlayerPrefs::GetString("GameSC_GameSave");
+    engine::PlayerPrefs::Close();
+    if (text.empty()) return -1;
+    return nlohmann::json::parse(text)["GameSave_Common"]["mPlayerSave"]["mGuideState"].get<int>();
+}
+
+TEST(Executable, AFreshDataFolderStartsANewPlayerAndTheNextRunReturns) {
+    const auto dataDir = std::filesystem::path(CF_BINARY_DIR) / "app-test-fresh-player";
+    std::filesystem::remove_all(dataDir);
+    const char* reward = "Screens: tips 离线奖励: 离线时间:";
+    const RunResult first = RunGame("--headless --fast --seconds 60", dataDir);
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(first.output.find(reward), std::string::npos) << first.output;
+    EXPECT_EQ(StoredGuideState(dataDir), 1);
+
+    const RunResult second = RunGame("--headless --fast --seconds 60", dataDir);
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find(reward), std::string::npos) << second.output;
+    EXPECT_EQ(StoredGuideState(dataDir), 1);
+}
+
+TEST(Executable, AGameSceneWithoutAnObjectTheGameNeedsStopsWithCodeOne) {
+    const auto broken = std::filesystem::path(CF_BINARY_DIR) / "app-test-broken-scene";
+    std::filesystem::remove_all(broken);
+    std::filesystem::copy(std::filesystem::path(CF_SOURCE_DIR) / "assets", broken,
+                          std::filesystem::copy_options::recursive);
+    const auto sceneFile = broken / "Scenes" / "Game.json";
+    std::ifstream in(sceneFile);
+    nlohmann::ordered_json scene = nlohmann::ordered_json::parse(in);
+    in.close();
+    auto& roots = scene["roots"];
+    for (auto root = roots.begin(); root != roots.end(); ++root) {
+        if ((*root)["name"] == "TopUI") {
+            roots.erase(root);
+            break;
+        }
+    }
+    std::ofstream(sceneFile) << scene.dump(1);
+    const RunResult result =
+        RunGame("--headless --fast --frames 30 --assets '" + broken.string() + "'");
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("The game scene has no object \"TopUI\"; the game stops"),
+              std::string::npos)
+        << result.output;
 }
 
 TEST(Executable, BadOptionsEndWithCodeTwoAndAMessage) {

@@ -43,8 +43,22 @@ std::optional<DateTime> DateTime::FromTicks(std::int64_t ticks) {
     return DateTime{ticks};
 }
 
+namespace {
+
+DateTime::WallClock& HeldWallClock() {
+    static DateTime::WallClock clock;
+    return clock;
+}
+
+}  // namespace
+
 DateTime DateTime::Now() {
-    return LocalAt(chrono::system_clock::now());
+    const WallClock& clock = HeldWallClock();
+    return LocalAt(clock ? clock() : chrono::system_clock::now());
+}
+
+void DateTime::SetWallClock(WallClock clock) {
+    HeldWallClock() = std::move(clock);
 }
 
 DateTime DateTime::LocalAt(chrono::system_clock::time_point instant) {

@@ -4,11 +4,14 @@
 // from. The valid range is the years 1 to 9999.
 //
 // The local clock is read with localtime_r's zone offset (the standard library of our compiler
-// has no time-zone support in <chrono>).
+// has no time-zone support in <chrono>). Now reads the one wall clock of the game: the device's,
+// or the one a test sets with SetWallClock, so that every reader of local time (save stamps,
+// time away, item stamps) sees the same scripted time.
 
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 struct DateTime {
@@ -30,8 +33,11 @@ struct DateTime {
     // Nothing outside 0 to MaxTicks.
     static std::optional<DateTime> FromTicks(std::int64_t ticks);
 
-    // The device's local wall-clock time now.
+    // The local wall-clock time now: of the wall clock's instant, in the process's zone.
     static DateTime Now();
+    // Replaces the wall clock; an empty function restores the device's.
+    using WallClock = std::function<std::chrono::system_clock::time_point()>;
+    static void SetWallClock(WallClock clock);
     // The local wall-clock time at `instant`, in the zone the process is set to (TZ).
     static DateTime LocalAt(std::chrono::system_clock::time_point instant);
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "game/data/defs/LR_SkillCell.h"
 #include "game/data/defs/LR_WeaponCell.h"
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/data/save/NewPlayerGear.h"
@@ -22,6 +23,7 @@ void CheckWeapon(const LR_WeaponCell& weapon, const std::string& file, ContentFa
     }
     if (auto missing = ContentFaults::WeaponModelMissing(weapon._prefabName))
         faults.Add(file, "LR_WeaponCell._prefabName", *missing);
+    if (!weapon._AbilityObj) faults.Add(file, "LR_WeaponCell._AbilityObj", "no ability");
 }
 
 }  // namespace
@@ -35,6 +37,16 @@ void DefinitionRules::CheckWeapons(ContentFaults& faults) {
             CheckWeapon(*weapon, file, faults);
         else
             faults.Add(file, "", "no LR_WeaponCell on the template's root");
+    }
+}
+
+void DefinitionRules::CheckSkills(ContentFaults& faults) {
+    const std::string folder(GameTool_Resource::lrSkillPath);
+    for (engine::GameObject* root :
+         engine::Resources::LoadAll<engine::GameObject>(folder.substr(0, folder.size() - 1))) {
+        const LR_SkillCell* skill = root->GetComponent<LR_SkillCell>();
+        if (skill && !skill->_AbilityObj)
+            faults.Add(folder + root->name() + ".json", "LR_SkillCell._AbilityObj", "no ability");
     }
 }
 

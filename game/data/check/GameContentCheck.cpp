@@ -34,6 +34,7 @@ std::vector<std::string> GameContentCheck::CheckAll() {
     TableRules::Check(tables, game, faults);
     MapRules::Check(tables, levels, faults);
     DefinitionRules::CheckWeapons(faults);
+    DefinitionRules::CheckSkills(faults);
     DefinitionRules::CheckTuning(game, faults);
     DefinitionRules::CheckNewPlayer(game, faults);
     SoundRules::Check(faults);

@@ -22,7 +22,8 @@
 //   evaluates ascending, and it has a page; each unit stands on its page's board (5×5, or 6×6)
 //   and its enemy starts with at least 1 hit point (trunc(LREnemy._hpRate × mHpBaseValue));
 // - a weapon's cycle (_ChargeTime + _CoolTime) is above 0, its _SearchSys is not empty and names
-//   no missing mode, and its _prefabName names a weapon model.
+//   no missing mode, its _prefabName names a weapon model, and it has its ability (_AbilityObj);
+//   every skill has its ability too (the fight asks each cell of a chain for it).
 // - the sound bank has every event the game can play: SoundConst's paths and the sound names of
 //   the templates (SoundRules.h).
 // Missing tables and tuning objects, and files that do not load, are faults too. The loads' own

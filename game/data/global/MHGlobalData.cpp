@@ -3,9 +3,11 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/event/EventInterface.h"
+#include "framework/core/request/Interface.h"
 #include "framework/core/stage/ToolInterface.h"
 #include "framework/core/timer/TimeInterface.h"
 #include "game/data/analytics/AnalyticsHandler.h"
+#include "game/data/global/GlobalDataRequests.h"
 
 CF_REFLECT(MHGlobalData);
 
@@ -15,8 +17,13 @@ MHGlobalData* MHGlobalData::instance() {
 
 void MHGlobalData::Initialize(StageBase* stage) {
     ModuleHandlerBase::Initialize(stage);
-    engine::GameObject* soundObject = engine::GameObject::Find("SoundManager_FMod");
-    mSoundMgr = soundObject ? soundObject->GetComponent<SoundManager_FMod>() : nullptr;
+    ITS_GlobalData_BindScene bind{this};
+    Interface::Call(bind);
+    // The scene's binding takes it too, before the object is awake; without one, find it now.
+    if (!mSoundMgr) {
+        engine::GameObject* soundObject = engine::GameObject::Find("SoundManager_FMod");
+        mSoundMgr = soundObject ? soundObject->GetComponent<SoundManager_FMod>() : nullptr;
+    }
     if (mSoundMgr) mSoundMgr->Init();
     mLogicStreamMgr = std::make_unique<LogicStreamMgr>();
     mLogicStreamMgr->Init();
@@ -27,6 +34,7 @@ void MHGlobalData::Initialize(StageBase* stage) {
 }
 
 void MHGlobalData::InitData() {
+    mDBRecord = std::make_unique<DbfRecord>();
     mLevelReward = std::make_unique<LevelRewardMgr>();
     mLevelReward->ResLoad();
     mItemInfo = std::make_unique<ItemInfoMgr>();

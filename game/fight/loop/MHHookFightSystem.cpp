@@ -39,6 +39,12 @@ void MHHookFightSystem::Init() {
     if (mEnemyZone) mEnemyZone->Init();
     mAssMgr = std::make_unique<AssailantMgr>();
     mAssMgr->Init(mEnemyZone, mFightRun);
+    if (mFightRun) {
+        AssailantMgr* chains = mAssMgr.get();
+        mFightRun->SetAssaultFire([chains](AssaultChargeTray& tray) {
+            return chains->GenerateOneAssailant(tray) != nullptr;
+        });
+    }
     mProcessMgr = std::make_shared<hookFightSysProcess>();
     mProcessMgr->Init(*this);
     mLightMgr = std::make_unique<LightMgr>();

@@ -42,9 +42,9 @@ public:
     engine::Ref<uiFightEnemyZone> mEnemyZone;
     // The fight HUD of "FightDownUICanvas".
     engine::Ref<uiFightChargeModelRun> muiFight;
-    // The machine runner of "FightChargeModelRun".
+    // The machine runner of "FightChargeModelRun"; its charged trays fire through mAssMgr.
     engine::Ref<FightChargeModelRun> mFightRun;
-    // The attack chains; the machine's charged trays fire into it.
+    // The attack chains, over the board and the runner.
     std::unique_ptr<AssailantMgr> mAssMgr;
     // The fight's light listener, on the stage's bus from Init to Destory.
     std::unique_ptr<LightMgr> mLightMgr;

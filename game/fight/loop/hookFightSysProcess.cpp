@@ -13,6 +13,8 @@
 #include "game/data/sound/SoundConst.h"
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/machine/FightChargeModelRun.h"
+#include "game/fight/pipe/AssailantMgr.h"
 
 hookFightSysProcess::hookFightSysProcess() = default;
 
@@ -78,14 +80,10 @@ void hookFightSysProcess::HandleBreakChallengeReset() {
 
 void hookFightSysProcess::AbandonBoard() {
     eFightSign = ehookFightProcess::Over;
-    StopTheMachine();
-    if (mEnemyZone) mEnemyZone->ClearAll();
-    StopAllCoroutine();
-}
-
-void hookFightSysProcess::StopTheMachine() {
     if (mAssMgr) mAssMgr->Clear();
     if (mFightRun) mFightRun->EndRun();
+    if (mEnemyZone) mEnemyZone->ClearAll();
+    StopAllCoroutine();
 }
 
 void hookFightSysProcess::KillAllEnemy() {

@@ -152,8 +152,6 @@ private:
     void AdvanceWonChallenge(CurrentLevelInfo& info);
     // What a break and a challenge's start share: state Over, the board's work stopped.
     void AbandonBoard();
-    // Every attack chain ended and dropped, the machine's trays stopped (a win and every break).
-    void StopTheMachine();
     void RefreshBagPages();
 
     ehookFightProcess eFightSign = ehookFightProcess::None;
@@ -161,8 +159,7 @@ private:
     engine::Ref<uiFightEnemyZone> mEnemyZone;
     engine::Ref<uiFightChargeModelRun> muiFight;
     engine::Ref<FightChargeModelRun> mFightRun;
-    // The module's, which outlives the loop it owns.
-    AssailantMgr* mAssMgr = nullptr;
+    AssailantMgr* mAssMgr = nullptr;  // the module's, which outlives the loop's ticks
     std::vector<engine::Coroutine> mAllCoroutines;
     float mCountTime = 0.0f;
     float mPlayingTime = 0.0f;

@@ -229,10 +229,6 @@ void FightChargeModelRun::ResetLevelBtn() {
 
 bool FightChargeModelRun::FireAssault(AssaultChargeTray& tray) {
     if (mAssaultFire) return mAssaultFire(tray);
-    MHHookFightSystem* fight = MHHookFightSystem::instance();
-    if (!fight || !fight->mAssMgr) {
-        engine::Debug::LogError(std::string(kWho) + "no attack-chain manager; the charge waits");
-        return false;
-    }
-    return fight->mAssMgr->GenerateOneAssailant(tray) != nullptr;
+    engine::Debug::LogError(std::string(kWho) + "no attack-chain manager; the charge waits");
+    return false;
 }

@@ -79,6 +79,7 @@ class LR_SearchSys;
 class LR_WeaponCell;
 class uiFightEnemyZone;
 class AssailantAtkRun;
+class Assailantvessel;
 class LR_SkillCell;
 struct AssailantDamageResult;
 struct BagSkillSaveStruct;
@@ -89,6 +90,17 @@ struct GameTool_Battle {
     // The search mode in force for this weapon record: `_SearchSys` at `_searchIndex` clamped
     // into 0 .. count - 1; none when the definition lists no mode or that entry is empty.
     static LR_SearchSys* GetSearchSys(const LR_WeaponCell& weapon, const BagWeaponSaveStruct& save);
+
+    // The search of an attack chain's vessel, weapon vessel or skill vessel alike: the mode in
+    // force of the chain's weapon on the fight's board (MHHookFightSystem::mEnemyZone). Nothing
+    // without a vessel, a chain, a weapon, a mode or a board.
+    static ZoneGridList GetWeaponSearchZoneGrid(const std::shared_ptr<Assailantvessel>& _vessel);
+    static void GetWeaponSearchTarget(const std::shared_ptr<Assailantvessel>& _vessel,
+                                      EnemyUnits& _live, EnemyUnits& _dead);
+    // The live enemies the search finds, in its order.
+    static EnemyUnits GetWeaponSearchAliveTarget(const std::shared_ptr<Assailantvessel>& _vessel);
+    // The mode in force of the vessel's chain's weapon, or none.
+    static LR_SearchSys* GetVesselSearchSys(const std::shared_ptr<Assailantvessel>& _vessel);
 
     // The cells of the mode's fixed range on the board, in range order, those off the board
     // left out; the mode itself is not consulted. Nothing without a mode.

@@ -8,6 +8,10 @@
 #include "game/data/defs/LR_WeaponCell.h"
 #include "game/data/save/BagSaveStructs.h"
 #include "game/fight/board/uiFightEnemyZone.h"
+#include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/machine/ChaGridRunCache.h"
+#include "game/fight/pipe/AssailantPipe.h"
+#include "game/fight/pipe/Assailantvessel.h"
 #include "game/fight/search/GameTool_Battle.h"
 
 LR_SearchSys* GameTool_Battle::GetSearchSys(const LR_WeaponCell& weapon,
@@ -16,6 +20,44 @@ LR_SearchSys* GameTool_Battle::GetSearchSys(const LR_WeaponCell& weapon,
     if (count == 0) return nullptr;
     const int index = std::clamp(save._searchIndex, 0, count - 1);
     return weapon._SearchSys[static_cast<std::size_t>(index)].get();
+}
+
+namespace {
+
+const uiFightEnemyZone* FightBoard() {
+    const MHHookFightSystem* fight = MHHookFightSystem::instance();
+    return fight ? fight->mEnemyZone.get() : nullptr;
+}
+
+}  // namespace
+
+LR_SearchSys* GameTool_Battle::GetVesselSearchSys(const std::shared_ptr<Assailantvessel>& _vessel) {
+    const std::shared_ptr<AssailantPipe> pipe = _vessel ? _vessel->pipe() : nullptr;
+    const ChaGridRunCache* weapon =
+        pipe && pipe->mWeaponves ? pipe->mWeaponves->runData() : nullptr;
+    if (!weapon || !weapon->mLRWeaponCell) return nullptr;
+    // A weapon whose record has left the bag searches by its first mode.
+    const BagWeaponSaveStruct* save = weapon->weapionSave();
+    return GetSearchSys(*weapon->mLRWeaponCell, save ? *save : BagWeaponSaveStruct{});
+}
+
+ZoneGridList GameTool_Battle::GetWeaponSearchZoneGrid(
+    const std::shared_ptr<Assailantvessel>& _vessel) {
+    const uiFightEnemyZone* zone = FightBoard();
+    return zone ? GetSearchZoneGrid(*zone, GetVesselSearchSys(_vessel)) : ZoneGridList{};
+}
+
+void GameTool_Battle::GetWeaponSearchTarget(const std::shared_ptr<Assailantvessel>& _vessel,
+                                            EnemyUnits& _live, EnemyUnits& _dead) {
+    if (const uiFightEnemyZone* zone = FightBoard())
+        GetSearchTarget(*zone, GetVesselSearchSys(_vessel), _live, _dead);
+}
+
+EnemyUnits GameTool_Battle::GetWeaponSearchAliveTarget(
+    const std::shared_ptr<Assailantvessel>& _vessel) {
+    EnemyUnits live, dead;
+    GetWeaponSearchTarget(_vessel, live, dead);
+    return live;
 }
 
 ZoneGridList GameTool_Battle::GetSearchZoneGrid(const uiFightEnemyZone& zone,

@@ -18,7 +18,9 @@ class ContentValidatorTest : public assets_testing::TemplateFixture {};
 TEST_F(ContentValidatorTest, WellFormedFixturesPass) {
     Write("Scenes/Range.json", R"({"roots": [
         {"name": "Gun", "id": 1, "components": [{"type": "Turret", "fields": {
-            "icon": "Sprites/icon", "barrel": {"ref": 1}, "effect": {"asset": "Prefab/Spark"}}}]}
+            "icon": "Sprites/icon", "barrel": {"ref": 1}, "effect": {"asset": "Prefab/Spark"}}}]},
+        {"template": "Prefab/Dot", "id": 2},
+        {"name": "Sight", "components": [{"type": "Turret", "fields": {"barrel": {"ref": 2}}}]}
     ]})");
     EXPECT_EQ(ContentValidator::CheckAll(), std::vector<std::string>{});
 }
@@ -53,6 +55,14 @@ TEST_F(ContentValidatorTest, EachBrokenReferenceIsOneLine) {
     ASSERT_EQ(faults.size(), expected.size() + 1);
     EXPECT_EQ(faults.back().rfind("Prefab/Broken/Tower.json: does not load: ", 0), 0u)
         << faults.back();
+}
+
+TEST_F(ContentValidatorTest, AScenesInstanceOfAMissingTemplateIsNamed) {
+    Write("Scenes/Range.json", R"({"roots": [{"template": "Prefab/Gone", "name": "Tower"}]})");
+    const std::vector<std::string> faults = ContentValidator::CheckAll();
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0], "Scenes/Range.json: Tower: no template at \"Prefab/Gone\"");
+    EXPECT_EQ(faults[1].rfind("Scenes/Range.json: does not load: ", 0), 0u) << faults[1];
 }
 
 }  // namespace

@@ -44,6 +44,19 @@ TEST_F(ApplicationEvents, ChangesAreSentOnceAndQuitOnlyOnce) {
     EXPECT_TRUE(Application::quitRequested());
 }
 
+TEST_F(ApplicationEvents, AQuitOnAFaultKeepsTheFirstExitCode) {
+    EXPECT_EQ(Application::exitCode(), 0);
+    Application::Quit();
+    EXPECT_EQ(Application::exitCode(), 0);
+    Application::Quit(1);
+    Application::Quit(3);
+    Application::Quit();
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_EQ(Application::exitCode(), 1);
+    Application::Reset();
+    EXPECT_EQ(Application::exitCode(), 0);
+}
+
 TEST_F(ApplicationEvents, OpenUrlHeadlessIsOnlyLogged) {
     testing_support::LogCapture log;
     Application::SetHeadless(true);

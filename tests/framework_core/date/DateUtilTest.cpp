@@ -157,4 +157,23 @@ TEST(DateUtilLocalClock, NowFollowsTheZone) {
     EXPECT_GE(DateTime::LocalAt(before).ticks, 0);
 }
 
+TEST(DateUtilLocalClock, EveryReaderOfNowFollowsTheWallClockSet) {
+    ZoneScope zone("CST-8");
+    const auto noonUtc =
+        std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 19787 + 4);
+    auto instant = noonUtc;
+    DateTime::SetWallClock([&instant] { return instant; });
+    EXPECT_EQ(DateTime::Now(), At(2024, 3, 5, 12));
+    EXPECT_EQ(DateUtil::NowDateTime(), At(2024, 3, 5, 12));
+    instant += std::chrono::seconds(90);
+    EXPECT_EQ(DateUtil::GetCurrentTimeStamp(), DateUtil::GetTimeStamp(At(2024, 3, 5, 12, 1, 30)));
+    // Set back, the clock goes back: readers see the earlier time.
+    instant -= std::chrono::hours(1);
+    EXPECT_EQ(DateTime::Now(), At(2024, 3, 5, 11, 1, 30));
+
+    DateTime::SetWallClock(nullptr);
+    const auto device = DateTime::LocalAt(std::chrono::system_clock::now());
+    EXPECT_LT(std::abs(DateTime::Now().ticks - device.ticks), 60 * DateTime::TicksPerSecond);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/fight/machine/ChaWeaponGrid.h"
+#include "tests/game_fight/flight/FlightContent.h"
 #include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
@@ -25,29 +26,13 @@ using engine::GameObject;
 using engine::Vector3;
 using Lines = std::vector<std::string>;
 
-// A bow: its arrow flies itself (the slow and fast paths of the pack, no speed curve), and the
-// bow shoots from its child "atk" 0.5 units up.
-constexpr const char* kBow = R"({"components": [{"type": "LR_WeaponModel", "fields": {
-  "_Slowspine": {"asset": "Prefab/Utils/Spine_Slow"}, "_Fastspine": {"asset": "Prefab/Utils/Spine_Fast"},
-  "mBowsArrows": {"asset": "Prefab/WeaponModel/test_arrow"}}}],
-  "children": [{"name": "atk", "transform": {"localPosition": {"x": 0, "y": 0.5, "z": 0}}}]})";
-constexpr const char* kArrow = R"({"components": [{"type": "LR_ArrowEmitterCell", "fields": {
-  "_Slowspine": {"asset": "Prefab/Utils/Spine_Slow"}, "_Fastspine": {"asset": "Prefab/Utils/Spine_Fast"},
-  "mShowRoot": {"ref": 2}}}], "children": [{"name": "Show", "id": 2}]})";
-constexpr const char* kNoPoint = R"({"components": [{"type": "LR_WeaponModel", "fields": {
-  "_Slowspine": {"asset": "Prefab/Utils/Spine_Slow"}, "_Fastspine": {"asset": "Prefab/Utils/Spine_Fast"},
-  "mBowsArrows": {"asset": "Prefab/WeaponModel/test_arrow"}}}]})";
-constexpr const char* kNoArrow = R"({"components": [{"type": "LR_WeaponModel", "fields": {}}]})";
-
 class WeaponFlightTest : public fight_testing::FightStageFixture {
 protected:
     void SetUp() override {
         FightStageFixture::SetUp();
         UsePackCopy();
-        Write("Prefab/WeaponModel/test_bow.json", kBow);
-        Write("Prefab/WeaponModel/test_arrow.json", kArrow);
-        Write("Prefab/WeaponModel/test_nopoint.json", kNoPoint);
-        Write("Prefab/WeaponModel/test_noarrow.json", kNoArrow);
+        flight_testing::WriteFlightModels(
+            [&](const std::string& path, const char* contents) { Write(path, contents); });
         Launch();
     }
 

@@ -74,21 +74,19 @@ protected:
 
 // Ready 32 frames; the tray starts to cool in the loop's tick of frame 32 and counts that
 // frame: 32 frames of cooling (0.5 s), then 95 frames of charge (1.5 s; the cell that fills
-// exactly hands its frame on), a fire into a pipe, 13 frames of wait (0.2 s), and the model
-// still in its cell: the next charge.
+// exactly hands its frame on), a fire into a pipe whose flight takes the weapon's model, 13
+// frames of wait (0.2 s), then the rest of the cool time counted from the fire (0.5 s in all)
+// while a new model comes out, and the next charge.
 TEST_F(MachineFightRunTest, TheMachineChargesAndFiresAtTheDefinitionsRate) {
     PlaceWeapon();
     Launch();
     Play(1, 1, 0);
-    EXPECT_EQ(RunTo(200),
-              (Lines{"32 None>Cool", "63 Cool>Charge", "158 Charge>Wait", "171 Wait>Charge"}));
+    EXPECT_EQ(RunTo(200), (Lines{"32 None>Cool", "63 Cool>Charge", "158 Charge>Wait",
+                                 "171 Wait>Cool", "190 Cool>Charge"}));
     ASSERT_NE(runner().chargemachine(), nullptr);
     EXPECT_EQ(runner().chargemachine()->gameObject()->transform()->parent(),
               runner().mChargeMachineRoot->transform());
-    // The pack's weapon has no ability yet, which the pipe's vessels report by its guid.
-    Lines errors = log_.errors();
-    std::erase(errors, "w1");
-    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+    EXPECT_TRUE(log_.errors().empty()) << testing::PrintToString(log_.errors());
 }
 
 // The fixture's level 2-1 holds one enemy that revives once, 2.5 s after its first death (no
@@ -107,7 +105,7 @@ TEST_F(MachineFightRunTest, WithNoEnemyAliveTheChargedTrayWaitsForOne) {
     EXPECT_TRUE(board().aliveList().empty()) << "the revive is still pending";
     EXPECT_TRUE(RunTo(260).empty());
     EXPECT_FALSE(board().aliveList().empty()) << "revived in the routines of frame 100 + 160";
-    EXPECT_EQ(RunTo(300), (Lines{"261 WaitAtk>Wait", "274 Wait>Charge"}))
+    EXPECT_EQ(RunTo(300), (Lines{"261 WaitAtk>Wait", "274 Wait>Cool", "293 Cool>Charge"}))
         << "fired in the next frame's tick of the tray";
 }
 

@@ -23,7 +23,6 @@
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/save/Event_UI_MoneyChangeEvent.h"
 #include "game/data/save/GameSaveMgr.h"
-#include "game/data/save/NewPlayerGear.h"
 #include "game/data/sound/SoundManager_FMod.h"
 #include "game/fight/enemy/Event_Game_EmtDeadEvent.h"
 #include "game/fight/layout/MHChargeSystem.h"
@@ -190,19 +189,21 @@ void FightStageFixture::UseFightFixtures() {
 }
 
 void FightStageFixture::Launch() {
+    // Unless the test placed a machine: the one a new player has once the first level's reward
+    // raised it to level 1, empty.
+    if (Common().mChargEdeploy.mEdepolyList.empty()) {
+        ChargeDeploySingle layout;
+        layout.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
+        layout.mMaxLevel = 1;
+        layout.Init();
+        Common().mChargEdeploy.mEdepolyList = {std::move(layout)};
+        Common().mChargEdeploy.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
+    }
     saveProbe_ = std::make_unique<GameSaveContainer>("FightTestSaveProbe");
     saveProbe_->RegisterSaveRecord<SaveProbe>();
     saveProbe_->Initialization();
     GameSaveMgr::Instance().AddGameSave(saveProbe_.get());
     SaveProbe::sJournal = &journal_;
-    // The default machine at the level the first level's reward unlocks, with nothing placed.
-    if (!Common().GetDeploySingleStruct(NewPlayerGear::kMachine)) {
-        ChargeDeploySingle layout;
-        layout.mSelectEnchantSysName = NewPlayerGear::kMachine;
-        layout.mMaxLevel = 1;
-        layout.Init();
-        Common().mChargEdeploy.mEdepolyList.push_back(std::move(layout));
-    }
 
     framework_test::TestLauncher::Factory() = [] { return std::make_unique<FightTestGame>(); };
     engine::GameObject::Create("GameLaunch")->AddComponent<framework_test::TestLauncher>();

@@ -1,0 +1,60 @@
+#pragma once
+// The game stage's screen module: it binds the main screen under the scene's top UI root and
+// switches the top tabs.
+//
+//   MHUIManager::instance()->SelectTab(eGameTopTable::Fight, false);
+//
+// Initialize keeps the stage, joins the stage's bus and binds the main screen under
+// MHGlobalData::mTopUI (InitUI); Start runs the role, map and settings pages' Init, then the
+// guide's check from the main screen (StartUI).
+//
+// SelectTab asks the tab bar; a tab it refuses (already selected) changes nothing more. An
+// accepted tab chosen with sound first closes an open guide popup; then SwitchPageMode hides the
+// four pages and shows the tab's own (Role: shown and Reset; Skill: the charge page shown and
+// Show; Map: shown and reShow; Setting: shown), and shows the fight camera's object only for
+// the tabs without a page (None, Fight). The screens are reached through their port
+// (ScreenPorts.h); the fight camera is MHGlobalData::mGamePlayCamera's object.
+
+#include <boost/describe/class.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "framework/core/stage/ModuleHandlerBase.h"
+#include "game/data/global/MHGlobalData.h"
+#include "game/data/global/eGameTopTable.h"
+#include "game/data/map/eMapDesignType.h"
+#include "game/fight/loop/FightSettleEvents.h"
+
+class MHUIManager : public ModuleHandlerBase {
+public:
+    // The current stage's screen module; null when there is none.
+    static MHUIManager* instance();
+
+    MHGlobalData* mGlobalData = nullptr;
+    engine::Ref<engine::GameObject> mTopUIRoot;
+    // Nothing writes it: the tab bar holds the selected tab.
+    eGameTopTable mSelectTab = eGameTopTable::None;
+
+    void Initialize(StageBase* stage) override;
+    void Start() override;
+    void Destory() override;
+
+    void InitUI();
+    void StartUI();
+    void SelectTab(eGameTopTable tab, bool playSound);
+    void SwitchPageMode(eGameTopTable tab);
+    // After a win on the farthest level (the fight's Event_Game_MainLevelNextEvent): the map's
+    // chunks, then the guide's check.
+    void GameMainLevelNext();
+    void MainLevelNextEvent(Event_Game_MainLevelNextEvent& /*e*/) { GameMainLevelNext(); }
+    // The map page's go-to-level: the fight resets on that level (and writes it into the level
+    // save), the Fight tab is selected with sound, and the save is written.
+    void GotoAssignLevel(eMapDesignType type, int section, int level, int page);
+
+    void ListEventMethods(EventMethodList& methods) override {
+        ModuleHandlerBase::ListEventMethods(methods);
+        methods.Add<&MHUIManager::MainLevelNextEvent>();
+    }
+
+    BOOST_DESCRIBE_CLASS(MHUIManager, (ModuleHandlerBase), (), (), ())
+};
