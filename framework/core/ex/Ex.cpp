@@ -107,7 +107,9 @@ bool Ex::isLocked(const std::string& lockName, float lockSeconds, bool forceRest
     auto& list = LockList();
     const float now = engine::Time::realtimeSinceStartup();
     const auto found = list.find(lockName);
-    const float last = found == list.end() ? kNeverStamped : found->second;
+    // A stamp later than now was made before the clock began again (a new run of the engine in
+    // the same process): it counts as never made.
+    const float last = found == list.end() || found->second > now ? kNeverStamped : found->second;
     if (lockSeconds > now - last) {
         if (forceRestTime) list[lockName] = now;
         return true;

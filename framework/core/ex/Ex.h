@@ -84,8 +84,9 @@ struct Ex {
 
     // ---- Cooldown lock and time marks (one table shared by both, real time) -------------------
     // True while `lockName` cools down: less than lockSeconds since its stamp (a name never
-    // stamped counts as stamped at -3600 s). Unlocked calls stamp the name with now; locked ones
-    // only when forceRestTime is set.
+    // stamped counts as stamped at -3600 s, and so does a stamp later than now, left from before
+    // the engine's clock began again). Unlocked calls stamp the name with now; locked ones only
+    // when forceRestTime is set.
     static bool isLocked(const std::string& lockName, float lockSeconds, bool forceRestTime);
     static void timeMark(const std::string& markName);
     // Logs "<markName> cost : <seconds since the mark, 8 decimals>" (since 0 without a mark).

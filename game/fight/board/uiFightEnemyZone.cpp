@@ -208,6 +208,13 @@ void uiFightEnemyZone::EmyRevive(const std::shared_ptr<EnemyUnit>& _enemy) {
     mAliveEnemyList.push_back(_enemy);
 }
 
+void uiFightEnemyZone::FightToFighting() {
+    for (std::size_t i = 0; i < mEnemyList.size(); ++i) {
+        const std::shared_ptr<EnemyUnit> enemy = mEnemyList[i];
+        enemy->StartToFight();
+    }
+}
+
 bool uiFightEnemyZone::IsEmyAllDead() const {
     return std::all_of(mEnemyList.begin(), mEnemyList.end(),
                        [](const std::shared_ptr<EnemyUnit>& enemy) { return enemy->isTrueDead(); });

@@ -112,6 +112,9 @@ public:
     void EmyDead(const std::shared_ptr<EnemyUnit>& _enemy);
     // Books a revive: EnemyRevive, then from the dead list to the end of the alive list.
     void EmyRevive(const std::shared_ptr<EnemyUnit>& _enemy);
+    // Fighting begins: every enemy of the board, in list order, starts to fight (its skill is
+    // made and started).
+    void FightToFighting();
     // True when every enemy is truly dead; true for an empty board.
     bool IsEmyAllDead() const;
     // Destroys the effects and damage numbers; the enemies stay until the next reset.

@@ -66,6 +66,7 @@ engine::Color TextColour(bool isCrit, eGameHarmType element) {
 // enemy is now at 0.
 bool Wound(EnemyUnit& enemy, int damage) {
     enemy.mHp = Mathf::Max(0, enemy.mHp - damage);
+    enemy.UpdateAll();
     if (enemy.mResRoot) enemy.mResRoot->beHit();
     return enemy.mHp == 0;
 }
@@ -174,6 +175,7 @@ void GameTool_Battle::RecoverHandler(const std::shared_ptr<EnemyUnit>& _target, 
     EnemyUnit& e = *_target;
     const int heal = Mathf::TruncToInt(static_cast<float>(e.mMaxHp) * _value);
     e.mHp = Mathf::Clamp(e.mHp + heal, 0, e.mMaxHp);
+    e.UpdateAll();
     CreateFlyRecover(heal, HpPos(e), kTextHeal);
 }
 

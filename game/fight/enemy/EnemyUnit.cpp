@@ -8,7 +8,10 @@
 #include "game/data/factory/GameTool_CreateFactory.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/enemy/LREnemy.h"
+#include "game/fight/enemyskill/ESA_Base.h"
+#include "game/fight/enemyskill/LR_EnemySkill.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/views/EmyHeartHp.h"
 
 namespace {
 
@@ -40,7 +43,27 @@ float EnemyUnit::HpRate() const {
 }
 
 void EnemyUnit::Init() {
+    UpdateAll();
     if (mResRoot) mResRoot->PlaySound_ComeOut();
+}
+
+void EnemyUnit::UpdateAll() {
+    if (EmyHeartHp* hearts = mHpBar ? mHpBar->GetComponent<EmyHeartHp>() : nullptr)
+        hearts->SetHpbarValue(HpRate());
+}
+
+void EnemyUnit::StartToFight() {
+    InitEnemySkill();
+    if (mEnemySkillAb) mEnemySkillAb->StartFight();
+}
+
+void EnemyUnit::InitEnemySkill() {
+    if (mResRoot && mResRoot->mSkill) mResRoot->mSkill->CreateESA(shared_from_this());
+}
+
+void EnemyUnit::AddESA(ESA_Base* _esa) {
+    mEnemySkillAb = _esa;
+    if (_esa) _esa->Init(shared_from_this());
 }
 
 engine::Vector3 EnemyUnit::FacingAngles(Vector2I _pos, bool _is66) {
@@ -57,6 +80,7 @@ void EnemyUnit::SetRotate(bool _is66) {
 void EnemyUnit::EnemyDead() {
     if (mResRoot) mResRoot->PlayDead();
     Ex_GameObject::to(mHpBar, false);
+    if (mEnemySkillAb) mEnemySkillAb->UnitDead();
     if (_reviveCount <= 0) return;
     // A fight routine, so that breaking the board off stops the revive.
     MHHookFightSystem* fight = MHHookFightSystem::instance();
@@ -72,6 +96,8 @@ void EnemyUnit::EnemyRevive() {
     --_reviveCount;
     mHp = mMaxHp;
     Ex_GameObject::to(mHpBar, true);
+    if (mEnemySkillAb) mEnemySkillAb->UnitRervive();
+    UpdateAll();
     if (mResRoot) mResRoot->PlaySound_ComeOut();
 }
 

@@ -33,6 +33,7 @@
 #include "framework/core/values/Vector2I.h"
 
 class BattleZoneGrid;
+class ESA_Base;
 class LREnemy;
 class uiFightEnemyZone;
 
@@ -57,6 +58,8 @@ public:
     engine::Ref<engine::GameObject> mHpBar;
     // The board that made the enemy, where its revive is booked.
     engine::Ref<uiFightEnemyZone> mZone;
+    // The running enemy skill (made by the kind's LREnemy.mSkill when fighting begins), or none.
+    engine::Ref<ESA_Base> mEnemySkillAb;
 
     // Seconds from a death to its revive, whatever the come-out clip.
     static constexpr float kReviveTime = 2.5f;
@@ -77,18 +80,27 @@ public:
     int ResiIce() const { return mResiIce; }
     int ResiLight() const { return mResiLight; }
 
-    // The come-out sound.
+    // The heart display at the hit points (UpdateAll), then the come-out sound.
     void Init();
+    // The heart display shows mHp / mMaxHp (EmyHeartHp::SetHpbarValue); the damage model calls
+    // it after every change of mHp.
+    void UpdateAll();
+    // Fighting begins: the kind's skill is made (InitEnemySkill), then started.
+    void StartToFight();
+    // The kind's skill definition (LREnemy.mSkill), when there is one, makes the skill.
+    void InitEnemySkill();
+    // Keeps the made skill and initialises it with this enemy.
+    void AddESA(ESA_Base* _esa);
     // Turns the picture (LREnemy.mRenderObj) by the angles of its cell on a 6×6 or 5×5 board.
     void SetRotate(bool _is66);
     // The (pitch, yaw, 0) angles of a cell, in degrees.
     static engine::Vector3 FacingAngles(Vector2I _pos, bool _is66);
 
-    // The death: the dead state and remains (LREnemy.PlayDead), the heart display hidden, and,
-    // with revives left, the revive routine started.
+    // The death: the dead state and remains (LREnemy.PlayDead), the heart display hidden, the
+    // skill told (UnitDead), and, with revives left, the revive routine started.
     void EnemyDead();
-    // Back to life: one revive less, full hit points, the heart display shown, the come-out
-    // sound.
+    // Back to life: one revive less, full hit points, the heart display shown, the skill told
+    // (UnitRervive), the display refreshed and the come-out sound.
     void EnemyRevive();
     // The revive routine (above).
     static engine::Routine Revive_Execute(std::weak_ptr<EnemyUnit> _enemy);

@@ -37,6 +37,7 @@
 #include "framework/utils/tween/ColorTween.h"
 #include "game/data/factory/AnimationNames.h"
 #include "game/fight/enemy/AnimationCall.h"
+#include "game/fight/enemyskill/LR_EnemySkill.h"
 
 class LREnemy : public engine::MonoBehaviour {
 public:
@@ -55,6 +56,7 @@ public:
     std::string _sound_comeout;
     std::string _sound_behit;
     std::string _sound_dead;
+    engine::Ref<LR_EnemySkill> mSkill;  // the kind's skill definition, or none
 
     // ---- Run time -----------------------------------------------------------------------------
     ColorTween mColorTweeen;
@@ -119,6 +121,6 @@ private:
 
     BOOST_DESCRIBE_CLASS(LREnemy, (engine::MonoBehaviour),
                          (_hpRate, _armor, _void, _rsiFire, _rsiIce, _rsiLight, mRenderObj,
-                          mSkeletonObj, _sound_comeout, _sound_behit, _sound_dead),
+                          mSkeletonObj, _sound_comeout, _sound_behit, _sound_dead, mSkill),
                          (), ())
 };

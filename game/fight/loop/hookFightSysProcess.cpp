@@ -182,4 +182,5 @@ void hookFightSysProcess::FightToFighting() {
     mCountTime = 0.0f;
     eFightSign = ehookFightProcess::Fighting;
     if (mFightRun) mFightRun->StartToRun();
+    if (mEnemyZone) mEnemyZone->FightToFighting();
 }

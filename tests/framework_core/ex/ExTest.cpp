@@ -131,6 +131,16 @@ TEST_F(ExLockTest, ANeverStampedNameIsLockedOnlyBeyondAnHourAndStoresNothing) {
     EXPECT_FALSE(Ex::isLocked("lock-c", 3599.0f, false));
 }
 
+TEST_F(ExLockTest, AStampFromBeforeTheClockBeganAgainLocksNothing) {
+    SetRealDelta(0.25);
+    Step(8);  // 2 s since start-up
+    EXPECT_FALSE(Ex::isLocked("lock-d", 1.0f, false));
+    TearDown();  // the engine starts again: its real clock with it
+    SetUp();
+    EXPECT_FALSE(Ex::isLocked("lock-d", 1.0f, false));
+    EXPECT_TRUE(Ex::isLocked("lock-d", 1.0f, false));
+}
+
 TEST_F(ExLockTest, MarksAndLocksShareEntriesAndCostIsLogged) {
     SetRealDelta(0.25);
     Step(3);  // 0.75 s since start-up

@@ -119,6 +119,36 @@ TEST_F(FightHudTest, AWonBoardShowsItsTimeAndTheMoneyAtTheNextReady) {
     EXPECT_EQ(TextOf(hud.mGoldTxt), ToolCore::ValueShortUnit(Common().GetMoney(), 2));
 }
 
+TEST_F(FightHudTest, AWinCountsTheMoneyUpAsItsCoinsArriveWithOneSoundPerLock) {
+    PlayLevelOne(1, 0, -1);
+    ASSERT_EQ(StepUntil(State::Fighting, 64), 32);
+    UIDltNumber& counter = Hud().GlodDltNumber();
+    const float before = counter.ShowValue();
+    KillAll();  // true deaths: each drops its coins; the last one wins the board
+    ASSERT_EQ(process().fightSign(), State::Over);
+    EXPECT_EQ(counter.ShowValue(), before);
+    EXPECT_EQ(counter.LogicValue(), static_cast<float>(Common().GetMoney()));
+    journal_.Take();
+    int frames = 0;
+    while (counter.ShowValue() != counter.LogicValue() && frames < 100) {
+        Step();
+        ++frames;
+    }
+    // The last coin lands between 0.9 and 1.1 s after the win.
+    EXPECT_GE(frames, 57);
+    EXPECT_LE(frames, 71);
+    EXPECT_EQ(TextOf(Hud().mGoldTxt), ToolCore::ValueShortUnit(Common().GetMoney(), 2));
+    // Arrivals closer than 0.08 s of real time share one effect and one sound.
+    std::vector<int> collected;
+    for (const std::string& line : journal_.Take()) {
+        if (line.find("Main_Coin_Collect") != std::string::npos)
+            collected.push_back(std::stoi(line.substr(0, line.find(' '))));
+    }
+    ASSERT_FALSE(collected.empty());
+    for (std::size_t i = 1; i < collected.size(); ++i)
+        EXPECT_GE(collected[i] - collected[i - 1], 6) << i;
+}
+
 TEST_F(FightHudTest, TheChallengeButtonStartsTheCountdownAndResetBreaksTheBoard) {
     PlayLevelOne(1, 300, 0);
     ASSERT_EQ(StepUntil(State::Fighting, 64), 32);

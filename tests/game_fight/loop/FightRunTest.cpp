@@ -127,11 +127,12 @@ TEST_F(FightRunTest, APictureOfAFrameShowsTheRoomAndTheEnemies) {
     Step(8);
     picture.Take();
 
-    // Level 2 shows Room1_2: room1's colours under its tint (0.85, 0.95, 1).
-    EXPECT_TRUE(Near(picture.Pixel(60, 60), 23, 32, 54));       // the night sky
-    EXPECT_TRUE(Near(picture.Pixel(457, 106), 197, 224, 244));  // the moon
-    EXPECT_TRUE(Near(picture.Pixel(270, 260), 60, 81, 122));    // the mountains
-    EXPECT_TRUE(Near(picture.Pixel(30, 470), 39, 55, 87));      // the floor
+    // Level 2 shows Room1_2: its far mountains (room1's under the tint (0.8, 0.95, 1)) above the
+    // hall's back wall and the floor, lit and fogged.
+    EXPECT_TRUE(Near(picture.Pixel(60, 60), 56, 80, 122));    // the mountains
+    EXPECT_TRUE(Near(picture.Pixel(270, 260), 33, 43, 60));   // the back wall
+    EXPECT_TRUE(Near(picture.Pixel(30, 470), 33, 43, 60));    // the back wall, beside the board
+    EXPECT_TRUE(Near(picture.Pixel(270, 620), 68, 79, 106));  // the floor
     ASSERT_FALSE(board().aliveList().empty());
     for (const std::shared_ptr<EnemyUnit>& enemy : board().aliveList()) {
         const engine::Vector3 at = enemy->mResRoot->GetStandPos();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/fight/views/FightViewRes.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 #include "tests/game_fight/views/ViewsFixture.h"
 
 namespace {
@@ -56,6 +58,42 @@ TEST_F(StageRoomTest, InitSetsTheTimeInputsAndEveryFrameSetsTheFogAndLookValues)
     EXPECT_EQ(Shader::GetGlobalFloat("_gFogDensity"), 0.25f);
     EXPECT_EQ(Shader::GetGlobalColor("_gSkyFogColor"), Color(1, 0, 0, 1));
     EXPECT_EQ(Shader::GetGlobalVector("_gLookPos"), Vector4(3, -2, 7, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The board's room on a fight stage over a scratch copy of the pack.
+class BoardRoomReuse : public fight_testing::FightStageFixture {
+protected:
+    void GoTo(int level) {
+        process().GotoLevelReset(eMapDesignType::Main, 1, level, 0);
+        StepUntil(ehookFightProcess::Ready, 16);
+    }
+};
+
+TEST_F(BoardRoomReuse, TheShownRoomIsKeptByItsOwnIndicesAndSetUpWhenMade) {
+    UseFightFixtures();
+    // Room1_1 of this copy says it is room 1_2: the level after it keeps it.
+    Edit("Prefab/Room/Room1_1.json", [](nlohmann::ordered_json& room) {
+        room["components"][0]["fields"]["mSubIndex"] = 2;
+        room["components"][1]["fields"]["_sinTime"] = {{"x", 7}, {"y", 7}, {"z", 7}, {"w", 7}};
+    });
+    Launch();
+    Play(1, 1, 0);
+    const engine::Ref<engine::GameObject> first = board().StageRoomObj();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name(), "Room1_1(Clone)");
+    EXPECT_EQ(Shader::GetGlobalVector("_gSinTime"), Vector4(7, 7, 7, 7));
+    GoTo(2);
+    EXPECT_EQ(board().StageRoomObj(), first.get());
+    GoTo(3);  // room 1_3: made anew
+    ASSERT_NE(board().StageRoomObj(), nullptr);
+    EXPECT_EQ(board().StageRoomObj()->name(), "Room1_3(Clone)");
+    EXPECT_TRUE(board().Room()->IsRoom(1, 3));
+    Step();
+    EXPECT_FALSE(first);
 }
 
 }  // namespace
