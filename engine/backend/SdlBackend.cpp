@@ -79,7 +79,7 @@ public:
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) Application::NotifyQuit();
             if (event.type == SDL_WINDOWEVENT) TranslateWindowEvent(event.window);
-            FeedInputEvent(event, kDesignWidth, kDesignHeight);
+            FeedInputEvent(event, Vector2(kDesignWidth, kDesignHeight));
         }
         EventSystem::DispatchInput();
     }

@@ -69,61 +69,93 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 
 }  // namespace
 
-bool FeedInputEvent(const SDL_Event& event, int pictureWidth, int pictureHeight) {
-    const auto width = static_cast<float>(pictureWidth);
-    const auto height = static_cast<float>(pictureHeight);
-    const auto mousePoint = [height](int x, int y) {
-        return Vector2(static_cast<float>(x), height - static_cast<float>(y));
+std::optional<InputEvent> TranslateInputEvent(const SDL_Event& event, Vector2 picture) {
+    using Kind = InputEvent::Kind;
+    const auto mousePoint = [picture](int x, int y) {
+        return Vector2(static_cast<float>(x), picture.y - 1.0f - static_cast<float>(y));
     };
-    const auto fingerPoint = [width, height](const SDL_TouchFingerEvent& finger) {
-        return Vector2(finger.x * width, (1.0f - finger.y) * height);
+    const auto touch = [picture](Kind kind, const SDL_TouchFingerEvent& finger) {
+        return InputEvent::At(kind, {finger.x * picture.x, (1.0f - finger.y) * picture.y},
+                              static_cast<int>(finger.fingerId));
     };
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-            Input::SetMousePosition(mousePoint(event.motion.x, event.motion.y));
-            return true;
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return InputEvent::At(Kind::MouseMove, mousePoint(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID) return true;
-            Input::SetMousePosition(mousePoint(event.button.x, event.button.y));
             const int button = MouseButtonIndex(event.button.button);
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
-                Input::PressMouseButton(button);
-            } else {
-                Input::ReleaseMouseButton(button);
-            }
-            return true;
+            if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) return std::nullopt;
+            return InputEvent::At(
+                event.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp,
+                mousePoint(event.button.x, event.button.y), button);
         }
         case SDL_MOUSEWHEEL: {
-            if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            Input::AddScroll(
-                Vector2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) *
-                flip);
-            return true;
+            return InputEvent::Wheel(Vector2(event.wheel.preciseX, event.wheel.preciseY) * flip);
         }
         case SDL_FINGERDOWN:
-            Input::BeginTouch(static_cast<int>(event.tfinger.fingerId), fingerPoint(event.tfinger));
-            return true;
+            return touch(Kind::TouchBegin, event.tfinger);
         case SDL_FINGERMOTION:
-            Input::MoveTouch(static_cast<int>(event.tfinger.fingerId), fingerPoint(event.tfinger));
-            return true;
+            return touch(Kind::TouchMove, event.tfinger);
         case SDL_FINGERUP:
-            Input::EndTouch(static_cast<int>(event.tfinger.fingerId), fingerPoint(event.tfinger));
-            return true;
+            return touch(Kind::TouchEnd, event.tfinger);
         case SDL_KEYDOWN:
-            if (!event.key.repeat) Input::PressKey(ToKeyCode(event.key.keysym.sym));
-            return true;
-        case SDL_KEYUP:
-            Input::ReleaseKey(ToKeyCode(event.key.keysym.sym));
-            return true;
+        case SDL_KEYUP: {
+            const KeyCode key = ToKeyCode(event.key.keysym.sym);
+            if (event.key.repeat || key == KeyCode::None) return std::nullopt;
+            return InputEvent::OfKey(event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, key);
+        }
         case SDL_TEXTINPUT:
-            Input::AddText(event.text.text);
-            return true;
+            return InputEvent::Typed(event.text.text);
         default:
-            return false;
+            return std::nullopt;
     }
+}
+
+void ApplyInputEvent(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+        case Kind::MouseMove:
+            Input::SetMousePosition(event.position);
+            break;
+        case Kind::MouseDown:
+            Input::SetMousePosition(event.position);
+            Input::PressMouseButton(event.index);
+            break;
+        case Kind::MouseUp:
+            Input::SetMousePosition(event.position);
+            Input::ReleaseMouseButton(event.index);
+            break;
+        case Kind::Wheel:
+            Input::AddScroll(event.notches);
+            break;
+        case Kind::TouchBegin:
+            Input::BeginTouch(event.index, event.position);
+            break;
+        case Kind::TouchMove:
+            Input::MoveTouch(event.index, event.position);
+            break;
+        case Kind::TouchEnd:
+            Input::EndTouch(event.index, event.position);
+            break;
+        case Kind::KeyDown:
+            Input::PressKey(event.key);
+            break;
+        case Kind::KeyUp:
+            Input::ReleaseKey(event.key);
+            break;
+        case Kind::Text:
+            Input::AddText(event.text);
+            break;
+    }
+}
+
+bool FeedInputEvent(const SDL_Event& event, Vector2 picture) {
+    const std::optional<InputEvent> input = TranslateInputEvent(event, picture);
+    if (input) ApplyInputEvent(*input);
+    return input.has_value();
 }
 
 }  // namespace engine

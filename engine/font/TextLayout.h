@@ -26,6 +26,8 @@ struct TextLayoutSettings {
     float width = 0.0f;  // the width to wrap at
     float lineSpacing = 1.0f;
     int emptyLineSize = 14;  // the size a line without characters is measured at
+
+    bool operator==(const TextLayoutSettings&) const = default;
 };
 
 struct LaidOutRun {

@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -34,11 +35,11 @@ SceneContent CollectContent(const std::function<bool(const Renderer&)>& leftOut)
                     for (const auto& component : object->components()) {
                         if (!component->enabled()) continue;
                         Component* part = component.get();
-                        if (auto* camera = dynamic_cast<Camera*>(part)) {
+                        if (auto* camera = ComponentKind::As<Camera>(*part)) {
                             content.cameras.push_back(camera);
-                        } else if (auto* renderer = dynamic_cast<Renderer*>(part)) {
+                        } else if (auto* renderer = ComponentKind::As<Renderer>(*part)) {
                             if (!leftOut(*renderer)) content.renderers.push_back(renderer);
-                        } else if (auto* light = dynamic_cast<Light*>(part)) {
+                        } else if (auto* light = ComponentKind::As<Light>(*part)) {
                             content.lights.push_back(light);
                         }
                     }

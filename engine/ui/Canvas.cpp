@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasScreen.h"
 
@@ -53,6 +54,10 @@ bool Canvas::drivesRect() const {
 }
 
 std::optional<Canvas::CameraPlacement> Canvas::cameraPlacement() const {
+    return CanvasPassCache::PlacementOf(this, [this] { return ComputePlacement(); });
+}
+
+std::optional<Canvas::CameraPlacement> Canvas::ComputePlacement() const {
     const Camera* camera = worldCamera_.get();
     if (!camera || renderMode_ != RenderMode::ScreenSpaceCamera || !isRootCanvas()) {
         return std::nullopt;

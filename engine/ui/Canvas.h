@@ -9,7 +9,8 @@
 //                       So a UI object's world position and a world object's agree on the
 //                       screen (a coin flies from a board cell to the money counter). The
 //                       placement is computed on every read of the canvas's transform, as its
-//                       rectangle is, and overrides the transform's own fields. Without a
+//                       rectangle is (once per canvas pass or raycast: CanvasPassCache.h), and
+//                       overrides the transform's own fields. Without a
 //                       camera, or with one inside the canvas's own tree (which the placement
 //                       would move in turn), the canvas is drawn as an overlay.
 //   WorldSpace          a rectangle in the world, drawn by the cameras like other renderers.
@@ -77,6 +78,8 @@ public:
     std::optional<CameraPlacement> cameraPlacement() const;
 
 private:
+    std::optional<CameraPlacement> ComputePlacement() const;
+
     friend class ReflectAccess;
     BOOST_DESCRIBE_CLASS(Canvas, (Behaviour), (), (), ())
 

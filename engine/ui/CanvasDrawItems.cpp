@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +18,7 @@ std::vector<const Canvas*> CanvasesInDrawOrder() {
         for (const auto& root : scene->roots()) {
             root->Walk(
                 [&](GameObject* object) {
-                    for (const Canvas* canvas : object->GetComponents<Canvas>()) {
+                    for (const Canvas* canvas : ComponentKind::All<Canvas>(*object)) {
                         if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
                     }
                     return true;
@@ -37,9 +38,9 @@ std::vector<UiDrawItem> BuildCanvasDrawItems(const Canvas& rootCanvas) {
         [&](GameObject* object) {
             for (const auto& component : object->components()) {
                 if (!component->enabled()) continue;
-                if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+                if (const auto* graphic = ComponentKind::As<Graphic>(*component)) {
                     graphic->AppendDrawItems(items);
-                } else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
+                } else if (const auto* renderer = ComponentKind::As<Renderer>(*component)) {
                     UiDrawItem item;
                     item.kind = UiDrawKind::Effect;
                     item.effect = renderer;

@@ -2,8 +2,10 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasPassCache.h"
 
 namespace engine {
 namespace {
@@ -12,7 +14,9 @@ namespace {
 template <typename Visit>
 void ForEachGroup(const GameObject* object, Visit&& visit) {
     for (const GameObject* at = object; at;) {
-        for (const CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
+        const auto groups = CanvasPassCache::GroupsOn(
+            at, [at] { return ComponentKind::All<const CanvasGroup>(*at); });
+        for (const CanvasGroup* group : groups) {
             if (!group->enabled()) continue;
             if (!visit(*group) || group->ignoreParentGroups()) return;
         }
@@ -32,12 +36,14 @@ bool CanvasGroup::IsRaycastLocationValid(Vector2, const Camera*) const {
 }
 
 float CanvasGroup::AlphaAt(const GameObject* object) {
-    float alpha = 1.0f;
-    ForEachGroup(object, [&](const CanvasGroup& group) {
-        alpha *= group.alpha();
-        return true;
+    return CanvasPassCache::AlphaAt(object, [object] {
+        float alpha = 1.0f;
+        ForEachGroup(object, [&](const CanvasGroup& group) {
+            alpha *= group.alpha();
+            return true;
+        });
+        return alpha;
     });
-    return alpha;
 }
 
 bool CanvasGroup::InteractableAt(const GameObject* object) {

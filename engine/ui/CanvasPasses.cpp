@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawItems.h"
+#include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/masks/Clipper.h"
 #include "engine/ui/masks/Mask.h"
@@ -82,7 +83,9 @@ bool ClipToMasks(const DrawPass& pass, DrawItem& item) {
     item.clipRect = *clip;
     Rect shown = *clip;
     if (item.kind == DrawKind::Canvas) {
-        std::vector<Vector3> corners;
+        // Reused from item to item: the corners of one item are needed only here.
+        static std::vector<Vector3> corners;
+        corners.clear();
         for (const DrawVertex& vertex : item.vertices) corners.push_back(vertex.position);
         shown = Clipper::Intersection(
             shown, Clipper::PictureBounds(corners, pass.viewProjection, pass.viewport));
@@ -96,8 +99,11 @@ void AppendCanvasPasses(DrawList& list) {
     for (const Canvas* canvas : CanvasesInDrawOrder()) {
         DrawPass pass;
         if (!PlacePass(*canvas, pass)) continue;
+        const CanvasPassCache cache(pass.viewProjection, pass.viewport);
         const CameraView view = ViewOf(*canvas, pass);
-        for (UiDrawItem& source : BuildCanvasDrawItems(*canvas)) {
+        std::vector<UiDrawItem> sources = BuildCanvasDrawItems(*canvas);
+        pass.items.reserve(sources.size());
+        for (UiDrawItem& source : sources) {
             const std::size_t first = pass.items.size();
             if (source.kind == UiDrawKind::Effect) {
                 // Effects are not clipped by masks: their items are not graphics.

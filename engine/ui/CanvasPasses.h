@@ -14,6 +14,9 @@
 //
 // Masks (masks/Clipper.h): an item under a mask carries the mask's clip rectangle; an item
 // clipped away entirely, and the graphic of a mask that hides it, are left out.
+//
+// Each pass builds its items under a CanvasPassCache of its own (CanvasPassCache.h): what the
+// graphics ask of the tree above them is worked out once per pass, and drawn the same.
 
 namespace engine {
 

@@ -4,16 +4,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 Canvas* Graphic::canvas() const {
-    return GetComponentInParent<Canvas>(true);
+    return CanvasPassCache::CanvasOver(*gameObject());
 }
 
 Color Graphic::colorForRendering() const {

@@ -1,10 +1,13 @@
 #include "engine/ui/Image.h"
 
+#include <utility>
+
 #include "engine/assets/Sprite.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasDrawItems.h"
+#include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
@@ -77,19 +80,20 @@ ImageMesh Image::BuildMesh() const {
 }
 
 void Image::AppendDrawItems(std::vector<UiDrawItem>& out) const {
-    const ImageMesh mesh = BuildMesh();
+    ImageMesh mesh = BuildMesh();
     if (mesh.indices.empty()) return;
     UiDrawItem item;
     item.kind = UiDrawKind::Quads;
     item.source = this;
     const Sprite* picture = sprite_.get();
     item.texture = picture ? picture->texture() : nullptr;
-    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    const Matrix4x4 toWorld = CanvasPassCache::LocalToWorld(*transform());
+    const Color color = colorForRendering();
+    item.vertices.reserve(mesh.positions.size());
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        item.vertices.push_back(
-            {toWorld.MultiplyPoint3x4(mesh.positions[i]), colorForRendering(), mesh.uvs[i]});
+        item.vertices.push_back({toWorld.MultiplyPoint3x4(mesh.positions[i]), color, mesh.uvs[i]});
     }
-    item.indices = mesh.indices;
+    item.indices = std::move(mesh.indices);
     out.push_back(std::move(item));
 }
 

@@ -1,8 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPassCache.h"
 
 namespace engine {
 
@@ -15,16 +17,30 @@ float On(const Vector2& vector, int axis) {
     return axis == 0 ? vector.x : vector.y;
 }
 
+const Canvas* CanvasOn(const RectTransform& rect) {
+    const GameObject* object = rect.gameObject();
+    return CanvasPassCache::CanvasOn(object,
+                                     [object] { return ComponentKind::First<Canvas>(*object); });
+}
+
 // The placement of a canvas standing in a camera's view, when this is its transform.
 std::optional<Canvas::CameraPlacement> PlacementOf(const RectTransform& rect) {
-    const Canvas* canvas = rect.gameObject()->GetComponent<Canvas>();
+    const Canvas* canvas = CanvasOn(rect);
     return canvas ? canvas->cameraPlacement() : std::nullopt;
 }
 
 }  // namespace
 
+RectTransform* RectTransform::Of(Transform* transform) {
+    return transform ? ComponentKind::As<RectTransform>(*transform) : nullptr;
+}
+
+const RectTransform* RectTransform::Of(const Transform* transform) {
+    return transform ? ComponentKind::As<RectTransform>(*transform) : nullptr;
+}
+
 Rect RectTransform::ParentRect() const {
-    const auto* parent = dynamic_cast<const RectTransform*>(this->parent());
+    const RectTransform* parent = Of(this->parent());
     return parent ? parent->rect() : Rect();
 }
 
@@ -35,13 +51,15 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
-    if (const Canvas* canvas = gameObject()->GetComponent<Canvas>();
-        canvas && canvas->drivesRect()) {
-        const Vector2 size = canvas->screenSizeInUnits();
-        return {-Vector2::Scale(size, pivot_), size};
-    }
-    const Vector2 size = Vector2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-Vector2::Scale(size, pivot_), size};
+    return CanvasPassCache::RectOf(this, [this] {
+        if (const Canvas* canvas = CanvasOn(*this); canvas && canvas->drivesRect()) {
+            const Vector2 size = canvas->screenSizeInUnits();
+            return Rect(-Vector2::Scale(size, pivot_), size);
+        }
+        const Vector2 size =
+            Vector2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+        return Rect(-Vector2::Scale(size, pivot_), size);
+    });
 }
 
 Vector3 RectTransform::localPosition() const {
@@ -100,7 +118,7 @@ void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
     GetLocalCorners(corners);
-    const Matrix4x4 toWorld = localToWorldMatrix();
+    const Matrix4x4 toWorld = CanvasPassCache::LocalToWorld(*this);
     for (Vector3& corner : corners) corner = toWorld.MultiplyPoint3x4(corner);
 }
 

@@ -8,8 +8,10 @@
 // reference point (the point between the anchors that the pivot fraction picks). The pivot is
 // the rectangle's own origin, as a fraction of its size.
 //
-// Nothing is cached: `rect` and the local position are computed from the parent's rectangle on
-// every read, so they are right in Awake and follow a parent that changes size. Setting the local
+// Nothing is kept between reads: `rect` and the local position are computed from the parent's
+// rectangle on every read, so they are right in Awake and follow a parent that changes size. Only
+// while a canvas pass or a raycast runs, when nothing changes, is each rectangle worked out once
+// (CanvasPassCache.h). Setting the local
 // position sets anchoredPosition (and z). A parent without a rectangle counts as an empty one at
 // its origin. The rectangle of a root canvas drawn in screen space is the screen in canvas units
 // (Canvas.h), whatever its own fields say.
@@ -35,6 +37,11 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform() = default;
+
+    // The transform as a RectTransform, or null (a dynamic_cast, asked once per class:
+    // ComponentKind.h).
+    static RectTransform* Of(Transform* transform);
+    static const RectTransform* Of(const Transform* transform);
 
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawItems.h"
+#include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -14,10 +15,10 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               const Camera* camera,
                                                               Vector2& localPoint) {
     if (!rect) return false;
-    const Canvas* canvas = rect->gameObject()->GetComponentInParent<Canvas>(true);
+    const Canvas* canvas = CanvasPassCache::CanvasOver(*rect->gameObject());
     if (!canvas) return false;
     const Canvas& root = *canvas->rootCanvas();
-    const Matrix4x4 toWorld = rect->localToWorldMatrix();
+    const Matrix4x4 toWorld = CanvasPassCache::LocalToWorld(*rect);
     if (root.renderMode() != RenderMode::WorldSpace) {
         const Matrix4x4 toLocal = (CanvasToScreen(root) * toWorld).inverse();
         const Vector3 local = toLocal.MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0.0f});

@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasDrawItems.h"
+#include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
@@ -38,9 +39,16 @@ void Text::SetFontSize(int size) {
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
+namespace {
+
+std::vector<TextRun> RunsOf(const std::string& text, const TextStyle& base, bool richText) {
+    return richText ? RichText::Parse(text, base) : RichText::Plain(text, base);
+}
+
+}  // namespace
+
 std::vector<TextRun> Text::Runs() const {
-    const TextStyle base{colorForRendering(), fontSize_, false, false};
-    return supportRichText_ ? RichText::Parse(text_, base) : RichText::Plain(text_, base);
+    return RunsOf(text_, {colorForRendering(), fontSize_, false, false}, supportRichText_);
 }
 
 TextLayoutResult Text::LayoutAt(bool wrap, float width) const {
@@ -49,7 +57,14 @@ TextLayoutResult Text::LayoutAt(bool wrap, float width) const {
     settings.width = width;
     settings.lineSpacing = lineSpacing_;
     settings.emptyLineSize = fontSize_;
-    return TextLayout::Layout(Runs(), settings, FontLibrary::Shared());
+    const TextStyle base{colorForRendering(), fontSize_, false, false};
+    if (!laidOut_ || laidOut_->text != text_ || !(laidOut_->base == base) ||
+        laidOut_->richText != supportRichText_ || !(laidOut_->settings == settings)) {
+        laidOut_ = LaidOut{text_, base, supportRichText_, settings,
+                           TextLayout::Layout(RunsOf(text_, base, supportRichText_), settings,
+                                              FontLibrary::Shared())};
+    }
+    return laidOut_->result;
 }
 
 TextLayoutResult Text::Layout() const {
@@ -71,7 +86,7 @@ void Text::AppendDrawItems(std::vector<UiDrawItem>& out) const {
     const Rect box = rectTransform ? rectTransform->rect() : Rect();
     const TextLayoutResult layout = Layout();
     const float blockTop = box.yMax() - (box.height - layout.height) * Row(alignment_);
-    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    const Matrix4x4 toWorld = CanvasPassCache::LocalToWorld(*transform());
     for (const LaidOutLine& line : layout.lines) {
         const float left = box.xMin() + (box.width - line.width) * Column(alignment_);
         for (const LaidOutRun& run : line.runs) {

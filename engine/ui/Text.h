@@ -11,6 +11,7 @@
 // of the lines as they wrap at the rectangle's current width (or without wrapping under
 // Overflow).
 
+#include <optional>
 #include <string>
 
 #include "engine/font/TextAnchor.h"
@@ -63,6 +64,15 @@ public:
     static void DescribeMoreFields(FieldListBuilder<Text>& fields);
 
 private:
+    // What the last layout was made from, and what it gave.
+    struct LaidOut {
+        std::string text;
+        TextStyle base;
+        bool richText = true;
+        TextLayoutSettings settings;
+        TextLayoutResult result;
+    };
+
     TextLayoutResult LayoutAt(bool wrap, float width) const;
 
     std::string text_;
@@ -72,6 +82,9 @@ private:
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
     float lineSpacing_ = 1.0f;
+    // A text is laid out again every frame it is drawn, mostly from the same inputs (the same
+    // text, colour, size and width): those give the kept lines. Not stored.
+    mutable std::optional<LaidOut> laidOut_;
 };
 
 }  // namespace engine

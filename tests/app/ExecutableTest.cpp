@@ -227,6 +227,9 @@ TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
     expectNear(at(0.78f, -1.23f), {217, 115, 77}, "the first card, at the list's top");
     expectNear(at(0.78f, -3.125f), {179, 115, 217}, "the fifth card inside the viewport");
     expectNear(at(0.78f, -3.21f), {20, 23, 41}, "the fifth card masked out below it");
+    // Above the toggle, the card to drag and the empty slot beside it.
+    expectNear(at(0.73f, 0.31f), {219, 61, 87}, "the draggable card");
+    expectNear(at(1.77f, 0.16f), {51, 59, 92}, "the empty slot");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ RectTransform* ScrollRect::content() const {
 
 RectTransform* ScrollRect::viewport() const {
     RectTransform* own = viewport_.get();
-    return own ? own : dynamic_cast<RectTransform*>(transform());
+    return own ? own : RectTransform::Of(transform());
 }
 
 ScrollRect::Bounds2 ScrollRect::ViewBounds() const {

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -68,6 +69,8 @@ void GraphicRaycaster::Raycast(PointerEventData* eventData,
                                std::vector<RaycastResult>& resultAppendList) {
     const Canvas* canvas = OwnCanvas();
     if (!canvas || !eventData) return;
+    // The graphics ask the same of the tree above them, as in a draw pass: asked once each.
+    const CanvasPassCache reads;
     const Vector2 point = eventData->position;
     const Camera* camera = eventCamera();
     std::vector<RaycastResult> hits;

@@ -7,7 +7,7 @@
 namespace engine {
 
 RectTransform* LayoutController::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 void LayoutController::OnEnable() {
@@ -28,7 +28,7 @@ std::vector<RectTransform*> LayoutController::LaidOutChildren() const {
     std::vector<RectTransform*> children;
     const Transform* own = transform();
     for (int i = 0; i < own->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(own->GetChild(i));
+        auto* child = RectTransform::Of(own->GetChild(i));
         if (LayoutUtility::TakesPartInLayout(child)) children.push_back(child);
     }
     return children;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -103,7 +104,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, RectTransform::A
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform* rect) {
     if (!rect || !rect->gameObject()->activeSelf()) return false;
-    for (const LayoutElement* element : rect->gameObject()->GetComponents<LayoutElement>()) {
+    for (const LayoutElement* element : ComponentKind::All<LayoutElement>(*rect->gameObject())) {
         if (element->enabled() && element->ignoreLayout()) return false;
     }
     return true;

@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "engine/math/Vector4.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -18,6 +20,18 @@ namespace {
 constexpr float kMinimumW = 1e-5f;
 
 }  // namespace
+
+std::vector<const Clipper*> Clipper::ClippingOn(const GameObject* object) {
+    return CanvasPassCache::ClippersOn(object, [object] {
+        std::vector<const Clipper*> clipping;
+        for (const Clipper* clipper : ComponentKind::All<Clipper>(*object)) {
+            if (clipper->isActiveAndEnabled() && clipper->Clips() && clipper->rectTransform()) {
+                clipping.push_back(clipper);
+            }
+        }
+        return clipping;
+    });
+}
 
 Rect Clipper::PictureBounds(const std::vector<Vector3>& points, const Matrix4x4& viewProjection,
                             const Rect& viewport) {
@@ -45,7 +59,7 @@ Rect Clipper::Intersection(const Rect& a, const Rect& b) {
 }
 
 RectTransform* Clipper::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 bool Clipper::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
@@ -57,24 +71,30 @@ bool Clipper::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCam
 
 std::optional<Rect> Clipper::ClipInPicture(const Graphic& graphic, const Matrix4x4& viewProjection,
                                            const Rect& viewport) {
-    const Canvas* canvas = graphic.canvas();
-    const GameObject* root = canvas ? canvas->rootCanvas()->gameObject() : nullptr;
-    std::optional<Rect> clip;
-    for (const GameObject* at = graphic.gameObject(); at;) {
-        for (const Clipper* clipper : at->GetComponents<Clipper>()) {
-            const RectTransform* rect = clipper->rectTransform();
-            if (!clipper->isActiveAndEnabled() || !clipper->Clips() || !rect) continue;
-            std::array<Vector3, 4> corners;
-            rect->GetWorldCorners(corners);
-            const Rect bounds =
-                PictureBounds({corners.begin(), corners.end()}, viewProjection, viewport);
-            clip = clip ? Intersection(*clip, bounds) : bounds;
+    const GameObject* object = graphic.gameObject();
+    CanvasPassCache* pass = CanvasPassCache::ForPass(viewProjection, viewport);
+    const auto clipOf = [&] {
+        const Canvas* canvas = graphic.canvas();
+        const GameObject* root = canvas ? canvas->rootCanvas()->gameObject() : nullptr;
+        std::optional<Rect> clip;
+        for (const GameObject* at = object; at;) {
+            for (const Clipper* clipper : ClippingOn(at)) {
+                const auto boundsOf = [&] {
+                    std::array<Vector3, 4> corners;
+                    clipper->rectTransform()->GetWorldCorners(corners);
+                    return PictureBounds({corners.begin(), corners.end()}, viewProjection,
+                                         viewport);
+                };
+                const Rect bounds = pass ? pass->ClipperBounds(clipper, boundsOf) : boundsOf();
+                clip = clip ? Intersection(*clip, bounds) : bounds;
+            }
+            if (at == root) break;
+            Transform* parent = at->transform()->parent();
+            at = parent ? parent->gameObject() : nullptr;
         }
-        if (at == root) break;
-        Transform* parent = at->transform()->parent();
-        at = parent ? parent->gameObject() : nullptr;
-    }
-    return clip;
+        return clip;
+    };
+    return pass ? pass->ClipAt(object, clipOf) : clipOf();
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class GameObject;
 class Graphic;
 class RectTransform;
 
@@ -45,6 +46,10 @@ public:
 protected:
     Clipper() = default;
     RectTransform* rectTransform() const;
+
+private:
+    // The clippers on the object that clip now, in its order.
+    static std::vector<const Clipper*> ClippingOn(const GameObject* object);
 
     BOOST_DESCRIBE_CLASS(Clipper, (Behaviour), (), (), ())
 };

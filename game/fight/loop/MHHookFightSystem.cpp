@@ -34,8 +34,17 @@ void MHHookFightSystem::Init() {
             engine::Debug::LogError(std::string("MHHookFightSystem: no enemy board on \"") +
                                     kBoardName + "\" under the fight root");
         muiFight = Ex_GameObject::FindComponentInChild<uiFightChargeModelRun>(root, kHudName);
+        mFightRun = Ex_GameObject::FindComponentInChild<FightChargeModelRun>(root, kMachineRunName);
     }
     if (mEnemyZone) mEnemyZone->Init();
+    mAssMgr = std::make_unique<AssailantMgr>();
+    mAssMgr->Init(mEnemyZone, mFightRun);
+    if (mFightRun) {
+        AssailantMgr* chains = mAssMgr.get();
+        mFightRun->SetAssaultFire([chains](AssaultChargeTray& tray) {
+            return chains->GenerateOneAssailant(tray) != nullptr;
+        });
+    }
     mProcessMgr = std::make_shared<hookFightSysProcess>();
     mProcessMgr->Init(*this);
     mLightMgr = std::make_unique<LightMgr>();
@@ -52,6 +61,7 @@ void MHHookFightSystem::Init() {
 void MHHookFightSystem::Destory() {
     ModuleHandlerBase::Destory();
     if (mProcessMgr) mProcessMgr->Destory();
+    if (mAssMgr) mAssMgr->Destory();
     if (mLightMgr) mLightMgr->Destory();
     EventInterface::UnRegistEventListener(this);
 }

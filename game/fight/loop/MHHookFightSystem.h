@@ -26,6 +26,8 @@
 #include "game/fight/hud/uiFightChargeModelRun.h"
 #include "game/fight/light/LightMgr.h"
 #include "game/fight/loop/hookFightSysProcess.h"
+#include "game/fight/machine/FightChargeModelRun.h"
+#include "game/fight/pipe/AssailantMgr.h"
 
 class MHHookFightSystem : public ModuleHandlerBase {
 public:
@@ -40,6 +42,10 @@ public:
     engine::Ref<uiFightEnemyZone> mEnemyZone;
     // The fight HUD of "FightDownUICanvas".
     engine::Ref<uiFightChargeModelRun> muiFight;
+    // The machine runner of "FightChargeModelRun"; its charged trays fire through mAssMgr.
+    engine::Ref<FightChargeModelRun> mFightRun;
+    // The attack chains, over the board and the runner.
+    std::unique_ptr<AssailantMgr> mAssMgr;
     // The fight's light listener, on the stage's bus from Init to Destory.
     std::unique_ptr<LightMgr> mLightMgr;
     // Shared with the loop's tick, which holds it weakly.

@@ -13,6 +13,8 @@
 #include "game/data/sound/SoundConst.h"
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/machine/FightChargeModelRun.h"
+#include "game/fight/pipe/AssailantMgr.h"
 
 hookFightSysProcess::hookFightSysProcess() = default;
 
@@ -24,6 +26,8 @@ hookFightSysProcess::~hookFightSysProcess() {
 void hookFightSysProcess::Init(MHHookFightSystem& handler) {
     mEnemyZone = handler.mEnemyZone;
     muiFight = handler.muiFight;
+    mFightRun = handler.mFightRun;
+    mAssMgr = handler.mAssMgr.get();
     eFightSign = ehookFightProcess::None;
     EventInterface::RegistEventListener(this);
     mLastTime = -1.0f;
@@ -76,6 +80,8 @@ void hookFightSysProcess::HandleBreakChallengeReset() {
 
 void hookFightSysProcess::AbandonBoard() {
     eFightSign = ehookFightProcess::Over;
+    if (mAssMgr) mAssMgr->Clear();
+    if (mFightRun) mFightRun->EndRun();
     if (mEnemyZone) mEnemyZone->ClearAll();
     StopAllCoroutine();
 }
@@ -122,6 +128,7 @@ void hookFightSysProcess::StopAllCoroutine() {
 void hookFightSysProcess::Update(TimeTick& tick) {
     const float dt = TimeInterface::deltaTime();
     std::erase_if(mAllCoroutines, [](const engine::Coroutine& handle) { return !handle; });
+    if (mAssMgr) mAssMgr->Update();
     switch (eFightSign) {
         case ehookFightProcess::Ready:
             mCountTime += dt;
@@ -165,6 +172,7 @@ void hookFightSysProcess::FightToReady() {
     eFightSign = ehookFightProcess::Ready;
     if (mEnemyZone) mEnemyZone->SetRoom(mRunLevelTray);
     if (muiFight) muiFight->Reset();
+    if (mFightRun) mFightRun->Reset();
     if (mEnemyZone) mEnemyZone->ResetEnemy(mRunLevelTray);
     mCountTime = 0.0f;
     mPlayingTime = 0.0f;
@@ -173,5 +181,6 @@ void hookFightSysProcess::FightToReady() {
 void hookFightSysProcess::FightToFighting() {
     mCountTime = 0.0f;
     eFightSign = ehookFightProcess::Fighting;
+    if (mFightRun) mFightRun->StartToRun();
     if (mEnemyZone) mEnemyZone->FightToFighting();
 }

@@ -67,6 +67,8 @@
 #include "game/fight/hud/uiFightChargeModelRun.h"
 #include "game/fight/loop/ehookFightProcess.h"
 
+class AssailantMgr;
+class FightChargeModelRun;
 class MapDesign;
 class MHHookFightSystem;
 
@@ -156,6 +158,8 @@ private:
     // Copied from the module at Init; empty when the fight root has none.
     engine::Ref<uiFightEnemyZone> mEnemyZone;
     engine::Ref<uiFightChargeModelRun> muiFight;
+    engine::Ref<FightChargeModelRun> mFightRun;
+    AssailantMgr* mAssMgr = nullptr;  // the module's, which outlives the loop's ticks
     std::vector<engine::Coroutine> mAllCoroutines;
     float mCountTime = 0.0f;
     float mPlayingTime = 0.0f;

@@ -20,10 +20,14 @@
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/FightSettleEvents.h"
 #include "game/fight/loop/hookFightSysProcess.h"
+#include "game/fight/machine/FightChargeModelRun.h"
+#include "game/fight/pipe/AssailantMgr.h"
 
 void hookFightSysProcess::FightToWin() {
     eFightSign = ehookFightProcess::Over;
     mCountTime = 0.0f;
+    if (mAssMgr) mAssMgr->Clear();
+    if (mFightRun) mFightRun->EndRun();
     SettleMainGameResult();
     mLastMoney = GameTool_DropOut::MoneyDrop(mLastLevelTray);
     if (GameTool_DropOut::CreateLootsLevelWin(mLastLevelTray)) mNeedUpdateWeapons = true;

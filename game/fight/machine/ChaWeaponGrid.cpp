@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/math/Quaternion.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "framework/utils/effect/ToolEffectPlay.h"
 #include "framework/utils/ex/Ex_GameObject.h"
@@ -12,6 +13,9 @@
 #include "game/data/resource/GameTool_Resource.h"
 
 CF_REFLECT(ChaWeaponGrid);
+
+[[maybe_unused]] static const bool kFightLayerNamed =
+    engine::LayerMask::SetLayerName(ChaWeaponGrid::kFightLayerIndex, ChaWeaponGrid::kFightLayer);
 
 namespace {
 

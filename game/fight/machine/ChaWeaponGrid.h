@@ -58,6 +58,9 @@ class AssailantPipe;
 
 class ChaWeaponGrid : public ChaGridRunTime {
 public:
+    // The project layer of a model waiting in its cell; the fight names it while the program
+    // starts (as types register themselves), so every run and test has it.
+    static constexpr int kFightLayerIndex = 10;
     static constexpr const char* kFightLayer = "FightZone";
     static constexpr const char* kFlightLayer = "Default";
 

@@ -23,8 +23,10 @@
 // already left the layouts being edited, and the saved layout keeps the guid until its next save.
 // A weapon cell left without weapon has an invalid tray: it never charges.
 //
-// Where a charged tray sends its attack is one callable (SetAssaultFire): by default the fight
-// module's attack-chain manager, true when it built a chain; tests give their own.
+// Where a charged tray sends its attack is one callable (SetAssaultFire), true when a chain was
+// built: the fight module gives its attack-chain manager's GenerateOneAssailant, tests their
+// own. A runner that was given none keeps the charge waiting, with
+//   "FightChargeModelRun: no attack-chain manager; the charge waits"
 //
 // Nothing of one board survives into the next: the machine copy, the run data and every run
 // object are made again by Reset.

@@ -194,7 +194,7 @@ TEST_F(MachineViewTest, TheWeaponModelComesOutThenGetsReady) {
     ChaWeaponGrid& weapon = *CellNamed<ChaWeaponGrid>("W");
     ASSERT_NE(weapon.animatorCtrl(), nullptr);
     EXPECT_EQ(weapon.weaponObj()->transform()->parent(), weapon.mWeaponRoot->transform());
-    EXPECT_EQ(weapon.weaponObj()->gameObject()->layer(), kFightLayer);
+    EXPECT_EQ(weapon.weaponObj()->gameObject()->layer(), ChaWeaponGrid::kFightLayerIndex);
     Lines states{*weapon.animatorCtrl()->aniStr()};
     for (int frame = 0; frame < 40; ++frame) {
         Step(1);

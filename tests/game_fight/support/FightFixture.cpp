@@ -2,10 +2,8 @@
 
 #include "engine/reflect/TypeOf.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "game/data/sound/SoundManager_FMod.h"
-#include "game/fight/machine/ChaWeaponGrid.h"
 
 namespace game_fight_testing {
 
@@ -29,11 +27,9 @@ void FightFixture::SetUp() {
     auto* sound =
         engine::GameObject::Create("SoundManager_FMod")->AddComponent<SoundManager_FMod>();
     stand_->mData.mSoundMgr = sound;
-    ASSERT_TRUE(engine::LayerMask::SetLayerName(kFightLayer, ChaWeaponGrid::kFightLayer));
 }
 
 void FightFixture::TearDown() {
-    engine::LayerMask::SetLayerName(kFightLayer, "");
     charge_.reset();
     EconomyFixture::TearDown();
     platform::AudioEvents::Install(nullptr);

@@ -1,10 +1,10 @@
 #pragma once
 // The economy fixture (a content root, a fresh save, the global data and affix modules) plus
 // what the fight's machine reads: the charge module (made by MakeChargeSystem once the test's
-// save holds its layouts), a sound manager on recorded audio events, the render layer the
-// weapon models lie on, bag records and a selected layout, and a machine runner on a scene
-// object whose attack requests are answered by a script. The root is the pack unless a test
-// changes it (MachineRunFixture.h writes fixture content into an empty one).
+// save holds its layouts), a sound manager on recorded audio events, bag records and a selected
+// layout, and a machine runner on a scene object whose attack requests are answered by a script.
+// The root is the pack unless a test changes it (MachineRunFixture.h writes fixture content into an
+// empty one).
 //
 //   AddWeapon("w1", "deploy_weapon_steelgrain");
 //   Place("BaseEnchantMachine", 1, {{0, 1, "w1"}});
@@ -40,8 +40,6 @@ public:
 
 class FightFixture : public game_data_testing::EconomyFixture {
 protected:
-    static constexpr int kFightLayer = 10;
-
     void SetUp() override;
     void TearDown() override;
 

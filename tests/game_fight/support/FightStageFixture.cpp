@@ -25,6 +25,7 @@
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/sound/SoundManager_FMod.h"
 #include "game/fight/enemy/Event_Game_EmtDeadEvent.h"
+#include "game/fight/layout/MHChargeSystem.h"
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/FightSettleEvents.h"
 #include "tests/support/ScratchFolder.h"
@@ -50,6 +51,7 @@ public:
     void Initialize() override {
         NormalStageBase::Initialize();
         AddModuleHandler(std::make_unique<MHAffixUpgrade>());
+        AddModuleHandler(std::make_unique<MHChargeSystem>());
         AddModuleHandler(std::make_unique<MHHookFightSystem>());
     }
     BOOST_DESCRIBE_CLASS(FightTestGameStage, (NormalStageBase), (), (), ())
@@ -187,6 +189,16 @@ void FightStageFixture::UseFightFixtures() {
 }
 
 void FightStageFixture::Launch() {
+    // Unless the test placed a machine: the one a new player has once the first level's reward
+    // raised it to level 1, empty.
+    if (Common().mChargEdeploy.mEdepolyList.empty()) {
+        ChargeDeploySingle layout;
+        layout.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
+        layout.mMaxLevel = 1;
+        layout.Init();
+        Common().mChargEdeploy.mEdepolyList = {std::move(layout)};
+        Common().mChargEdeploy.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
+    }
     saveProbe_ = std::make_unique<GameSaveContainer>("FightTestSaveProbe");
     saveProbe_->RegisterSaveRecord<SaveProbe>();
     saveProbe_->Initialization();

@@ -1,10 +1,11 @@
 #pragma once
 // A headless fight on a stage the test builds over the content pack (or a scratch copy of it):
 // the framework's game manager on a launcher that is the scene's first root, a static stage with
-// the routine host and the global data module, a game stage with the affix module and the fight
-// module, the sound manager, and an instance of the pack's fight root template bound as the
-// global data's fight root. Frames are 1/64 s (EngineTest); the random generator is seeded per
-// test and can be scripted (ScriptedRandom.h).
+// the routine host and the global data module, a game stage with the affix module, the charge
+// module (unless the test placed a machine in the save, it selects the new player's machine at
+// level 1 with nothing placed) and the fight module, the sound manager, and an instance of the
+// pack's fight root template bound as the global data's fight root. Frames are 1/64 s (EngineTest);
+// the random generator is seeded per test and can be scripted (ScriptedRandom.h).
 //
 //   Launch();                 // frames 1 and 2: the game stage is set up and started
 //   Play(1, 1, 0);            // what the shell's first entry does: level into the save, Start

@@ -34,7 +34,7 @@ namespace {
 using State = ehookFightProcess;
 using engine::Vector3;
 
-class FightPictureTest : public fight_testing::FightStageFixture {
+class WonBoardPictureTest : public fight_testing::FightStageFixture {
 protected:
     void SetUp() override {
         FightStageFixture::SetUp();
@@ -75,7 +75,7 @@ protected:
     GameFightCameraMgr* camera_ = nullptr;
 };
 
-TEST_F(FightPictureTest, AWonBoardShowsItsNumbersHeartsFlyingCoinsAndTheHud) {
+TEST_F(WonBoardPictureTest, AWonBoardShowsItsNumbersHeartsFlyingCoinsAndTheHud) {
     WriteBoard();
     Launch();
     const engine::GameObject* lens =

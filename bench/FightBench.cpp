@@ -1,0 +1,200 @@
+// The fight benchmark: the game's own scene (Scenes/Game) headless on a bench fixture, a copy of
+// the content pack whose level 1-1 is one 6x6 page of 36 slimes (100 hit points each) and a save
+// that fully places the pack's largest machine (BaseEnchantMachine, level 1: the sword and the
+// frost spear, the thump skill on its four skill cells) and stands on that level. Frames are the
+// benchmarks' 1/60 s. The figures:
+//   Fight/HourHeadless      an hour of game time (216 000 frames) headless: game seconds per wall
+//                           second ("game_s"), and the boards won
+//   Fight/FrameHeadless     one frame of that fight, ten seconds in (weapons flying, enemies
+//                           hit and dying), headless
+//   Fight/FrameOffscreen    the same frame drawn offscreen
+//   Fight/SaveAllAfterWin   one GameSaveMgr::SaveAll of the save after the first won board
+// No figure has a goal: they are printed to be watched. The stage names the render layer of the
+// weapon models ("FightZone", layer 10), which the game's start-up does not name yet.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "bench/BenchEngine.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/Application.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/event/EventInterface.h"
+#include "framework/core/request/Interface.h"
+#include "game/data/drop/GameTool_DropOut.h"
+#include "game/data/save/GameSaveMgr.h"
+#include "game/data/save/GameSave_Bagpack.h"
+#include "game/data/save/GameSave_Common.h"
+#include "game/fight/loop/FightSettleEvents.h"
+#include "game/fight/machine/ChaWeaponGrid.h"
+
+namespace {
+
+constexpr int kHourOfFrames = 60 * 60 * 60;
+constexpr int kStartFrames = 3;       // the launcher, the stage's set-up, its start
+constexpr int kFightingFrames = 600;  // ten seconds: the first charges have fired
+constexpr int kFightLayer = 10;
+
+// Level 1-1 of one 6x6 page, a slime on every cell.
+std::string BenchMap() {
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            units.push_back({{"posI", {{"x", x}, {"y", y}}},
+                             {"enemyCache", "emy_slime"},
+                             {"connectValue", 0},
+                             {"buffs", nlohmann::ordered_json::array()}});
+        }
+    }
+    const nlohmann::ordered_json page{
+        {"pageindex", 0}, {"isFormat66", true}, {"mHpBaseValue", 100.0}, {"units", units}};
+    const nlohmann::ordered_json map{{"mapDesignType", "Main"}, {"sectionIndex", 1},
+                                     {"mapIndex", 1},           {"combatCorrect", 1},
+                                     {"expValue", 300},         {"currency", 20},
+                                     {"atkPower_low", 8},       {"atkPower_hight", 12},
+                                     {"totalMapIndex", 1},      {"evaluates", {15.0, 30.0, 60.0}},
+                                     {"pageList", {page}}};
+    return map.dump(1);
+}
+
+BagWeaponSaveStruct Weapon(const std::string& guid, const std::string& resName) {
+    BagWeaponSaveStruct weapon;
+    weapon._Guid = guid;
+    weapon._resName = resName;
+    weapon._level = 1;
+    weapon._quality = 1;
+    weapon._droplevel = 1;
+    weapon._baseAtk = 30.0f;
+    return weapon;
+}
+
+// The returning player of the fixture, written to the store as the game writes its save.
+void WriteBenchSave() {
+    GameSave_Bagpack& bag = *GameSave_Bagpack::instance();
+    bag.AddWeapons(Weapon("bench-sword", "deploy_weapon_steelgrain"));
+    bag.AddWeapons(Weapon("bench-spear", "deploy_weapon_frostspear"));
+    ChargeDeploySingle layout;
+    layout.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
+    layout.mMaxLevel = 1;
+    layout.Init();
+    layout.mPages[0].mCDGridList = {{0, 1, "bench-sword"}, {1, 1, "bench-spear"}};
+    for (const Vector2I cell : {Vector2I{0, 2}, {1, 2}, {0, 3}, {1, 3}}) {
+        BagSkillSaveStruct skill;
+        skill._Guid = "bench-thump " + cell.ToString();
+        skill._resName = "deploy_enchan_thump2hits";
+        skill._level = 1;
+        bag.AddSkill(skill);
+        layout.mPages[0].mCDGridList.push_back({cell.x, cell.y, skill._Guid});
+    }
+    GameSave_Common& common = *GameSave_Common::instance();
+    common.mChargEdeploy.mEdepolyList = {std::move(layout)};
+    common.mChargEdeploy.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
+    common.mLevelSave.mSection = 1;
+    common.mLevelSave.mLevel = 1;
+    common.mLevelSave.mLevelPage = 0;
+    common.mLevelSave.mRunMaxLevelInfo.NextLevelReset(1, 1);
+    GameSaveMgr::Instance().SaveAll();
+    GameSaveMgr::ReleaseInstance();
+}
+
+class WinCounter final : public IEventListener {
+public:
+    int wins = 0;
+    void OnWin(Event_Game_MainLevelNextEvent& /*e*/) { ++wins; }
+    void ListEventMethods(EventMethodList& methods) override { methods.Add<&WinCounter::OnWin>(); }
+};
+
+// The game's scene started on the bench fixture, fighting.
+class FightBenchStage {
+public:
+    FightBenchStage() {
+        const std::filesystem::path pack = engine_.dataDir() / "pack";
+        std::filesystem::copy(CF_SOURCE_ASSETS_DIR, pack, std::filesystem::copy_options::recursive);
+        std::filesystem::path map = pack / "Maps" / "main" / "s1" / "MapDesign1.json";
+        std::ofstream(map, std::ios::binary | std::ios::trunc) << BenchMap();
+        engine::Application::SetPaths(pack, engine_.dataDir());
+        Interface::Clear();
+        GameTool_DropOut::Reset();
+        GameSaveMgr::ReleaseInstance();
+        engine::PlayerPrefs::Open(engine_.dataDir() / "prefs.sqlite");
+        WriteBenchSave();
+        engine::LayerMask::SetLayerName(kFightLayer, ChaWeaponGrid::kFightLayer);
+        engine::SceneManager::LoadScene("Game");
+        for (int frame = 0; frame < kStartFrames; ++frame) engine_.Frame();
+        EventInterface::RegistEventListener(&wins_);
+    }
+    ~FightBenchStage() {
+        EventInterface::UnRegistEventListener(&wins_);
+        engine::PlayerLoop::Reset();
+        GameSaveMgr::ReleaseInstance();
+        engine::PlayerPrefs::Close();
+        Interface::Clear();
+        engine::LayerMask::SetLayerName(kFightLayer, "");
+    }
+    FightBenchStage(const FightBenchStage&) = delete;
+    FightBenchStage& operator=(const FightBenchStage&) = delete;
+
+    void Frame() { engine_.Frame(); }
+    int wins() const { return wins_.wins; }
+
+private:
+    bench::BenchEngine engine_;
+    WinCounter wins_;
+};
+
+void HourHeadless(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stage = std::make_unique<FightBenchStage>();
+        state.ResumeTiming();
+        for (int frame = kStartFrames; frame < kHourOfFrames; ++frame) stage->Frame();
+        state.PauseTiming();
+        state.counters["boards_won"] = stage->wins();
+        stage.reset();
+        state.ResumeTiming();
+    }
+    state.counters["game_s"] = benchmark::Counter(3600.0 * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(HourHeadless)->Name("Fight/HourHeadless")->Iterations(1)->Unit(benchmark::kSecond);
+
+void FrameHeadless(benchmark::State& state) {
+    FightBenchStage stage;
+    for (int frame = 0; frame < kFightingFrames; ++frame) stage.Frame();
+    for (auto _ : state) stage.Frame();
+}
+BENCHMARK(FrameHeadless)->Name("Fight/FrameHeadless")->Unit(benchmark::kMicrosecond);
+
+void FrameOffscreen(benchmark::State& state) {
+    std::unique_ptr<engine::Backend> backend = engine::CreateOffscreenBackend();
+    if (!backend) {
+        state.SkipWithError("no offscreen backend");
+        return;
+    }
+    FightBenchStage stage;
+    engine::PlayerLoop::SetHooks({{}, [&] { backend->Render(); }});
+    for (int frame = 0; frame < kFightingFrames; ++frame) stage.Frame();
+    for (auto _ : state) stage.Frame();
+}
+BENCHMARK(FrameOffscreen)->Name("Fight/FrameOffscreen")->Unit(benchmark::kMicrosecond);
+
+void SaveAllAfterWin(benchmark::State& state) {
+    FightBenchStage stage;
+    for (int frame = 0; frame < kHourOfFrames && stage.wins() == 0; ++frame) stage.Frame();
+    if (stage.wins() == 0) {
+        state.SkipWithError("no board was won within an hour");
+        return;
+    }
+    for (auto _ : state) GameSaveMgr::Instance().SaveAll();
+}
+BENCHMARK(SaveAllAfterWin)->Name("Fight/SaveAllAfterWin")->Unit(benchmark::kMillisecond);
+
+}  // namespace

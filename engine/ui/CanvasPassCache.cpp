@@ -1,0 +1,64 @@
+#include "engine/ui/CanvasPassCache.h"
+
+#include "engine/scene/ComponentKind.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+CanvasPassCache* CanvasPassCache::current_ = nullptr;
+
+CanvasPassCache::CanvasPassCache(const Matrix4x4& viewProjection, const Rect& viewport)
+    : previous_(current_), forPass_(true), viewProjection_(viewProjection), viewport_(viewport) {
+    current_ = this;
+}
+
+CanvasPassCache::CanvasPassCache() : previous_(current_), forPass_(false) {
+    current_ = this;
+}
+
+CanvasPassCache::~CanvasPassCache() {
+    current_ = previous_;
+}
+
+namespace {
+
+// Exactly the same elements (Matrix4x4's == is approximate, as the phone engine's is).
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
+    return a.m00 == b.m00 && a.m10 == b.m10 && a.m20 == b.m20 && a.m30 == b.m30 && a.m01 == b.m01 &&
+           a.m11 == b.m11 && a.m21 == b.m21 && a.m31 == b.m31 && a.m02 == b.m02 && a.m12 == b.m12 &&
+           a.m22 == b.m22 && a.m32 == b.m32 && a.m03 == b.m03 && a.m13 == b.m13 && a.m23 == b.m23 &&
+           a.m33 == b.m33;
+}
+
+}  // namespace
+
+Matrix4x4 CanvasPassCache::LocalToWorld(const Transform& transform) {
+    if (!current_) return transform.localToWorldMatrix();
+    const auto compute = [&transform] {
+        // As Transform::localToWorldMatrix composes it, so the matrix is the same to the bit.
+        const Matrix4x4 local = Matrix4x4::TRS(transform.localPosition(), transform.localRotation(),
+                                               transform.localScale());
+        const Transform* parent = transform.parent();
+        return parent ? LocalToWorld(*parent) * local : local;
+    };
+    return Kept(current_->worlds_, &transform, compute);
+}
+
+Canvas* CanvasPassCache::CanvasOver(const GameObject& object) {
+    const auto compute = [&object] {
+        // As GetComponentInParent<Canvas>(true) looks: this object first, then up.
+        if (Canvas* own = ComponentKind::First<Canvas>(object)) return own;
+        const Transform* parent = object.transform()->parent();
+        return parent ? CanvasOver(*parent->gameObject()) : nullptr;
+    };
+    return current_ ? Kept(current_->canvasAbove_, &object, compute) : compute();
+}
+
+CanvasPassCache* CanvasPassCache::ForPass(const Matrix4x4& viewProjection, const Rect& viewport) {
+    const bool same = current_ && current_->forPass_ && current_->viewport_ == viewport &&
+                      SameMatrix(current_->viewProjection_, viewProjection);
+    return same ? current_ : nullptr;
+}
+
+}  // namespace engine
