@@ -9,8 +9,7 @@
 //                           hit and dying), headless
 //   Fight/FrameOffscreen    the same frame drawn offscreen
 //   Fight/SaveAllAfterWin   one GameSaveMgr::SaveAll of the save after the first won board
-// No figure has a goal: they are printed to be watched. The stage names the render layer of the
-// weapon models ("FightZone", layer 10), which the game's start-up does not name yet.
+// No figure has a goal: they are printed to be watched.
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +24,6 @@
 #include "engine/core/Application.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/LayerMask.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/request/Interface.h"
@@ -34,14 +32,12 @@
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/fight/loop/FightSettleEvents.h"
-#include "game/fight/machine/ChaWeaponGrid.h"
 
 namespace {
 
 constexpr int kHourOfFrames = 60 * 60 * 60;
 constexpr int kStartFrames = 3;       // the launcher, the stage's set-up, its start
 constexpr int kFightingFrames = 600;  // ten seconds: the first charges have fired
-constexpr int kFightLayer = 10;
 
 // Level 1-1 of one 6x6 page, a slime on every cell.
 std::string BenchMap() {
@@ -126,7 +122,6 @@ public:
         GameSaveMgr::ReleaseInstance();
         engine::PlayerPrefs::Open(engine_.dataDir() / "prefs.sqlite");
         WriteBenchSave();
-        engine::LayerMask::SetLayerName(kFightLayer, ChaWeaponGrid::kFightLayer);
         engine::SceneManager::LoadScene("Game");
         for (int frame = 0; frame < kStartFrames; ++frame) engine_.Frame();
         EventInterface::RegistEventListener(&wins_);
@@ -137,7 +132,6 @@ public:
         GameSaveMgr::ReleaseInstance();
         engine::PlayerPrefs::Close();
         Interface::Clear();
-        engine::LayerMask::SetLayerName(kFightLayer, "");
     }
     FightBenchStage(const FightBenchStage&) = delete;
     FightBenchStage& operator=(const FightBenchStage&) = delete;

@@ -1,6 +1,5 @@
 #include "tests/game_fight/scenario/StrikeStage.h"
 
-#include "engine/scene/LayerMask.h"
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/fight/board/uiFightEnemyZone.h"
@@ -70,16 +69,6 @@ BagWeaponSaveStruct Weapon(const std::string& guid, const std::string& resName, 
 }
 
 }  // namespace
-
-void StrikeStage::SetUp() {
-    FightStageFixture::SetUp();
-    ASSERT_TRUE(engine::LayerMask::SetLayerName(kFightLayer, ChaWeaponGrid::kFightLayer));
-}
-
-void StrikeStage::TearDown() {
-    FightStageFixture::TearDown();
-    engine::LayerMask::SetLayerName(kFightLayer, "");
-}
 
 void StrikeStage::UseStrikeStage() {
     UseFightFixtures();

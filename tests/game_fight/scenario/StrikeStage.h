@@ -5,8 +5,7 @@
 // sounds, LRAW_seekBeAlone over the mode "alone") placed from the bag record "strike" (base
 // attack 50, so a hit of 50 x 2 s = 100; an affix of critical rate -1, so no hit is critical),
 // and the level 9-1: one page, one enemy (the fixture enemy, hit-point rate 1) at (2, 2) of
-// 150 hit points, 10 money, 300 experience. The save's farthest level is 9-1. The render layer
-// "FightZone" is named.
+// 150 hit points, 10 money, 300 experience. The save's farthest level is 9-1.
 //
 //   UseStrikeStage();   // in SetUp, before Launch
 //   Launch();
@@ -23,11 +22,6 @@ namespace strike_testing {
 
 class StrikeStage : public fight_testing::FightStageFixture {
 protected:
-    // The render layer the weapon models lie on in the cell, named as the game names it.
-    static constexpr int kFightLayer = 10;
-    void SetUp() override;
-    void TearDown() override;
-
     static constexpr int kSection = 9;
     static constexpr int kLevel = 1;
     static constexpr int kEnemyHp = 150;

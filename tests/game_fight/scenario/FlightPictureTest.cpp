@@ -20,7 +20,7 @@ namespace {
 
 using State = ehookFightProcess;
 
-class FightPictureTest : public strike_testing::StrikeStage {
+class FlightPictureTest : public strike_testing::StrikeStage {
 protected:
     // The model of a weapon cell that has let go of it: one flying.
     LR_WeaponModel* FlyingModel() const {
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(FightPictureTest, AWeaponFliesAtTheEnemiesOnTheBoard) {
+TEST_F(FlightPictureTest, AWeaponFliesAtTheEnemiesOnTheBoard) {
     render_testing::OffscreenPicture picture;
     picture.Open();
     UsePackMachineStage({{0, 0}, {2, 1}, {4, 2}, {1, 3}, {3, 4}, {5, 5}, {2, 5}, {5, 0}}, 100.0f);
