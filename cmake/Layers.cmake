@@ -39,6 +39,24 @@ function(cf_add_layer_tests layer)
   target_include_directories(${layer}_tests PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${layer}_tests PRIVATE ${layer} GTest::gtest GTest::gmock GTest::gtest_main)
   cf_discover_tests(${layer}_tests ${layer})
+  if(layer MATCHES "^game_")
+    cf_add_shuffled_runs(${layer}_tests ${layer})
+  endif()
+endfunction()
+
+# The game's tests share process-wide state (the fresh game of tests/game_data/support resets
+# it): besides one test per process, each game test executable runs whole, in three fixed
+# shuffled orders, so a test that leans on what another left behind fails here.
+set(CF_SHUFFLE_SEEDS 1 20260304 4242)
+set(CF_WHOLE_RUN_TIMEOUT 900 CACHE STRING "Time limit of one whole run of a test executable")
+function(cf_add_shuffled_runs target label)
+  foreach(seed ${CF_SHUFFLE_SEEDS})
+    add_test(NAME ${target}.shuffled.${seed}
+      COMMAND ${target} --gtest_shuffle --gtest_random_seed=${seed} --gtest_brief=1)
+    set_tests_properties(${target}.shuffled.${seed} PROPERTIES
+      LABELS "${label};shuffled" TIMEOUT ${CF_WHOLE_RUN_TIMEOUT}
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  endforeach()
 endfunction()
 
 # The layering test: it reads the source tree and the tables cmake/LayerOrder*.txt at run time

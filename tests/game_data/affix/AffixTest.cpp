@@ -49,7 +49,7 @@ protected:
 ])");
         LoadTables();
     }
-    MHAffixUpgrade& Affixes() { return stand_->mAffixes; }
+    MHAffixUpgrade& Affixes() { return *affixes_; }
 
     std::vector<float> Weights(const std::vector<AffixAssemble*>& slots) {
         std::vector<float> weights;

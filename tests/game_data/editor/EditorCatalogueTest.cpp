@@ -14,7 +14,7 @@
 #include "game/data/editor/BuffEditorCache.h"
 #include "game/data/editor/EditorRequests.h"
 #include "game/data/editor/EnemyEditorCache.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game_data/support/GameTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace game_data_testing {
@@ -57,16 +57,11 @@ private:
     Journal& mJournal;
 };
 
-class EditorCatalogueTest : public testing_support::EngineTest {
+class EditorCatalogueTest : public game_data_testing::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Interface::Clear();
+        GameTest::SetUp();
         Interface::RegisterInterface(&mEditor);
-    }
-    void TearDown() override {
-        Interface::Clear();
-        EngineTest::TearDown();
     }
 
     static void Click(GridEditorCell& cell, bool dragging) {

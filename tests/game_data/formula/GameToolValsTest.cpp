@@ -13,6 +13,7 @@
 #include "framework/core/event/EventBus.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/event/SIEventBus.h"
+#include "framework/core/request/Interface.h"
 #include "game/data/formula/Event_UI_NewMarkEvent.h"
 #include "game/data/formula/GameTool_Vals.h"
 #include "game/data/tuning/Vals_Game.h"

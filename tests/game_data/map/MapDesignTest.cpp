@@ -10,7 +10,7 @@
 #include "engine/core/Application.h"
 #include "game/data/map/MapDesign.h"
 #include "game/data/save/LevelSaveStruct.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game_data/support/GameTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::vector<int> Indices(const MapDesign& map) {
     return indices;
 }
 
-class MapDesignTest : public testing_support::EngineTest {
+class MapDesignTest : public game_data_testing::GameTest {
 protected:
     MapDesign& NewMap() { return *engine::ScriptableObject::CreateInstance<MapDesign>(); }
     LogCapture log;

@@ -53,7 +53,7 @@ protected:
         Write("Prefab/ChargeFormation/Tri/ChargeMachine2.json", Machine(2, 3, 5, 2.0f));
         LoadTables();
     }
-    LevelRewardMgr& Rewards() { return *stand_->mData.mLevelReward; }
+    LevelRewardMgr& Rewards() { return *data_->mLevelReward; }
     static int MachineLevel(const std::string& machine) {
         const ChargeDeploySingle* layout = Common().GetDeploySingleStruct(machine);
         return layout ? layout->mMaxLevel : -1;
@@ -111,7 +111,7 @@ TEST_F(LevelRewardTest, GrantingLevelsAccumulatesWhatTheyUnlock) {
     EXPECT_EQ(Common().GetDeploySingleStruct(kBase)->mPages.size(), 3u);
     EXPECT_TRUE(Bag().mListBagWeapon.empty());  // level 1 unlocks only into the pools
     EXPECT_TRUE(Bag().mListBagSkill.empty());
-    EXPECT_TRUE(stand_->mAffixes.GetAffixJsonTray("affix_thump_dmg")->misActive);
+    EXPECT_TRUE(affixes_->GetAffixJsonTray("affix_thump_dmg")->misActive);
 
     ASSERT_TRUE(Rewards().AppendReward(1, 2));
     EXPECT_EQ(GameTool_DropOut::_weaponDropList, (Names{kSword, kSword}));
@@ -150,7 +150,7 @@ TEST_F(LevelRewardTest, TheStartUpRebuildReplacesThePoolsAndRaisesTheMachines) {
     EXPECT_EQ(MachineLevel("Tri"), 2);
     EXPECT_TRUE(Bag().mListBagWeapon.empty());
     EXPECT_EQ(Common().GetMoney(), 0);
-    EXPECT_TRUE(stand_->mAffixes.GetAffixJsonTray("affix_thump_dmg")->misActive);
+    EXPECT_TRUE(affixes_->GetAffixJsonTray("affix_thump_dmg")->misActive);
 
     RunLevelTray run;
     run.mSection = 1;

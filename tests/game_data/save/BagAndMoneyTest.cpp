@@ -10,6 +10,7 @@
 #include "framework/core/event/EventBus.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/event/SIEventBus.h"
+#include "framework/core/request/Interface.h"
 #include "game/data/save/ChargeSystemRequests.h"
 #include "game/data/save/Event_UI_MoneyChangeEvent.h"
 #include "tests/game_data/save/GameSaveFixture.h"

@@ -102,8 +102,7 @@ TEST_P(DamagedGameSaveTest, LoadsWhatItCanAndKeepsTheOriginalAsideForGood) {
     Common().AddMoney(1);
     ASSERT_TRUE(GameSaveMgr::Instance().SaveAll());
     const std::string saved = PlayerPrefs::GetString(kKey);
-    GameSaveMgr::ReleaseInstance();
-    Restart();
+    NewRun();
     EXPECT_EQ(GameSaveMgr::Instance().loadState(), eSaveLoadState::Loaded);
     EXPECT_EQ(PlayerPrefs::GetString(kKey), saved);
     if (c.keptAside) {

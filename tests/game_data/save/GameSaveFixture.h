@@ -1,15 +1,16 @@
 #pragma once
-// A fresh preference store and request registry per test, with no save manager yet: the first
+// A fresh game (FreshGame.h) on the save fixture's store, with no save manager yet: the first
 // GameSaveMgr::Instance() of a test is a new run's start.
 
+#include <optional>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/core/request/Interface.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
 #include "tests/framework_core/save/SaveFixture.h"
+#include "tests/game_data/support/FreshGame.h"
 
 namespace game_data_testing {
 
@@ -21,12 +22,10 @@ protected:
 
     void SetUp() override {
         SaveFixture::SetUp();
-        Interface::Clear();
-        GameSaveMgr::ReleaseInstance();
+        game_.emplace(File());
     }
     void TearDown() override {
-        GameSaveMgr::ReleaseInstance();
-        Interface::Clear();
+        game_.reset();
         SaveFixture::TearDown();
     }
 
@@ -34,13 +33,19 @@ protected:
     void StoreAndRestart(const std::string& text) {
         engine::PlayerPrefs::SetString(kKey, text);
         ASSERT_TRUE(engine::PlayerPrefs::Save());
-        GameSaveMgr::ReleaseInstance();
-        Restart();
+        NewRun();
+    }
+    // A new run of the game on the same store: what was not saved is gone.
+    void NewRun() {
+        game_.reset();
+        game_.emplace(File());
     }
 
     static GameSave_Common& Common() { return *GameSave_Common::instance(); }
     static GameSave_Bagpack& Bag() { return *GameSave_Bagpack::instance(); }
     static std::string SaveText() { return GameSaveMgr::Instance().mGameSave->getSaveString(); }
+
+    std::optional<FreshGame> game_;
 };
 
 }  // namespace game_data_testing

@@ -295,8 +295,7 @@ TEST_F(GameSaveFixture, SaveAllSaysWhenALockedStoreKeptTheSaveOffTheDisk) {
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     EXPECT_TRUE(GameSaveMgr::Instance().SaveAll());
-    GameSaveMgr::ReleaseInstance();
-    Restart();
+    NewRun();
     EXPECT_EQ(Common().mPlayerSave.mMoney, 5);
 }
 

@@ -30,7 +30,7 @@ protected:
     // The level-1 reward of a new player, then the boards; returns the money the boards gave.
     std::int64_t Play() {
         engine::Random::InitState(kSeed);
-        EXPECT_TRUE(stand_->mData.mLevelReward->AppendReward(1, 1));
+        EXPECT_TRUE(data_->mLevelReward->AppendReward(1, 1));
         std::int64_t money = 0;
         for (int board = 0; board < kBoards; ++board) {
             RunLevelTray run;

@@ -5,21 +5,20 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
-#include "tests/support/ScratchFolder.h"
 
 namespace game_data_testing {
 
 void PackFixture::SetUp() {
-    EngineTest::SetUp();
-    scratch_ = testing_support::ScratchFolder("game_data_pack");
-    std::filesystem::create_directories(scratch_ / "data");
+    GameTest::SetUp();
     UsePack();
 }
 
 void PackFixture::TearDown() {
+    GameTest::TearDown();
     engine::Resources::UnloadAll();
     engine::Application::SetPaths({}, {});
-    EngineTest::TearDown();
+    // A copy of the pack is large and every test makes its own: only a failed test's stays.
+    if (!HasFailure()) std::filesystem::remove_all(scratch() / "pack");
 }
 
 std::filesystem::path PackFixture::PackRoot() {
@@ -29,7 +28,7 @@ std::filesystem::path PackFixture::PackRoot() {
 void PackFixture::SetRoot(const std::filesystem::path& root) {
     engine::Resources::UnloadAll();
     root_ = root;
-    engine::Application::SetPaths(root_, scratch_ / "data");
+    engine::Application::SetPaths(root_, dataFolder());
 }
 
 void PackFixture::UsePack() {
@@ -37,14 +36,14 @@ void PackFixture::UsePack() {
 }
 
 void PackFixture::UsePackCopy() {
-    const auto copy = scratch_ / "pack";
+    const auto copy = scratch() / "pack";
     std::filesystem::remove_all(copy);
     std::filesystem::copy(PackRoot(), copy, std::filesystem::copy_options::recursive);
     SetRoot(copy);
 }
 
 void PackFixture::UseEmptyRoot() {
-    const auto empty = scratch_ / "empty";
+    const auto empty = scratch() / "empty";
     std::filesystem::remove_all(empty);
     std::filesystem::create_directories(empty);
     SetRoot(empty);

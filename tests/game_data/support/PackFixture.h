@@ -1,7 +1,8 @@
 #pragma once
-// A fresh engine whose resource root is the game's content pack (assets/ of the source tree), or
-// a scratch copy of it that a test may break, or an empty scratch root to fill; the log is
-// captured and every asset is unloaded between tests.
+// A fresh engine and a fresh game (GameTest.h) whose resource root is the game's content pack
+// (assets/ of the source tree), or a scratch copy of it that a test may break, or an empty scratch
+// root to fill; the log is captured and every asset is unloaded between tests. A copy of the pack
+// goes when its test passed (a failed test's stays to be looked at).
 
 #include <filesystem>
 #include <functional>
@@ -9,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/EngineTest.h"
+#include "tests/game_data/support/GameTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace game_data_testing {
 
-class PackFixture : public testing_support::EngineTest {
+class PackFixture : public GameTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -41,7 +42,6 @@ protected:
 
 private:
     void SetRoot(const std::filesystem::path& root);
-    std::filesystem::path scratch_;
 };
 
 }  // namespace game_data_testing

@@ -11,7 +11,7 @@
 #include "game/fight/machine/ChaGridRunCache.h"
 #include "tests/game_fight/attack/flight/FlightContent.h"
 
-namespace ability_testing {
+namespace fight_testing {
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string FirstMark(const AtkerRuleBase* rule) {
 
 void AbilityFixture::SetUp() {
     HitFixture::SetUp();
-    flight_testing::WriteFlightModels(
+    fight_testing::WriteFlightModels(
         [&](const std::string& path, const char* contents) { Write(path, contents); });
     WeaponPipe(0);
     NoCrit();
@@ -115,4 +115,4 @@ std::string AbilityFixture::Hits() const {
     return hits;
 }
 
-}  // namespace ability_testing
+}  // namespace fight_testing

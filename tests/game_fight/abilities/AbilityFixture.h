@@ -21,9 +21,9 @@
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "tests/game_fight/attack/rule/HitFixture.h"
 
-namespace ability_testing {
+namespace fight_testing {
 
-class AbilityFixture : public rule_testing::HitFixture {
+class AbilityFixture : public fight_testing::HitFixture {
 protected:
     void SetUp() override;
 
@@ -55,4 +55,4 @@ private:
                float definitionAppend, int searchIndex, const std::string& model);
 };
 
-}  // namespace ability_testing
+}  // namespace fight_testing

@@ -17,7 +17,7 @@
 
 namespace {
 
-using ability_testing::AbilityFixture;
+using fight_testing::AbilityFixture;
 using testing_support::ScriptedRandom;
 using T = SearchdynamicType;
 

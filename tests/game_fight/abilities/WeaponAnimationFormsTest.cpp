@@ -18,7 +18,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class WeaponAnimationFormsTest : public ability_testing::AbilityFixture {
+class WeaponAnimationFormsTest : public fight_testing::AbilityFixture {
 protected:
     // A weapon ability on "W" (with `model`) and a chained skill cell "S1"; the pipe is not
     // started, so the forms are driven by the test alone.

@@ -11,8 +11,8 @@
 
 namespace {
 
-using game_fight_testing::BoardFixture;
-using game_fight_testing::UnitSpec;
+using fight_testing::BoardFixture;
+using fight_testing::UnitSpec;
 using Lines = std::vector<std::string>;
 
 class BoardPagesTest : public BoardFixture {};

@@ -10,8 +10,8 @@
 
 namespace {
 
-using game_fight_testing::BoardFixture;
-using game_fight_testing::UnitSpec;
+using fight_testing::BoardFixture;
+using fight_testing::UnitSpec;
 
 class BoardQueriesTest : public BoardFixture {
 protected:

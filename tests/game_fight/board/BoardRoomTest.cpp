@@ -8,7 +8,7 @@
 
 namespace {
 
-using game_fight_testing::BoardFixture;
+using fight_testing::BoardFixture;
 using Lines = std::vector<std::string>;
 
 class BoardRoomTest : public BoardFixture {

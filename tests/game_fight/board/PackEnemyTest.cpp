@@ -9,7 +9,7 @@
 
 namespace {
 
-using game_fight_testing::BoardFixture;
+using fight_testing::BoardFixture;
 using Lines = std::vector<std::string>;
 
 class PackEnemyTest : public BoardFixture {};

@@ -14,12 +14,13 @@
 #include "engine/ui/CanvasScreen.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PhysicsRaycaster.h"
+#include "framework/core/request/Interface.h"
 #include "game/fight/machine/CellInfoRequests.h"
 #include "tests/game_fight/support/MachineRunFixture.h"
 
 namespace {
 
-using game_fight_testing::MachineSpec;
+using fight_testing::MachineSpec;
 using Lines = std::vector<std::string>;
 
 // Stands for the item popups: notes every request.
@@ -42,7 +43,7 @@ public:
     }
 };
 
-class CellClickTest : public game_fight_testing::MachineRunFixture {
+class CellClickTest : public fight_testing::MachineRunFixture {
 protected:
     void SetUp() override {
         MachineRunFixture::SetUp();

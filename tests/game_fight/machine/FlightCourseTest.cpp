@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "game/data/defs/LR_FlightPath.h"
 #include "game/fight/machine/FlightCourse.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game_data/support/GameTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedRandom.h"
 
@@ -30,10 +30,10 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-class FlightCourseTest : public testing_support::EngineTest {
+class FlightCourseTest : public game_data_testing::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::Application::SetPaths(std::filesystem::path(CF_SOURCE_DIR) / "assets", {});
         root_ = GameObject::Create("weapon root")->transform();
         root_->SetPosition({1.0f, 0.0f, -2.0f});
@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         engine::Resources::UnloadAll();
         engine::Application::SetPaths({}, {});
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     engine::Transform* root_ = nullptr;
     LR_WeaponModel* model_ = nullptr;

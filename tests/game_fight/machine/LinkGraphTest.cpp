@@ -9,14 +9,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/fight/machine/ChaGridBase.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game_data/support/GameTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using Graph = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
-class LinkGraphTest : public testing_support::EngineTest {
+class LinkGraphTest : public game_data_testing::GameTest {
 protected:
     // Cells named as the graph says, each linked to its next nodes in order ("" an empty entry).
     void Build(const Graph& graph) {

@@ -14,8 +14,8 @@
 
 namespace {
 
-using game_fight_testing::CellSpec;
-using game_fight_testing::MachineSpec;
+using fight_testing::CellSpec;
+using fight_testing::MachineSpec;
 using Lines = std::vector<std::string>;
 
 const MachineSpec kMachine{"TestMachine",
@@ -27,7 +27,7 @@ const MachineSpec kMachine{"TestMachine",
                             {"S3", {0, 3}, {}},
                             {"S4", {1, 3}, {}}}};
 
-class MachineBuildTest : public game_fight_testing::MachineRunFixture {
+class MachineBuildTest : public fight_testing::MachineRunFixture {
 protected:
     void SetUp() override {
         MachineRunFixture::SetUp();

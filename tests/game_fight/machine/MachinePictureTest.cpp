@@ -7,14 +7,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/render/OffscreenPicture.h"
-#include "tests/game_fight/support/FightFixture.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 
 namespace {
 
-class MachinePictureTest : public game_fight_testing::FightFixture {
+class MachinePictureTest : public fight_testing::FightRunnerFixture {
 protected:
     void SetUp() override {
-        FightFixture::SetUp();
+        FightRunnerFixture::SetUp();
         picture_.Open();
         engine::GameObject* eye = engine::GameObject::Create("Camera");
         camera_ = eye->AddComponent<engine::Camera>();

@@ -13,13 +13,13 @@
 
 namespace {
 
-using game_fight_testing::MachineSpec;
+using fight_testing::MachineSpec;
 using Lines = std::vector<std::string>;
 
 const MachineSpec kChain{
     "Chain", 1, {{"W", {0, 1}, {"S1"}}, {"S1", {0, 2}, {"S2"}}, {"S2", {0, 3}, {}}}};
 
-class MachineViewTest : public game_fight_testing::MachineRunFixture {
+class MachineViewTest : public fight_testing::MachineRunFixture {
 protected:
     void SetUp() override {
         MachineRunFixture::SetUp();
@@ -182,9 +182,9 @@ TEST_F(MachineViewTest, BreakEffectsLieEveryHalfUnitAlongTheLine) {
 }
 
 TEST_F(MachineViewTest, TheWeaponModelComesOutThenGetsReady) {
-    Write("Animations/TestWeapon.json", game_fight_testing::WeaponController(0.125f).dump());
+    Write("Animations/TestWeapon.json", fight_testing::WeaponController(0.125f).dump());
     Write("Prefab/WeaponModel/Animated.json",
-          game_fight_testing::WeaponModel("Animations/TestWeapon").dump());
+          fight_testing::WeaponModel("Animations/TestWeapon").dump());
     WriteWeapon({"Bow", 3, 0.75f, 0.25f, "physics", "Animated"});
     AddWeapon("w", "Bow");
     Place(kChain, {{0, 1, "w"}});

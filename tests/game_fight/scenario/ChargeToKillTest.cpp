@@ -39,7 +39,7 @@ public:
     }
 };
 
-class ChargeToKillTest : public strike_testing::StrikeStage {
+class ChargeToKillTest : public fight_testing::StrikeStage {
 protected:
     void SetUp() override {
         StrikeStage::SetUp();

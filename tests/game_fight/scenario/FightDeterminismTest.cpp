@@ -1,17 +1,21 @@
 // Ten minutes of game time of the pack's machine fully placed, fighting a 6x6 page over and over:
-// the same seed gives the same log of everything the fight did (sounds, hits, states), another
-// seed another log; and from the third board on every board stands ready with as many live
-// objects of the fight and fight routines as the one before (nothing piles up from board to
-// board). The count is taken when the board's Ready ends (its first frame of Fighting), over the
-// fight root's objects: at the start of Ready the last board's coins are still on their way to
-// the counter, and the sound events' holders live as long as their sounds, both in numbers the
-// draws decide. The one sound the log leaves out is the money counter's coin effect, which the
-// design times by real time (a lock of real seconds, whose stamps outlive a run): it is no part
-// of the game-time road.
+// the same seed gives the same log of everything the fight did (sounds, hits, states), each line
+// stamped with its frame, another seed another log, and the log's hash is pinned, so a change in
+// the fight's order of effects fails loudly (game/README.md says how to pin it again); and from the
+// third board on every board stands ready with as many live objects of the fight and fight routines
+// as the one before (nothing piles up from board to board). The count is taken when the board's
+// Ready ends (its first frame of Fighting), over the fight root's objects: at the start of Ready
+// the last board's coins are still on their way to the counter, and the sound events' holders live
+// as long as their sounds, both in numbers the draws decide. The one sound the log leaves out is
+// the money counter's coin effect, which the design times by real time (a lock of real seconds,
+// whose stamps outlive a run): it is no part of the game-time road.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,24 @@ using Lines = std::vector<std::string>;
 using State = ehookFightProcess;
 
 constexpr int kTenMinutes = 10 * 60 * 64;  // frames of 1/64 s
+// The hash of the ten minutes' log at the fixture's seed.
+constexpr const char* kPinnedLogHash = "6f751412f956a1c2";
+
+// FNV-1a (64 bits) of the lines, each ended by a line feed, in hex: the same on every build.
+std::string LogHash(const Lines& log) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    for (const std::string& line : log) {
+        for (const char c : line) add(static_cast<unsigned char>(c));
+        add('\n');
+    }
+    std::ostringstream text;
+    text << std::hex << std::setw(16) << std::setfill('0') << hash;
+    return text.str();
+}
 
 int CountObjects(const engine::Transform& transform) {
     int count = 1;
@@ -35,7 +57,7 @@ int CountObjects(const engine::Transform& transform) {
     return count;
 }
 
-class FightDeterminismTest : public strike_testing::StrikeStage {
+class FightDeterminismTest : public fight_testing::StrikeStage {
 protected:
     struct Result {
         Lines log;
@@ -93,6 +115,9 @@ TEST_F(FightDeterminismTest, TheSameSeedFightsTheSameTenMinutes) {
                   first.log.begin(), first.log.end(),
                   [](const std::string& line) { return line.find(" hp ") != std::string::npos; }),
               100);
+    EXPECT_EQ(LogHash(first.log), kPinnedLogHash)
+        << "the fight's log changed (" << first.log.size() << " lines); if the change of effects "
+        << "is meant, pin the new hash and give the reason (game/README.md)";
     const Result again = Run(kSeed);
     EXPECT_EQ(again.log, first.log);
     EXPECT_EQ(again.readies, first.readies);

@@ -20,7 +20,7 @@ namespace {
 
 using State = ehookFightProcess;
 
-class FlightPictureTest : public strike_testing::StrikeStage {
+class FlightPictureTest : public fight_testing::StrikeStage {
 protected:
     // The model of a weapon cell that has let go of it: one flying.
     LR_WeaponModel* FlyingModel() const {

@@ -6,13 +6,11 @@
 #include "game/fight/machine/FightChargeModelRun.h"
 #include "tests/game_fight/support/MachineFixture.h"
 
-namespace strike_testing {
+namespace fight_testing {
 
 namespace {
 
-using game_fight_testing::Json;
-
-const game_fight_testing::MachineSpec kMachine{
+const fight_testing::MachineSpec kMachine{
     "StrikeMachine", 1, {{"W", {0, 1}, {"S"}}, {"S", {0, 2}, {}}}};
 
 constexpr const char* kWeapon = R"({"components": [{"type": "LR_WeaponCell", "fields": {
@@ -72,9 +70,9 @@ BagWeaponSaveStruct Weapon(const std::string& guid, const std::string& resName, 
 
 void StrikeStage::UseStrikeStage() {
     UseFightFixtures();
-    Write(game_fight_testing::MachinePath(kMachine) + ".json",
-          game_fight_testing::MachineTemplate(kMachine).dump(1));
-    Write("Materials/Fill.json", game_fight_testing::FillMaterial().dump());
+    Write(fight_testing::MachinePath(kMachine) + ".json",
+          fight_testing::MachineTemplate(kMachine).dump(1));
+    Write("Materials/Fill.json", fight_testing::FillMaterial().dump());
     Write("Prefab/Weapon/deploy_weapon_strike.json", kWeapon);
     Write("Maps/main/s9/MapDesign1.json", Map({{2, 2}}, 150.0f, false));
 
@@ -116,4 +114,4 @@ std::shared_ptr<EnemyUnit> StrikeStage::Enemy() const {
     return board().GetEnemyAtPos({2, 2});
 }
 
-}  // namespace strike_testing
+}  // namespace fight_testing

@@ -18,7 +18,7 @@
 #include "game/fight/machine/ChaWeaponGrid.h"
 #include "tests/game_fight/support/FightStageFixture.h"
 
-namespace strike_testing {
+namespace fight_testing {
 
 class StrikeStage : public fight_testing::FightStageFixture {
 protected:
@@ -41,4 +41,4 @@ protected:
     std::shared_ptr<EnemyUnit> Enemy() const;
 };
 
-}  // namespace strike_testing
+}  // namespace fight_testing

@@ -4,16 +4,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/request/Interface.h"
 #include "game/data/adapters/sound/SoundManager_FMod.h"
 #include "game/data/global/MHGlobalData.h"
-#include "game/data/save/GameSaveMgr.h"
-#include "tests/support/ScratchFolder.h"
 
-namespace game_fight_testing {
+namespace fight_testing {
 
 namespace {
 
@@ -80,63 +77,45 @@ ordered_json Entry(const std::string& enemy) {
 
 }  // namespace
 
-void FightModuleStand::GetCurrent(IT_Stage_GetMoudleHandler& r) {
-    if (r.mWantedType == &engine::TypeOf<MHHookFightSystem>()) r.mInterface = &mFight;
-}
-
-void FightModuleStand::ListInterfaceMethods(InterfaceMethodList& methods) {
-    methods.AddGeneric<&FightModuleStand::GetCurrent>();
-}
-
 void BoardFixture::SetUp() {
-    EngineTest::SetUp();
-    Interface::Clear();
-    GameSaveMgr::ReleaseInstance();
-    const std::filesystem::path scratch = testing_support::ScratchFolder("game_fight_board");
-    root_ = scratch / "root";
+    GameTest::SetUp();
+    root_ = scratch() / "root";
     std::filesystem::create_directories(root_);
-    std::filesystem::create_directories(scratch / "data");
     engine::Resources::UnloadAll();
-    engine::Application::SetPaths(root_, scratch / "data");
-    ASSERT_TRUE(engine::PlayerPrefs::Open(scratch / "prefs.sqlite"));
+    engine::Application::SetPaths(root_, dataFolder());
     WriteContent();
     BuildStage();
     BuildBoard();
 }
 
 void BoardFixture::BuildStage() {
-    auto audio = std::make_unique<platform::RecordingAudioEvents>();
-    mAudio = audio.get();
-    platform::AudioEvents::Install(std::move(audio));
     mStage = std::make_unique<BoardStaticStage>();
     mStage->Constructed();
     mStage->AddModuleHandler(std::make_unique<MMonoCommon>())->Initialize(mStage.get());
     auto* data = mStage->AddModuleHandler(std::make_unique<MHGlobalData>());
     data->mSoundMgr =
         engine::GameObject::Create("SoundManager_FMod")->AddComponent<SoundManager_FMod>();
-    mFightStand = std::make_unique<FightModuleStand>();
-    mFightStand->mFight.mProcessMgr = std::make_shared<hookFightSysProcess>();
-    Interface::RegisterInterface(mFightStand.get());
+    mFight = std::make_unique<MHHookFightSystem>();
+    mFight->mProcessMgr = std::make_shared<hookFightSysProcess>();
+    mModules.Current(*mFight);
+    Interface::RegisterInterface(&mModules);
     Step();
 }
 
 std::vector<std::string> BoardFixture::Sounds() {
     std::vector<std::string> started;
-    for (const std::string& line : mAudio->journal()) {
+    for (const std::string& line : game().audio().journal()) {
         if (line.rfind("start ", 0) == 0) started.push_back(line.substr(6));
     }
-    mAudio->ClearJournal();
+    game().audio().ClearJournal();
     return started;
 }
 
 void BoardFixture::TearDown() {
     mStage.reset();
-    mFightStand.reset();
-    platform::AudioEvents::Install(nullptr);
-    GameSaveMgr::ReleaseInstance();
-    Interface::Clear();
-    engine::PlayerPrefs::Close();
-    EngineTest::TearDown();
+    mModules.Clear();
+    mFight.reset();
+    GameTest::TearDown();
     engine::Resources::UnloadAll();
     engine::Application::SetPaths({}, {});
 }
@@ -272,4 +251,4 @@ std::string BoardFixture::Cells(const std::vector<EnemyGroup>& groups) {
     return text;
 }
 
-}  // namespace game_fight_testing
+}  // namespace fight_testing

@@ -1,7 +1,7 @@
 #pragma once
-// The enemy board on a stage of its own: a fresh engine on a 1/64 s clock, a scratch content
+// The enemy board on a stage of its own: a fresh engine and game (GameTest.h), a scratch content
 // root holding the test enemies, catalogue entries, views and maps (written by the fixture, maps
-// by the test), a fresh save in a scratch preference store, and the board's scene objects built
+// by the test), and the board's scene objects built
 // in code: the zone with its roots and its 5×5 and 6×6 layouts, laid out by GenEnemyPosition
 // (cells 10 units wide, no gaps) and initialised.
 //
@@ -14,11 +14,11 @@
 // Clips: "dh_huxi" loops (1 s); "dh_shouji" 0.25 s, "dh_si" 0.5 s, "dh_jineng" 0.75 s run once.
 // The remains ("Prefab/Utils/SkeletonBody") come out in 0.5 s, then idle; "dh_tc" takes 0.5 s.
 // Sounds: emy_test plays "Test_Appear", "Test_Hit" and "Test_Dead" under "event:/Monster/" on
-// recorded audio events (Sounds() lists what started); the other two have no sound names.
+// the recorded audio events (Sounds() lists what started); the other two have no sound names.
 //
 // A static stage of the test holds the routine host (MMonoCommon) and the global data module
-// with the sound manager, as the game's static stage does; the game stage's module lookup is
-// answered with a fight module that holds only its loop (fight()), which runs the revives as
+// with the sound manager, as the game's static stage does; a module stand answers the game
+// stage's lookup with a fight module that holds only its loop (fight()), which runs the revives as
 // fight routines and is never started.
 
 #include <filesystem>
@@ -28,18 +28,16 @@
 #include <vector>
 
 #include "framework/core/frame/MMonoCommon.h"
-#include "framework/core/request/InterfaceMethods.h"
-#include "framework/core/stage/StageRequests.h"
 #include "framework/core/stage/StaticStageBase.h"
 #include "framework/core/values/Vector2I.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/loop/hookFightSysProcess.h"
-#include "platform/audio/RecordingAudioEvents.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game_data/support/GameTest.h"
+#include "tests/game_data/support/ModuleStand.h"
 #include "tests/support/LogCapture.h"
 
-namespace game_fight_testing {
+namespace fight_testing {
 
 class BoardStaticStage final : public StaticStageBase {
 public:
@@ -54,16 +52,7 @@ struct UnitSpec {
     float revive = -1.0f;
 };
 
-// Answers the game stage's module lookup with the fight module.
-class FightModuleStand : public IInterfaceObject {
-public:
-    MHHookFightSystem mFight;
-
-    void GetCurrent(IT_Stage_GetMoudleHandler& r);
-    void ListInterfaceMethods(InterfaceMethodList& methods) override;
-};
-
-class BoardFixture : public testing_support::EngineTest {
+class BoardFixture : public game_data_testing::GameTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -93,7 +82,7 @@ protected:
     static std::string Cells(const std::vector<EnemyGroup>& groups);
 
     std::shared_ptr<EnemyUnit> At(int x, int y) const { return zone->GetEnemyAtPos({x, y}); }
-    hookFightSysProcess& fight() { return *mFightStand->mFight.mProcessMgr; }
+    hookFightSysProcess& fight() { return *mFight->mProcessMgr; }
     // The audio events started since the last call, in order.
     std::vector<std::string> Sounds();
 
@@ -104,11 +93,11 @@ protected:
 private:
     int mNextLevel = 1;
     std::unique_ptr<BoardStaticStage> mStage;
-    std::unique_ptr<FightModuleStand> mFightStand;
-    platform::RecordingAudioEvents* mAudio = nullptr;
+    std::unique_ptr<MHHookFightSystem> mFight;
+    game_data_testing::ModuleStand mModules;
     void BuildStage();
     void WriteContent() const;
     void BuildBoard();
 };
 
-}  // namespace game_fight_testing
+}  // namespace fight_testing

@@ -4,10 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/loop/PlayerLoop.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/Enums.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/text/NumberText.h"
@@ -19,7 +16,6 @@
 #include "framework/core/stage/StaticStageBase.h"
 #include "game/data/adapters/sound/SoundManager_FMod.h"
 #include "game/data/affix/MHAffixUpgrade.h"
-#include "game/data/drop/GameTool_DropOut.h"
 #include "game/data/formula/Event_UI_NewMarkEvent.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/save/Event_UI_MoneyChangeEvent.h"
@@ -28,7 +24,6 @@
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/FightSettleEvents.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
-#include "tests/support/ScratchFolder.h"
 
 namespace fight_testing {
 
@@ -153,32 +148,15 @@ void FightJournal::ListEventMethods(EventMethodList& methods) {
 
 void FightStageFixture::SetUp() {
     PackFixture::SetUp();
-    Interface::Clear();
-    GameSaveMgr::ReleaseInstance();
-    GameTool_DropOut::Reset();
-    ASSERT_TRUE(
-        engine::PlayerPrefs::Open(testing_support::ScratchFolder("fight_prefs") / "prefs.sqlite"));
-    auto sounds = std::make_unique<platform::RecordingAudioEvents>();
-    sounds_ = sounds.get();
-    platform::AudioEvents::Install(std::move(sounds));
-    auto analytics = std::make_unique<platform::RecordingAnalytics>();
-    analytics_ = analytics.get();
-    platform::Analytics::Install(std::move(analytics));
+    sounds_ = &game().audio();
+    analytics_ = &game().analytics();
     journal_.Attach(sounds_, analytics_);
-    engine::Random::InitState(kSeed);
 }
 
 void FightStageFixture::TearDown() {
     SaveProbe::sJournal = nullptr;
-    engine::PlayerLoop::Reset();
-    GameSaveMgr::ReleaseInstance();
-    saveProbe_.reset();
-    GameTool_DropOut::Reset();
-    Interface::Clear();
-    platform::Analytics::Install(nullptr);
-    platform::AudioEvents::Install(nullptr);
-    engine::PlayerPrefs::Close();
     PackFixture::TearDown();
+    saveProbe_.reset();
 }
 
 void FightStageFixture::UseFightFixtures() {

@@ -83,7 +83,7 @@ private:
 
 class FightStageFixture : public game_data_testing::PackFixture {
 protected:
-    static constexpr std::uint32_t kSeed = 20260304;
+    static constexpr std::uint32_t kSeed = game_data_testing::FreshGame::kSeed;
     static constexpr const char* kFightRoot = "Prefab/Fight/FightRoot";
 
     void SetUp() override;

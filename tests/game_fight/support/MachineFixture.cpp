@@ -4,7 +4,7 @@
 
 #include "game/data/formula/GameTool_Vals.h"
 
-namespace game_fight_testing {
+namespace fight_testing {
 
 namespace {
 
@@ -237,4 +237,4 @@ Json AffixTable(const std::vector<AffixRow>& rows) {
     return table;
 }
 
-}  // namespace game_fight_testing
+}  // namespace fight_testing

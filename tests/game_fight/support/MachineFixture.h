@@ -15,7 +15,7 @@
 
 #include "framework/core/values/Vector2I.h"
 
-namespace game_fight_testing {
+namespace fight_testing {
 
 using Json = nlohmann::ordered_json;
 
@@ -66,4 +66,4 @@ Json WeaponController(float onceSeconds);
 Json SkillDefinition(const SkillSpec& skill);
 Json AffixTable(const std::vector<AffixRow>& rows);
 
-}  // namespace game_fight_testing
+}  // namespace fight_testing

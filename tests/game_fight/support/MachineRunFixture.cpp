@@ -4,10 +4,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace game_fight_testing {
+namespace fight_testing {
 
 void MachineRunFixture::SetUp() {
-    FightFixture::SetUp();
+    FightRunnerFixture::SetUp();
     UseEmptyRoot();
     WriteJson(ChargeMachineRes::kLinkLinePath, LinkLineTemplate());
     WriteJson("Materials/Fill", FillMaterial());
@@ -35,4 +35,4 @@ void MachineRunFixture::WriteAffixes(const std::vector<AffixRow>& rows) {
     ReloadAffixes();
 }
 
-}  // namespace game_fight_testing
+}  // namespace fight_testing

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/game_fight/support/FightFixture.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 #include "tests/game_fight/support/MachineFixture.h"
 
-namespace game_fight_testing {
+namespace fight_testing {
 
-class MachineRunFixture : public FightFixture {
+class MachineRunFixture : public FightRunnerFixture {
 protected:
     void SetUp() override;
 
@@ -28,7 +28,7 @@ protected:
     // Replaces the affix table and reloads the affix module.
     void WriteAffixes(const std::vector<AffixRow>& rows);
 
-    using FightFixture::Place;
+    using FightRunnerFixture::Place;
     void Place(const MachineSpec& machine, std::vector<ChargeDeployGrid> placements) {
         Place(machine.name, machine.level, std::move(placements));
     }
@@ -39,4 +39,4 @@ private:
     }
 };
 
-}  // namespace game_fight_testing
+}  // namespace fight_testing

@@ -23,7 +23,7 @@ using engine::ScriptedDraw;
 using engine::Vector3;
 using testing_support::ScriptedRandom;
 
-class CoinsTest : public fight_views_testing::ViewsFixture {
+class CoinsTest : public fight_testing::ViewsFixture {
 protected:
     void SetUp() override {
         ViewsFixture::SetUp();

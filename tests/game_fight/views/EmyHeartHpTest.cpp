@@ -18,7 +18,7 @@ using engine::Ref;
 using engine::SpriteRenderer;
 using engine::Vector3;
 
-class EmyHeartHpTest : public fight_views_testing::ViewsFixture {
+class EmyHeartHpTest : public fight_testing::ViewsFixture {
 protected:
     EmyHeartHp* NewDisplay() {
         EmyHeartHp* display = engine::Object::Instantiate(FightViewRes::GetEmyHeartHpBar());

@@ -16,7 +16,7 @@ using engine::Ref;
 using engine::Vector3;
 using testing_support::ScriptedRandom;
 
-class FlyHurtTextTest : public fight_views_testing::ViewsFixture {
+class FlyHurtTextTest : public fight_testing::ViewsFixture {
 protected:
     void SetUp() override {
         ViewsFixture::SetUp();

@@ -14,7 +14,7 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
 
-class GroundLootTest : public fight_views_testing::ViewsFixture {
+class GroundLootTest : public fight_testing::ViewsFixture {
 protected:
     void SetUp() override {
         ViewsFixture::SetUp();

@@ -1,26 +1,25 @@
 #pragma once
-// The game itself over the content pack, frame by frame: a scratch preference store, the
-// screens' fakes (FakeScreens.h), a recording audio system and analytics client, and a scripted
-// local wall clock. StartGame loads the game's scene (Scenes/Game) and plays its first frame,
-// in which the launcher wakes and the start-up runs; Restart ends the run as a quit does (the
-// store saved and closed) and starts a new one on the same store, later on the wall clock if
-// asked. SaveAlls are counted.
+// The game itself over the content pack, frame by frame: a fresh game (GameTest.h: a scratch
+// preference store, recording audio and analytics, the seed), the screens' fakes
+// (FakeScreens.h) and a scripted local wall clock. StartGame loads the game's scene (Scenes/Game)
+// and plays its first frame, in which the launcher wakes and the start-up runs; Restart ends the
+// run as a quit does (the store saved and closed) and starts a new one on the same store, later on
+// the wall clock if asked. SaveAlls are counted.
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 #include "framework/core/save/GameSaveContainer.h"
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
 #include "platform/audio/RecordingAudioEvents.h"
+#include "tests/game_data/support/GameTest.h"
 #include "tests/game_shell/support/FakeScreens.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace shell_testing {
 
-class ShellFixture : public testing_support::EngineTest {
+class ShellFixture : public game_data_testing::GameTest {
 protected:
     // 2026-03-04 05:06:07 UTC, the wall clock at the start of each test.
     static constexpr std::chrono::seconds kWallStart{1772600767};
@@ -43,7 +42,6 @@ protected:
     testing_support::LogCapture log_;
     platform::RecordingAudioEvents* audio_ = nullptr;
     std::chrono::system_clock::time_point wallClock_;
-    std::filesystem::path scratch_;
 
 private:
     void OpenRun();

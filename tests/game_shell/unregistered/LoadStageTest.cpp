@@ -10,11 +10,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/manager/GameManager.h"
-#include "framework/core/request/Interface.h"
 #include "framework/core/resource/ServiceLocalResource.h"
 #include "game/shell/unregistered/LoadStage.h"
 #include "tests/framework_core/resource/FakeLocalLoads.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game_data/support/GameTest.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace shell_testing {
@@ -43,11 +42,10 @@ public:
     void Start() override { StartStage("Host"); }
 };
 
-class LoadStageTest : public testing_support::EngineTest {
+class LoadStageTest : public game_data_testing::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Interface::Clear();
+        GameTest::SetUp();
         const auto root = testing_support::ScratchFolder("game_shell_load");
         std::filesystem::create_directories(root / "Scenes");
         std::ofstream(root / "Scenes" / "Tiny.json") << R"({"roots": [{"name": "TinyRoot"}]})";
@@ -66,9 +64,8 @@ protected:
         target_.reset();
         game_.reset();
         ServiceLocalResource::UseLoadSource(nullptr);
-        Interface::Clear();
         engine::Application::SetPaths({}, {});
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
     // Engine frames, each followed by the game's update (timers, local loads, the stage step).

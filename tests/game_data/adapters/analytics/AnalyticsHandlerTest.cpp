@@ -19,10 +19,6 @@ using Event = platform::RecordingAnalytics::Event;
 
 class AnalyticsHandlerTest : public game_data_testing::PackFixture {
 protected:
-    void TearDown() override {
-        platform::Analytics::Install(nullptr);
-        PackFixture::TearDown();
-    }
     platform::RecordingAnalytics& Record() {
         auto recording = std::make_unique<platform::RecordingAnalytics>();
         platform::RecordingAnalytics& kept = *recording;

@@ -30,16 +30,9 @@ protected:
     void SetUp() override {
         PackFixture::SetUp();
         PlayerPrefs::Close();
-        auto events = std::make_unique<platform::RecordingAudioEvents>();
-        events_ = events.get();
+        events_ = &game().audio();
         events_->SetLength(kClick, 2500);
         events_->SetVolume(kClick, 0.8f);
-        platform::AudioEvents::Install(std::move(events));
-    }
-    void TearDown() override {
-        platform::AudioEvents::Install(nullptr);
-        PlayerPrefs::Close();
-        PackFixture::TearDown();
     }
 
     SoundManager_FMod* MakeManager() {

@@ -49,7 +49,7 @@ public:
     }
 };
 
-class DamageStepTest : public rule_testing::HitFixture {
+class DamageStepTest : public fight_testing::HitFixture {
 protected:
     void SetUp() override {
         HitFixture::SetUp();
@@ -68,7 +68,7 @@ protected:
     std::shared_ptr<AssailantDamageResult> Strike(
         std::initializer_list<engine::ScriptedDraw> draws) {
         run_ = GameTool_Vals::PackAssailantAtkRun(
-            pipe_->mWeaponves, std::make_shared<pipe_testing::HeldRule>(), target_, nullptr);
+            pipe_->mWeaponves, std::make_shared<fight_testing::HeldRule>(), target_, nullptr);
         ScriptedRandom random(draws);
         std::shared_ptr<AssailantDamageResult> result =
             GameTool_Battle::ExcuteAtkHandler(target_, *run_);
@@ -145,7 +145,7 @@ TEST_F(DamageStepTest, TheDamageTable) {
         const auto rateLayer = rate->AddAdditionValue(row.trayRate);
         const auto decLayer = WeaponCache().mAssailantDyc.mDecArmor.AddAdditionValue(row.cellDec);
         run_ = GameTool_Vals::PackAssailantAtkRun(
-            pipe_->mWeaponves, std::make_shared<pipe_testing::HeldRule>(), target_, nullptr);
+            pipe_->mWeaponves, std::make_shared<fight_testing::HeldRule>(), target_, nullptr);
         if (row.hookRate != 0) {
             run_->SubHandler_BaseInJureAddRate = [&row](auto&, auto&, auto&) {
                 return row.hookRate;

@@ -7,7 +7,7 @@
 //   test_nopoint   shoots test_arrow but has no "atk" child
 //   test_noarrow   has no arrow template
 
-namespace flight_testing {
+namespace fight_testing {
 
 constexpr const char* kStraightModel = R"({"components": [{"type": "LR_WeaponModel", "fields": {
   "_Slowspine": {"asset": "Prefab/Utils/Spine_Slow"},
@@ -35,4 +35,4 @@ void WriteFlightModels(Write&& write) {
     write("Prefab/WeaponModel/test_noarrow.json", kNoArrowModel);
 }
 
-}  // namespace flight_testing
+}  // namespace fight_testing

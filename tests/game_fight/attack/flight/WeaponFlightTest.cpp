@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         FightStageFixture::SetUp();
         UsePackCopy();
-        flight_testing::WriteFlightModels(
+        fight_testing::WriteFlightModels(
             [&](const std::string& path, const char* contents) { Write(path, contents); });
         Launch();
     }

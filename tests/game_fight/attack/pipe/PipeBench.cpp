@@ -9,7 +9,7 @@
 #include "game/fight/machine/ChargeMachineRes.h"
 #include "game/fight/machine/FightChargeModelRun.h"
 
-namespace pipe_testing {
+namespace fight_testing {
 
 namespace {
 
@@ -53,7 +53,7 @@ void HeldRule::Initialize(const std::shared_ptr<AssailantAtkRun>& run) {
 
 void PipeFixture::TearDown() {
     mgr_.Clear();
-    EngineTest::TearDown();
+    GameTest::TearDown();
 }
 
 namespace {
@@ -161,4 +161,4 @@ void PipeFixture::Tick(int frames) {
     }
 }
 
-}  // namespace pipe_testing
+}  // namespace fight_testing

@@ -3,7 +3,7 @@
 // definitions, each definition carrying a recording ability of a chosen kind, links between the
 // cells, charge trays over bare runner objects, and pipes built from those parts by a manager
 // of the bench's own (AssailantMgr::AddPipe). PipeBench serves any fixture that has an engine;
-// PipeFixture is the plain one, a fresh engine with a 1/64 s clock.
+// PipeFixture is the plain one, a fresh engine and game (GameTest.h).
 //
 //   ChaWeaponGrid& w = Weapon("W");
 //   ChaSkillGrid& a = Skill("A", eAbilityConfigType::Assist);
@@ -26,10 +26,10 @@
 #include "game/fight/machine/ChaSkillGrid.h"
 #include "game/fight/machine/ChaWeaponGrid.h"
 #include "game/fight/machine/charge/AssaultChargeTray.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game_data/support/GameTest.h"
 #include "tests/support/LogCapture.h"
 
-namespace pipe_testing {
+namespace fight_testing {
 
 // An ability that writes its hooks into a journal and runs what the test gives its trigger.
 class RecordingAbility : public LRA_AtkerRoot {
@@ -93,7 +93,7 @@ protected:
     std::vector<std::unique_ptr<AssaultChargeTray>> trays_;
 };
 
-class PipeFixture : public testing_support::EngineTest, public PipeBench {
+class PipeFixture : public game_data_testing::GameTest, public PipeBench {
 protected:
     void TearDown() override;
     // A frame, then the manager's tick, as the fight's timer does.
@@ -102,4 +102,4 @@ protected:
     testing_support::LogCapture log_;
 };
 
-}  // namespace pipe_testing
+}  // namespace fight_testing

@@ -18,10 +18,10 @@
 
 namespace {
 
-using pipe_testing::HeldEmitterRule;
-using pipe_testing::HeldRule;
+using fight_testing::HeldEmitterRule;
+using fight_testing::HeldRule;
 
-class PipeRunTest : public pipe_testing::PipeFixture {
+class PipeRunTest : public fight_testing::PipeFixture {
 protected:
     // A weapon whose ability throws one held projectile at each trigger; no animation.
     std::shared_ptr<AssailantPipe> ThrowingPipe() {

@@ -16,7 +16,7 @@
 
 namespace {
 
-class ShotAffixTest : public rule_testing::HitFixture {
+class ShotAffixTest : public fight_testing::HitFixture {
 protected:
     // The bag record of the weapon cell "W" (guid "W guid"), attack 10, with these affixes.
     static void BagWeapon(std::vector<AffixSaveStruct> affixes) {

@@ -13,8 +13,8 @@
 
 namespace {
 
-using pipe_testing::HeldRule;
-using pipe_testing::PipeFixture;
+using fight_testing::HeldRule;
+using fight_testing::PipeFixture;
 
 class VesselTreeTest : public PipeFixture {};
 

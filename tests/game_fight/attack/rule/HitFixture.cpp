@@ -5,7 +5,7 @@
 #include "game/fight/loop/hookFightSysProcess.h"
 #include "game/fight/machine/ChaGridRunCache.h"
 
-namespace rule_testing {
+namespace fight_testing {
 
 namespace {
 
@@ -92,4 +92,4 @@ void HitFixture::NoHit() {
     layers_.push_back(tray_->assailantDyc().mHitRateAdd.AddAdditionValue(-2.0f));
 }
 
-}  // namespace rule_testing
+}  // namespace fight_testing

@@ -19,9 +19,9 @@
 #include "tests/game_fight/attack/pipe/PipeBench.h"
 #include "tests/game_fight/support/FightStageFixture.h"
 
-namespace rule_testing {
+namespace fight_testing {
 
-class HitFixture : public fight_testing::FightStageFixture, public pipe_testing::PipeBench {
+class HitFixture : public fight_testing::FightStageFixture, public fight_testing::PipeBench {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -43,4 +43,4 @@ protected:
     std::vector<std::shared_ptr<floatlv>> layers_;
 };
 
-}  // namespace rule_testing
+}  // namespace fight_testing

@@ -19,7 +19,7 @@
 
 namespace {
 
-class HitRuleTest : public rule_testing::HitFixture {
+class HitRuleTest : public fight_testing::HitFixture {
 protected:
     // Packs `rule` (its target set to `target`) on the vessel of `cell`, then runs `frames`
     // frames and writes one line per frame: the target's hit points, "over" once the rule is
@@ -86,7 +86,7 @@ TEST_F(HitRuleTest, AProjectilesHitStrikesOnTheFirstFrameAndChainsOnlyWhenItLand
     NoCrit();
     const auto target = Enemy(2, 2);
     from_ = GameTool_Vals::PackAssailantAtkRun(
-        Vessel("W"), std::make_shared<pipe_testing::HeldRule>(), target, nullptr);
+        Vessel("W"), std::make_shared<fight_testing::HeldRule>(), target, nullptr);
     EXPECT_EQ(Timeline(std::make_shared<ARS_Template_NormalHit>(), "S1", target, 3, "S2"),
               (Lines{"1: 70 chained 0", "2: 70 over chained 1", "3: 70 over chained 1"}));
 

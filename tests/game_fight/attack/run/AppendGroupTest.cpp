@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::ScriptedRandom;
 
-class AppendGroupTest : public pipe_testing::PipeFixture {
+class AppendGroupTest : public fight_testing::PipeFixture {
 protected:
     // The vessel of a lone skill cell whose definition has the append chance `chance`.
     std::shared_ptr<Assailantvessel> SkillVessel(float chance) {

@@ -10,13 +10,13 @@
 #include "game/data/defs/LR_WeaponCell.h"
 #include "game/data/save/BagSaveStructs.h"
 #include "game/fight/board/GameTool_Battle.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game_data/support/GameTest.h"
 
 namespace {
 
 using engine::GameObject;
 
-class SearchModeInForceTest : public testing_support::EngineTest {};
+class SearchModeInForceTest : public game_data_testing::GameTest {};
 
 TEST_F(SearchModeInForceTest, TheIndexIsClampedIntoTheList) {
     GameObject* object = GameObject::Create("weapon");

@@ -15,8 +15,8 @@
 
 namespace {
 
-using game_fight_testing::BoardFixture;
-using game_fight_testing::UnitSpec;
+using fight_testing::BoardFixture;
+using fight_testing::UnitSpec;
 using testing_support::ScriptedRandom;
 using T = SearchdynamicType;
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using game_fight_testing::BoardFixture;
+using fight_testing::BoardFixture;
 using Lines = std::vector<std::string>;
 
 class EnemyReviveTest : public BoardFixture {

@@ -14,7 +14,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector3;
-using game_fight_testing::BoardFixture;
+using fight_testing::BoardFixture;
 
 class EnemyViewTest : public BoardFixture {
 protected:

@@ -12,8 +12,8 @@
 
 namespace {
 
-using game_fight_testing::AffixRow;
-using game_fight_testing::MachineSpec;
+using fight_testing::AffixRow;
+using fight_testing::MachineSpec;
 using Lines = std::vector<std::string>;
 
 AffixSaveStruct Affix(const std::string& id, float value = 1.0f) {
@@ -23,7 +23,7 @@ AffixSaveStruct Affix(const std::string& id, float value = 1.0f) {
     return affix;
 }
 
-class TrayPathsTest : public game_fight_testing::MachineRunFixture {
+class TrayPathsTest : public fight_testing::MachineRunFixture {
 protected:
     void SetUp() override {
         MachineRunFixture::SetUp();

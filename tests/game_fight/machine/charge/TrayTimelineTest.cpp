@@ -18,8 +18,8 @@
 
 namespace {
 
-using game_fight_testing::MachineSpec;
-using game_fight_testing::WeaponSpec;
+using fight_testing::MachineSpec;
+using fight_testing::WeaponSpec;
 using Lines = std::vector<std::string>;
 
 const std::string kWeaponSound = "sound event:/Main/Main_Weapon_EnergyFilled";
@@ -35,7 +35,7 @@ const MachineSpec kChain{
     1,
     {{"W", {0, 1}, {"S1"}}, {"S1", {0, 2}, {"S2"}}, {"S2", {0, 3}, {"S3"}}, {"S3", {1, 3}, {}}}};
 
-class TrayTimelineTest : public game_fight_testing::MachineRunFixture {
+class TrayTimelineTest : public fight_testing::MachineRunFixture {
 protected:
     void SetUp() override {
         MachineRunFixture::SetUp();

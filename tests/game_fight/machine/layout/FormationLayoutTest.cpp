@@ -10,13 +10,13 @@
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
-#include "tests/game_fight/support/FightFixture.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 
 namespace {
 
 constexpr const char* kMachine = "BaseEnchantMachine";  // three pages in the pack's tuning
 
-class FormationLayoutTest : public game_fight_testing::FightFixture {
+class FormationLayoutTest : public fight_testing::FightRunnerFixture {
 protected:
     ChargeDeploySaveStruct& Deploys() { return Common().mChargEdeploy; }
 

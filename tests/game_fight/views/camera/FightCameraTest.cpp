@@ -23,7 +23,7 @@ const Vector3 kCameraAt(0, 9, -9);
 const Vector3 kLookAt(0, 0, 1);
 
 // The camera root with "FightCamera" and its look point, as the game scene holds them.
-class FightCameraTest : public fight_views_testing::ViewsFixture {
+class FightCameraTest : public fight_testing::ViewsFixture {
 protected:
     void SetUp() override {
         ViewsFixture::SetUp();

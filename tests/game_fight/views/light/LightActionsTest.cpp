@@ -28,7 +28,7 @@ LightActionCfg State(const char* key, float time, float intensity) {
     return cfg;
 }
 
-class LightActionsTest : public fight_views_testing::ViewsFixture {
+class LightActionsTest : public fight_testing::ViewsFixture {
 protected:
     template <typename Player>
     Player* MakePlayer(std::vector<LightActionCfg> presets) {

@@ -17,7 +17,7 @@ using engine::Color;
 using engine::Shader;
 using engine::Vector4;
 
-class StageRoomTest : public fight_views_testing::ViewsFixture {};
+class StageRoomTest : public fight_testing::ViewsFixture {};
 
 TEST_F(StageRoomTest, EachRoomOfThePackCarriesItsMapAndSubIndex) {
     for (int sub = 1; sub <= 3; ++sub) {

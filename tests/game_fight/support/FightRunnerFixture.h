@@ -1,7 +1,7 @@
 #pragma once
 // The economy fixture (a content root, a fresh save, the global data and affix modules) plus
 // what the fight's machine reads: the charge module (made by MakeChargeSystem once the test's
-// save holds its layouts), a sound manager on recorded audio events, bag records and a selected
+// save holds its layouts), a sound manager on the recorded audio events, bag records and a selected
 // layout, and a machine runner on a scene object whose attack requests are answered by a script.
 // The root is the pack unless a test changes it (MachineRunFixture.h writes fixture content into an
 // empty one).
@@ -19,26 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/request/Interface.h"
-#include "framework/core/stage/StageRequests.h"
 #include "game/fight/machine/FightChargeModelRun.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
-#include "platform/audio/RecordingAudioEvents.h"
 #include "tests/game_data/support/EconomyFixture.h"
 
-namespace game_fight_testing {
+namespace fight_testing {
 
-// Answers the current stage's module lookups for the charge and affix modules.
-class ChargeStand : public IInterfaceObject {
-public:
-    MHAffixUpgrade* mAffixes = nullptr;
-    std::unique_ptr<MHChargeSystem> mCharge;
-
-    void GetCurrent(IT_Stage_GetMoudleHandler& r);
-    void ListInterfaceMethods(InterfaceMethodList& methods) override;
-};
-
-class FightFixture : public game_data_testing::EconomyFixture {
+class FightRunnerFixture : public game_data_testing::EconomyFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -48,7 +35,7 @@ protected:
     // The audio events played since the last call, "start <path>" lines only.
     std::vector<std::string> TakeSounds();
     // The affix module again, over the current root's affix table.
-    void ReloadAffixes() { stand_->mAffixes.Init(); }
+    void ReloadAffixes() { affixes_->Init(); }
 
     // Bag records; the returned record is valid until the bag's list changes.
     BagWeaponSaveStruct& AddWeapon(const std::string& guid, const std::string& resName,
@@ -71,8 +58,7 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<ChargeStand> charge_;
-    platform::RecordingAudioEvents* audio_ = nullptr;
+    std::unique_ptr<MHChargeSystem> charge_;
     std::vector<bool> fireAnswers_;
     std::vector<std::string> fired_;
     FightChargeModelRun* runner_ = nullptr;
@@ -81,4 +67,4 @@ private:
     bool Fire(AssaultChargeTray& tray);
 };
 
-}  // namespace game_fight_testing
+}  // namespace fight_testing

@@ -1,58 +1,45 @@
-#include "tests/game_fight/support/FightFixture.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 
-#include "engine/reflect/TypeOf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/request/Interface.h"
 #include "game/data/adapters/sound/SoundManager_FMod.h"
 
-namespace game_fight_testing {
+namespace fight_testing {
 
-void ChargeStand::GetCurrent(IT_Stage_GetMoudleHandler& r) {
-    if (r.mWantedType == &engine::TypeOf<MHAffixUpgrade>()) r.mInterface = mAffixes;
-    if (r.mWantedType == &engine::TypeOf<MHChargeSystem>()) r.mInterface = mCharge.get();
-}
-
-void ChargeStand::ListInterfaceMethods(InterfaceMethodList& methods) {
-    methods.AddGeneric<&ChargeStand::GetCurrent>();
-}
-
-void FightFixture::SetUp() {
-    auto audio = std::make_unique<platform::RecordingAudioEvents>();
-    audio_ = audio.get();
-    platform::AudioEvents::Install(std::move(audio));
+void FightRunnerFixture::SetUp() {
     EconomyFixture::SetUp();
-    charge_ = std::make_unique<ChargeStand>();
-    charge_->mAffixes = &stand_->mAffixes;
-    Interface::RegisterInterface(charge_.get());
     auto* sound =
         engine::GameObject::Create("SoundManager_FMod")->AddComponent<SoundManager_FMod>();
-    stand_->mData.mSoundMgr = sound;
+    data_->mSoundMgr = sound;
 }
 
-void FightFixture::TearDown() {
+void FightRunnerFixture::TearDown() {
+    modules_.Clear();
     charge_.reset();
     EconomyFixture::TearDown();
-    platform::AudioEvents::Install(nullptr);
 }
 
-MHChargeSystem& FightFixture::MakeChargeSystem() {
-    charge_->mCharge = std::make_unique<MHChargeSystem>();
-    charge_->mCharge->Init();
-    Interface::RegisterInterface(charge_->mCharge.get());
-    return *charge_->mCharge;
+MHChargeSystem& FightRunnerFixture::MakeChargeSystem() {
+    charge_ = std::make_unique<MHChargeSystem>();
+    charge_->Init();
+    modules_.Current(*charge_);
+    Interface::RegisterInterface(charge_.get());
+    return *charge_;
 }
 
-std::vector<std::string> FightFixture::TakeSounds() {
+std::vector<std::string> FightRunnerFixture::TakeSounds() {
     std::vector<std::string> started;
-    for (const std::string& line : audio_->journal()) {
+    for (const std::string& line : game().audio().journal()) {
         if (line.rfind("start ", 0) == 0) started.push_back(line);
     }
-    audio_->ClearJournal();
+    game().audio().ClearJournal();
     return started;
 }
 
-BagWeaponSaveStruct& FightFixture::AddWeapon(const std::string& guid, const std::string& resName,
-                                             std::vector<AffixSaveStruct> affixes) {
+BagWeaponSaveStruct& FightRunnerFixture::AddWeapon(const std::string& guid,
+                                                   const std::string& resName,
+                                                   std::vector<AffixSaveStruct> affixes) {
     BagWeaponSaveStruct weapon;
     weapon._Guid = guid;
     weapon._resName = resName;
@@ -61,8 +48,8 @@ BagWeaponSaveStruct& FightFixture::AddWeapon(const std::string& guid, const std:
     return *Bag().GetBagWeaponSaveFormGuid(guid);
 }
 
-void FightFixture::AddSkill(const std::string& guid, const std::string& resName, int exEnergy,
-                            float exAtk) {
+void FightRunnerFixture::AddSkill(const std::string& guid, const std::string& resName, int exEnergy,
+                                  float exAtk) {
     BagSkillSaveStruct skill;
     skill._Guid = guid;
     skill._resName = resName;
@@ -71,8 +58,8 @@ void FightFixture::AddSkill(const std::string& guid, const std::string& resName,
     Bag().AddSkill(std::move(skill));
 }
 
-void FightFixture::Place(const std::string& machine, int level,
-                         std::vector<ChargeDeployGrid> placements) {
+void FightRunnerFixture::Place(const std::string& machine, int level,
+                               std::vector<ChargeDeployGrid> placements) {
     ChargeDeploySingle layout;
     layout.mSelectEnchantSysName = machine;
     layout.mMaxLevel = level;
@@ -82,7 +69,7 @@ void FightFixture::Place(const std::string& machine, int level,
     Common().mChargEdeploy.mSelectEnchantSysName = machine;
 }
 
-FightChargeModelRun& FightFixture::MakeRunner() {
+FightChargeModelRun& FightRunnerFixture::MakeRunner() {
     MakeChargeSystem();
     engine::GameObject* host = engine::GameObject::Create("FightChargeModelRun");
     runner_ = host->AddComponent<FightChargeModelRun>();
@@ -93,7 +80,7 @@ FightChargeModelRun& FightFixture::MakeRunner() {
     return *runner_;
 }
 
-bool FightFixture::Fire(AssaultChargeTray& tray) {
+bool FightRunnerFixture::Fire(AssaultChargeTray& tray) {
     const bool built = fireAnswers_.empty() || fireAnswers_.front();
     if (!fireAnswers_.empty()) fireAnswers_.erase(fireAnswers_.begin());
     if (!built) return false;
@@ -106,4 +93,4 @@ bool FightFixture::Fire(AssaultChargeTray& tray) {
     return true;
 }
 
-}  // namespace game_fight_testing
+}  // namespace fight_testing
