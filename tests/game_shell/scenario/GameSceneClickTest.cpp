@@ -20,11 +20,12 @@
 #include "framework/core/request/Interface.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/save/GameSaveMgr.h"
-#include "game/fight/camera/GameFightCameraMgr.h"
-#include "game/fight/hud/uiFightChargeModelRun.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
 #include "game/fight/machine/CellInfoRequests.h"
 #include "game/fight/machine/ChaGridRunTime.h"
+#include "game/fight/views/camera/GameFightCameraMgr.h"
+#include "game/fight/views/hud/uiFightChargeModelRun.h"
 #include "tests/game_shell/support/ShellFixture.h"
 
 namespace shell_testing {
