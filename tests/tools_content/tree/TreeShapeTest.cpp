@@ -106,7 +106,8 @@ TEST_F(TreeShapeTest, ThornsSitAtTheirPhasesAlternatelyOnSideTwoAndSideOneAndGro
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(EntryOf(trunk, thorn), entry);
         for (const DynamicPieceTrigger& trigger : entry->mTriggerList) {
-            if (trigger.mTrunkBase == &thorn) EXPECT_NEAR(trigger.mGrowthTime, fraction, 1e-4f);
+            if (trigger.mTrunkBase != &thorn) continue;
+            EXPECT_NEAR(trigger.mGrowthTime, fraction, 1e-4f);
         }
         const float side = Vector3::Dot(thorn.mGrowDirect, TreeFrame::Side(entry->Direction()));
         EXPECT_NEAR(side, i % 2 == 0 ? 1.0f : -1.0f, 1e-4f);
