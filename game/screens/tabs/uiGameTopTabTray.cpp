@@ -11,8 +11,7 @@ CF_REFLECT(uiGameTopTabTray);
 namespace {
 
 [[maybe_unused]] const bool kTabMethods =
-    (engine::ButtonMethods::Register<uiGameTopTabTray>("ClickEvent",
-                                                       &uiGameTopTabTray::ClickEvent),
+    (engine::ButtonMethods::Register<uiGameTopTabTray>("ClickEvent", &uiGameTopTabTray::ClickEvent),
      true);
 
 }  // namespace

@@ -22,6 +22,6 @@ public:
     void Initialized() {}
 
 private:
-    BOOST_DESCRIBE_CLASS(uiGameTopTabTray, (engine::MonoBehaviour), (mType, mBack, mSelectBack),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(uiGameTopTabTray, (engine::MonoBehaviour), (mType, mBack, mSelectBack), (),
+                         ())
 };
