@@ -1,7 +1,8 @@
 // The fight benchmark: the game's own scene (Scenes/Game) headless on a bench fixture, a copy of
-// the content pack whose level 1-1 is one 6x6 page of 36 slimes (100 hit points each) and a save
-// that fully places the pack's largest machine (BaseEnchantMachine, level 1: the sword and the
-// frost spear, the thump skill on its four skill cells) and stands on that level. Frames are the
+// the content pack with the tests' pack machine scene (tests/game_fight/support/FightScenes.h)
+// on level 1-1: one 6x6 page of 36 slimes (100 hit points each) and a save that fully places the
+// pack's largest machine (BaseEnchantMachine, level 1: the sword and the frost spear, the thump
+// skill on its four skill cells) and stands on that level. Frames are the
 // benchmarks' 1/60 s. The figures:
 //   Fight/HourHeadless      an hour of game time (216 000 frames) headless: game seconds per wall
 //                           second ("game_s"), and the boards won
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "bench/BenchEngine.h"
@@ -29,9 +29,9 @@
 #include "framework/core/request/Interface.h"
 #include "game/data/drop/GameTool_DropOut.h"
 #include "game/data/save/GameSaveMgr.h"
-#include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/fight/loop/FightSettleEvents.h"
+#include "tests/game_fight/support/FightScenes.h"
 
 namespace {
 
@@ -39,64 +39,35 @@ constexpr int kHourOfFrames = 60 * 60 * 60;
 constexpr int kStartFrames = 3;       // the launcher, the stage's set-up, its start
 constexpr int kFightingFrames = 600;  // ten seconds: the first charges have fired
 
-// Level 1-1 of one 6x6 page, a slime on every cell.
-std::string BenchMap() {
-    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+// The tests' scene of the pack's machine fully placed, on level 1-1 of one 6x6 page with a slime
+// on every cell, as a returning player would have it.
+fight_testing::FightScene BenchScene() {
+    std::vector<Vector2I> cells;
     for (int y = 0; y < 6; ++y) {
-        for (int x = 0; x < 6; ++x) {
-            units.push_back({{"posI", {{"x", x}, {"y", y}}},
-                             {"enemyCache", "emy_slime"},
-                             {"connectValue", 0},
-                             {"buffs", nlohmann::ordered_json::array()}});
-        }
+        for (int x = 0; x < 6; ++x) cells.push_back({x, y});
     }
-    const nlohmann::ordered_json page{
-        {"pageindex", 0}, {"isFormat66", true}, {"mHpBaseValue", 100.0}, {"units", units}};
-    const nlohmann::ordered_json map{{"mapDesignType", "Main"}, {"sectionIndex", 1},
-                                     {"mapIndex", 1},           {"combatCorrect", 1},
-                                     {"expValue", 300},         {"currency", 20},
-                                     {"atkPower_low", 8},       {"atkPower_hight", 12},
-                                     {"totalMapIndex", 1},      {"evaluates", {15.0, 30.0, 60.0}},
-                                     {"pageList", {page}}};
-    return map.dump(1);
-}
-
-BagWeaponSaveStruct Weapon(const std::string& guid, const std::string& resName) {
-    BagWeaponSaveStruct weapon;
-    weapon._Guid = guid;
-    weapon._resName = resName;
-    weapon._level = 1;
-    weapon._quality = 1;
-    weapon._droplevel = 1;
-    weapon._baseAtk = 30.0f;
-    return weapon;
+    fight_testing::FightScene scene = fight_testing::PackMachineScene(cells, 100.0f);
+    scene.section = 1;
+    scene.level = 1;
+    scene.enemy = "emy_slime";
+    scene.currency = 20;
+    scene.mapFields = {{"atkPower_low", 8}, {"atkPower_hight", 12}, {"totalMapIndex", 1}};
+    for (BagWeaponSaveStruct& weapon : scene.weapons) {
+        weapon._level = 1;
+        weapon._quality = 1;
+        weapon._droplevel = 1;
+    }
+    for (BagSkillSaveStruct& skill : scene.skills) skill._level = 1;
+    return scene;
 }
 
 // The returning player of the fixture, written to the store as the game writes its save.
-void WriteBenchSave() {
-    GameSave_Bagpack& bag = *GameSave_Bagpack::instance();
-    bag.AddWeapons(Weapon("bench-sword", "deploy_weapon_steelgrain"));
-    bag.AddWeapons(Weapon("bench-spear", "deploy_weapon_frostspear"));
-    ChargeDeploySingle layout;
-    layout.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
-    layout.mMaxLevel = 1;
-    layout.Init();
-    layout.mPages[0].mCDGridList = {{0, 1, "bench-sword"}, {1, 1, "bench-spear"}};
-    for (const Vector2I cell : {Vector2I{0, 2}, {1, 2}, {0, 3}, {1, 3}}) {
-        BagSkillSaveStruct skill;
-        skill._Guid = "bench-thump " + cell.ToString();
-        skill._resName = "deploy_enchan_thump2hits";
-        skill._level = 1;
-        bag.AddSkill(skill);
-        layout.mPages[0].mCDGridList.push_back({cell.x, cell.y, skill._Guid});
-    }
-    GameSave_Common& common = *GameSave_Common::instance();
-    common.mChargEdeploy.mEdepolyList = {std::move(layout)};
-    common.mChargEdeploy.mSelectEnchantSysName = ChargeDeploySaveStruct::kDefaultMachine;
-    common.mLevelSave.mSection = 1;
-    common.mLevelSave.mLevel = 1;
-    common.mLevelSave.mLevelPage = 0;
-    common.mLevelSave.mRunMaxLevelInfo.NextLevelReset(1, 1);
+void WriteBenchSave(const fight_testing::FightScene& scene) {
+    scene.EnterSave();
+    LevelSaveStruct& level = GameSave_Common::instance()->mLevelSave;
+    level.mSection = scene.section;
+    level.mLevel = scene.level;
+    level.mLevelPage = 0;
     GameSaveMgr::Instance().SaveAll();
     GameSaveMgr::ReleaseInstance();
 }
@@ -114,14 +85,16 @@ public:
     FightBenchStage() {
         const std::filesystem::path pack = engine_.dataDir() / "pack";
         std::filesystem::copy(CF_SOURCE_ASSETS_DIR, pack, std::filesystem::copy_options::recursive);
-        std::filesystem::path map = pack / "Maps" / "main" / "s1" / "MapDesign1.json";
-        std::ofstream(map, std::ios::binary | std::ios::trunc) << BenchMap();
+        const fight_testing::FightScene scene = BenchScene();
+        scene.WriteContent([&pack](const std::string& path, const std::string& text) {
+            std::ofstream(pack / path, std::ios::binary | std::ios::trunc) << text;
+        });
         engine::Application::SetPaths(pack, engine_.dataDir());
         Interface::Clear();
         GameTool_DropOut::Reset();
         GameSaveMgr::ReleaseInstance();
         engine::PlayerPrefs::Open(engine_.dataDir() / "prefs.sqlite");
-        WriteBenchSave();
+        WriteBenchSave(scene);
         engine::SceneManager::LoadScene("Game");
         for (int frame = 0; frame < kStartFrames; ++frame) engine_.Frame();
         EventInterface::RegistEventListener(&wins_);

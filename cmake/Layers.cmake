@@ -55,7 +55,7 @@ function(cf_add_shuffled_runs target label)
       COMMAND ${target} --gtest_shuffle --gtest_random_seed=${seed} --gtest_brief=1)
     set_tests_properties(${target}.shuffled.${seed} PROPERTIES
       LABELS "${label};shuffled" TIMEOUT ${CF_WHOLE_RUN_TIMEOUT}
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CF_SCRATCH_ROOT=${CMAKE_BINARY_DIR}/shuffled/${target}.${seed}")
   endforeach()
 endfunction()
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace testing_support {
@@ -12,7 +13,10 @@ std::filesystem::path ScratchFolder(std::string_view group) {
     for (char& c : name) {
         if (c == '/') c = '_';
     }
-    const auto folder = std::filesystem::path(CF_BINARY_DIR) / group / name;
+    // A whole run of an executable beside the one-test runs of the same tests has a root of its
+    // own, so that the two never share a folder.
+    const char* root = std::getenv("CF_SCRATCH_ROOT");
+    const auto folder = std::filesystem::path(root ? root : CF_BINARY_DIR) / group / name;
     std::filesystem::remove_all(folder);
     return folder;
 }

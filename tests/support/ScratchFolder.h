@@ -5,6 +5,9 @@
 //     const std::filesystem::path folder = testing_support::ScratchFolder("save_tests");
 //     // <build>/save_tests/<Suite>.<Test>, removed with all it held; not made again
 //
+// The root is the build folder, or $CF_SCRATCH_ROOT when it is set (the whole, shuffled runs of
+// the game's test executables, which run beside the one-test runs).
+//
 // Each test gets its own folder (a '/' of a parameterised name becomes '_'), emptied when the
 // next run of that test asks for it, so no test sees another's files. Callers make the folders
 // they write into. Call it from inside a test (its set-up included).

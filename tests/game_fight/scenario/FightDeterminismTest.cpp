@@ -33,7 +33,7 @@ using State = ehookFightProcess;
 
 constexpr int kTenMinutes = 10 * 60 * 64;  // frames of 1/64 s
 // The hash of the ten minutes' log at the fixture's seed.
-constexpr const char* kPinnedLogHash = "6f751412f956a1c2";
+constexpr const char* kPinnedLogHash = "fe5aa4816fa44d73";
 
 // FNV-1a (64 bits) of the lines, each ended by a line feed, in hex: the same on every build.
 std::string LogHash(const Lines& log) {

@@ -1,11 +1,8 @@
 #pragma once
-// The whole road of an attack on the headless fight stage (FightStageFixture): a fixture machine
-// "StrikeMachine" whose one weapon cell (0, 1) links to one empty skill cell (0, 2), its weapon
-// "deploy_weapon_strike" (energy 1, charge 1 s, cool 1 s, physics, the pack's sword model and
-// sounds, LRAW_seekBeAlone over the mode "alone") placed from the bag record "strike" (base
-// attack 50, so a hit of 50 x 2 s = 100; an affix of critical rate -1, so no hit is critical),
-// and the level 9-1: one page, one enemy (the fixture enemy, hit-point rate 1) at (2, 2) of
-// 150 hit points, 10 money, 300 experience. The save's farthest level is 9-1.
+// The whole road of an attack on the headless fight stage (FightStageFixture), on the named
+// scenes of FightScenes.h: the strike scene (its weapon's base attack 50, so a hit of
+// 50 x 2 s = 100, against one fixture enemy of 150 hit points on level 9-1) or the pack's
+// machine fully placed. The save's farthest level is 9-1.
 //
 //   UseStrikeStage();   // in SetUp, before Launch
 //   Launch();
@@ -27,12 +24,9 @@ protected:
     static constexpr int kEnemyHp = 150;
     static constexpr int kMoney = 10;
 
-    // The fight fixtures with the machine, the weapon, its bag record and layout, and the level.
+    // The fight fixtures with StrikeScene().
     void UseStrikeStage();
-    // The fight fixtures with the pack's machine (BaseEnchantMachine, level 1) fully placed: the
-    // sword at (0, 1) and the frost spear at (1, 1) (base attack 30 each), the thump skill on the
-    // four skill cells; the level 9-1 a 6x6 page of the fixture enemy on `cells`, of
-    // `hpBase` hit points each.
+    // The fight fixtures with PackMachineScene(cells, hpBase).
     void UsePackMachineStage(const std::vector<Vector2I>& cells, float hpBase);
 
     AssailantMgr& chains() const { return *fight().mAssMgr; }

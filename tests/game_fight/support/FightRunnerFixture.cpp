@@ -1,5 +1,8 @@
 #include "tests/game_fight/support/FightRunnerFixture.h"
 
+#include <cmath>
+
+#include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/request/Interface.h"
@@ -9,6 +12,7 @@ namespace fight_testing {
 
 void FightRunnerFixture::SetUp() {
     EconomyFixture::SetUp();
+    engine::Shader::ResetGlobals();
     auto* sound =
         engine::GameObject::Create("SoundManager_FMod")->AddComponent<SoundManager_FMod>();
     data_->mSoundMgr = sound;
@@ -18,6 +22,7 @@ void FightRunnerFixture::TearDown() {
     modules_.Clear();
     charge_.reset();
     EconomyFixture::TearDown();
+    engine::Shader::ResetGlobals();
 }
 
 MHChargeSystem& FightRunnerFixture::MakeChargeSystem() {
@@ -29,12 +34,22 @@ MHChargeSystem& FightRunnerFixture::MakeChargeSystem() {
 }
 
 std::vector<std::string> FightRunnerFixture::TakeSounds() {
-    std::vector<std::string> started;
-    for (const std::string& line : game().audio().journal()) {
-        if (line.rfind("start ", 0) == 0) started.push_back(line);
-    }
+    std::vector<std::string> started = Played();
+    for (std::string& path : started) path.insert(0, "start ");
     game().audio().ClearJournal();
     return started;
+}
+
+std::vector<std::string> FightRunnerFixture::Played() {
+    std::vector<std::string> played;
+    for (const std::string& line : game().audio().journal()) {
+        if (line.rfind("start ", 0) == 0) played.push_back(line.substr(6));
+    }
+    return played;
+}
+
+void FightRunnerFixture::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
 BagWeaponSaveStruct& FightRunnerFixture::AddWeapon(const std::string& guid,

@@ -4,7 +4,8 @@
 // save holds its layouts), a sound manager on the recorded audio events, bag records and a selected
 // layout, and a machine runner on a scene object whose attack requests are answered by a script.
 // The root is the pack unless a test changes it (MachineRunFixture.h writes fixture content into an
-// empty one).
+// empty one). The fight's views stand on it too: the pack's view templates, the global data with
+// its sound manager, every global shader value dropped between tests.
 //
 //   AddWeapon("w1", "deploy_weapon_steelgrain");
 //   Place("BaseEnchantMachine", 1, {{0, 1, "w1"}});
@@ -34,6 +35,11 @@ protected:
     MHChargeSystem& MakeChargeSystem();
     // The audio events played since the last call, "start <path>" lines only.
     std::vector<std::string> TakeSounds();
+    // The paths of the audio events played so far.
+    std::vector<std::string> Played();
+    // Steps whole frames until `seconds` of scaled time have passed (1/64 s each).
+    void StepSeconds(double seconds);
+    MHGlobalData& Global() { return *data_; }
     // The affix module again, over the current root's affix table.
     void ReloadAffixes() { affixes_->Init(); }
 

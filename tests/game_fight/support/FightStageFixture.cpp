@@ -24,6 +24,7 @@
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/FightSettleEvents.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
+#include "game/fight/views/camera/GameFightCameraMgr.h"
 
 namespace fight_testing {
 
@@ -166,6 +167,12 @@ void FightStageFixture::UseFightFixtures() {
                               std::filesystem::copy_options::overwrite_existing);
 }
 
+void FightStageFixture::UseScene(const FightScene& scene) {
+    scene.WriteContent(
+        [this](const std::string& path, const std::string& text) { Write(path, text); });
+    scene.EnterSave();
+}
+
 void FightStageFixture::Launch() {
     // Unless the test placed a machine: the one a new player has once the first level's reward
     // raised it to level 1, empty.
@@ -233,6 +240,18 @@ int FightStageFixture::StepUntil(ehookFightProcess state, int limit) {
         if (process().fightSign() == state) return frames;
     }
     return -1;
+}
+
+GameFightCameraMgr* FightStageFixture::UseFightCamera() {
+    const engine::GameObject* lens =
+        engine::Resources::Load<engine::GameObject>("Prefab/Camera/FightCamera");
+    if (!lens) {
+        ADD_FAILURE() << "the pack has no fight camera";
+        return nullptr;
+    }
+    auto* camera = engine::Object::Instantiate(lens)->GetComponent<GameFightCameraMgr>();
+    MHGlobalData::instance()->mGamePlayCamera = camera;
+    return camera;
 }
 
 MHHookFightSystem& FightStageFixture::fight() const {

@@ -42,7 +42,9 @@
 #include "platform/audio/RecordingAudioEvents.h"
 #include "tests/framework_core/support/TestLauncher.h"
 #include "tests/game_data/support/PackFixture.h"
+#include "tests/game_fight/support/FightScenes.h"
 
+class GameFightCameraMgr;
 struct IT_Fight_TopMessage;
 struct Event_Game_MainLevelNextEvent;
 struct Event_Game_UpdateWeaponsEvent;
@@ -95,6 +97,8 @@ protected:
     // once), all of the enemy "emy_fixture" (hit-point rate 1, no animator, the slime's
     // picture at half size).
     void UseFightFixtures();
+    // A named scene (FightScenes.h) over the current root and in the save.
+    void UseScene(const FightScene& scene);
     // Ends the run and starts afresh, as a new test would: engine, content root, save, journal.
     void Restart() {
         TearDown();
@@ -108,6 +112,11 @@ protected:
     void Step(int frames = 1);
     // Frames until the loop is in `state`, at most `limit`; the number of frames taken, or -1.
     int StepUntil(ehookFightProcess state, int limit);
+
+    // The pack's fight camera, instantiated and bound as the global data's gameplay camera, as
+    // the game's scene binds it: what a picture test looks through. After Launch; null (and a
+    // failure) when the pack has none.
+    GameFightCameraMgr* UseFightCamera();
 
     MHHookFightSystem& fight() const;
     uiFightEnemyZone& board() const { return *fight().mEnemyZone; }

@@ -12,7 +12,7 @@
 #include "game/data/save/GameSave_Common.h"
 #include "game/fight/views/hud/uiFightChargeModelRun.h"
 #include "game/fight/views/loot/uiFightStuffMgr.h"
-#include "tests/game_fight/views/ViewsFixture.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
@@ -23,10 +23,10 @@ using engine::ScriptedDraw;
 using engine::Vector3;
 using testing_support::ScriptedRandom;
 
-class CoinsTest : public fight_testing::ViewsFixture {
+class CoinsTest : public fight_testing::FightRunnerFixture {
 protected:
     void SetUp() override {
-        ViewsFixture::SetUp();
+        FightRunnerFixture::SetUp();
         GameObject* board = GameObject::Create("board");
         GameObject* ground = GameObject::Create("ground");
         ground->transform()->SetParent(board->transform(), false);

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/utils/ex/Ex_GameObject.h"
 #include "game/fight/views/FightViewRes.h"
-#include "tests/game_fight/views/ViewsFixture.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using engine::Ref;
 using engine::SpriteRenderer;
 using engine::Vector3;
 
-class EmyHeartHpTest : public fight_testing::ViewsFixture {
+class EmyHeartHpTest : public fight_testing::FightRunnerFixture {
 protected:
     EmyHeartHp* NewDisplay() {
         EmyHeartHp* display = engine::Object::Instantiate(FightViewRes::GetEmyHeartHpBar());

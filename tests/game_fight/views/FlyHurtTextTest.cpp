@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/utils/motion/TweenMotion_ListMotions.h"
 #include "game/fight/views/FightViewRes.h"
-#include "tests/game_fight/views/ViewsFixture.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
@@ -16,10 +16,10 @@ using engine::Ref;
 using engine::Vector3;
 using testing_support::ScriptedRandom;
 
-class FlyHurtTextTest : public fight_testing::ViewsFixture {
+class FlyHurtTextTest : public fight_testing::FightRunnerFixture {
 protected:
     void SetUp() override {
-        ViewsFixture::SetUp();
+        FightRunnerFixture::SetUp();
         text = engine::Object::Instantiate(FightViewRes::GetFlyHurtText());
         ASSERT_TRUE(text);
         root = text->gameObject();

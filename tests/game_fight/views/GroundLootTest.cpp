@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/core/viewmodel/UIDltNumber.h"
 #include "game/fight/views/FightViewRes.h"
-#include "tests/game_fight/views/ViewsFixture.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
 
-class GroundLootTest : public fight_testing::ViewsFixture {
+class GroundLootTest : public fight_testing::FightRunnerFixture {
 protected:
     void SetUp() override {
-        ViewsFixture::SetUp();
+        FightRunnerFixture::SetUp();
         coin = engine::Object::Instantiate(FightViewRes::GetGrundLoot(0));
         ASSERT_TRUE(coin);
         root = coin->gameObject();

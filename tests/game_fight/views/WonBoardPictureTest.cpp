@@ -10,14 +10,12 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/assets/Resources.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/utils/ex/Ex_GameObject.h"
 #include "framework/utils/ex/Ex_Transform.h"
-#include "game/data/global/MHGlobalData.h"
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/fight/board/GameTool_Battle.h"
 #include "game/fight/board/enemy/LREnemy.h"
@@ -78,11 +76,8 @@ protected:
 TEST_F(WonBoardPictureTest, AWonBoardShowsItsNumbersHeartsFlyingCoinsAndTheHud) {
     WriteBoard();
     Launch();
-    const engine::GameObject* lens =
-        engine::Resources::Load<engine::GameObject>("Prefab/Camera/FightCamera");
-    ASSERT_NE(lens, nullptr);
-    camera_ = engine::Object::Instantiate(lens)->GetComponent<GameFightCameraMgr>();
-    MHGlobalData::instance()->mGamePlayCamera = camera_;
+    camera_ = UseFightCamera();
+    ASSERT_NE(camera_, nullptr);
     CurrentLevelInfo& farthest = Farthest();
     farthest.mMaxLevelSection = 1;
     farthest.mMaxLevel = 3;

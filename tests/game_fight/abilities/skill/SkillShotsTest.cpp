@@ -174,7 +174,7 @@ TEST_F(SkillShotsTest, EachMemberSetsItsDamageHookByRunIndex) {
         const std::shared_ptr<EnemyUnit> target = Enemy(2, 2);
         for (int i = 0; i < 4; ++i) {
             auto run = std::make_shared<AssailantAtkRun>(
-                Vessel("S1"), std::make_shared<pipe_testing::HeldRule>(), target, from_);
+                Vessel("S1"), std::make_shared<fight_testing::HeldRule>(), target, from_);
             run->mAppendGroupIndex = i;
             ability.TriggerAtk(Vessel("S1"), run);
             AssailantDamageResult result;
@@ -193,7 +193,7 @@ TEST_F(SkillShotsTest, FromHitToDmgCountsTheOtherSkillRunsOnTheTarget) {
     const auto file = [&](const std::shared_ptr<Assailantvessel>& vessel,
                           const std::shared_ptr<EnemyUnit>& enemy) {
         auto run = std::make_shared<AssailantAtkRun>(
-            vessel, std::make_shared<pipe_testing::HeldRule>(), enemy, from_);
+            vessel, std::make_shared<fight_testing::HeldRule>(), enemy, from_);
         vessel->mRunList.push_back(run);
         return run;
     };

@@ -22,7 +22,7 @@ void ProjectileFixture::SetUpPipe(int baseHits) {
     cache->mLRSkillCell->_EmitterObj =
         engine::Resources::Load<engine::GameObject>("Prefab/Emitter/Emitter_SkillOrb");
     from_ = GameTool_Vals::PackAssailantAtkRun(
-        Vessel("W"), std::make_shared<pipe_testing::HeldRule>(), Enemy(2, 2), nullptr);
+        Vessel("W"), std::make_shared<fight_testing::HeldRule>(), Enemy(2, 2), nullptr);
 }
 
 void ProjectileFixture::Throw(const std::shared_ptr<EmitterRuleBase>& rule,

@@ -20,7 +20,7 @@
 
 namespace projectile_testing {
 
-class ProjectileFixture : public rule_testing::HitFixture {
+class ProjectileFixture : public fight_testing::HitFixture {
 protected:
     using Lines = std::vector<std::string>;
 

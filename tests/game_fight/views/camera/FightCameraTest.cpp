@@ -8,7 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/fight/views/camera/GameFightCameraMgr.h"
-#include "tests/game_fight/views/ViewsFixture.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
@@ -23,10 +23,10 @@ const Vector3 kCameraAt(0, 9, -9);
 const Vector3 kLookAt(0, 0, 1);
 
 // The camera root with "FightCamera" and its look point, as the game scene holds them.
-class FightCameraTest : public fight_testing::ViewsFixture {
+class FightCameraTest : public fight_testing::FightRunnerFixture {
 protected:
     void SetUp() override {
-        ViewsFixture::SetUp();
+        FightRunnerFixture::SetUp();
         GameObject* root = GameObject::Create("GameCameraRoot");
         GameObject* object = GameObject::Create("FightCamera");
         object->transform()->SetParent(root->transform(), false);

@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/fight/views/light/GameLightActions.h"
 #include "game/fight/views/light/WeaponLightActions.h"
-#include "tests/game_fight/views/ViewsFixture.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ LightActionCfg State(const char* key, float time, float intensity) {
     return cfg;
 }
 
-class LightActionsTest : public fight_testing::ViewsFixture {
+class LightActionsTest : public fight_testing::FightRunnerFixture {
 protected:
     template <typename Player>
     Player* MakePlayer(std::vector<LightActionCfg> presets) {

@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/fight/views/FightViewRes.h"
+#include "tests/game_fight/support/FightRunnerFixture.h"
 #include "tests/game_fight/support/FightStageFixture.h"
-#include "tests/game_fight/views/ViewsFixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using engine::Color;
 using engine::Shader;
 using engine::Vector4;
 
-class StageRoomTest : public fight_testing::ViewsFixture {};
+class StageRoomTest : public fight_testing::FightRunnerFixture {};
 
 TEST_F(StageRoomTest, EachRoomOfThePackCarriesItsMapAndSubIndex) {
     for (int sub = 1; sub <= 3; ++sub) {
