@@ -1,7 +1,7 @@
 #include "game/data/layout/ChargeDeploy.h"
 
 #include "engine/log/Debug.h"
-#include "game/data/save/SavedPageIndex.h"
+#include "game/data/layout/SavedPageIndex.h"
 
 namespace {
 

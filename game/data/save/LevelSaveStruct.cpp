@@ -1,7 +1,7 @@
 #include "game/data/save/LevelSaveStruct.h"
 
+#include "game/data/layout/SavedPageIndex.h"
 #include "game/data/map/MapDesign.h"
-#include "game/data/save/SavedPageIndex.h"
 
 void CurrentLevelInfo::Reset() {
     mState = 0;

@@ -26,8 +26,8 @@
 #include "framework/core/event/FrameworkEvents.h"
 #include "framework/core/stage/NormalStageBase.h"
 #include "game/data/affix/MHAffixUpgrade.h"
-#include "game/fight/layout/MHChargeSystem.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/shell/message/MHMessageSystem.h"
 #include "game/shell/ui/MHUIManager.h"
 

@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/core/date/DateUtil.h"
 #include "framework/core/stage/ToolInterface.h"
+#include "game/data/adapters/sound/GameTool_Sound.h"
 #include "game/data/drop/GameTool_DropOut.h"
 #include "game/data/factory/GameTool_CreateFactory.h"
 #include "game/data/formula/GameTool_Vals.h"
@@ -12,9 +13,9 @@
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/data/save/NewPlayerGear.h"
-#include "game/data/sound/GameTool_Sound.h"
 #include "game/data/tuning/Vals_Config.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
 #include "game/shell/ports/ScreenPorts.h"
 #include "game/shell/stage/StageGame.h"
 
