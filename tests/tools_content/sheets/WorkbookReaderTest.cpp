@@ -173,7 +173,7 @@ TEST_F(WorkbookReaderTest, HostileFilesAreRefusedWithTheirReason) {
                  parts["xl/_rels/workbook.xml.rels"].find("</Relationships>"),
                  "<Relationship Id=\"rId2\" Type=\"x/sharedStrings\" "
                  "Target=\"sharedStrings.xml\"/>");
-             parts["xl/sharedStrings.xml"] = std::string(200u << 20, 'a');
+             parts["xl/sharedStrings.xml"] = std::string(80u << 20, 'a');
          },
          "entry \"xl/sharedStrings.xml\" unpacks to more than " + cap + " bytes"},
         {"an entity bomb", [&](auto& parts) { parts["xl/worksheets/sheet1.xml"] = laughs; },

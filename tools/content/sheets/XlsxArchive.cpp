@@ -59,6 +59,11 @@ std::optional<std::string> XlsxArchive::Entry(std::string_view name, std::string
                   std::to_string(kMaxEntryBytes) + " bytes";
             return std::nullopt;
         }
+        unpacked_ += static_cast<std::size_t>(read);
+        if (unpacked_ > kMaxTotalBytes) {
+            why = "the parts read unpack to more than " + std::to_string(kMaxTotalBytes) + " bytes";
+            return std::nullopt;
+        }
         contents.append(buffer, static_cast<std::size_t>(read));
     }
 }
