@@ -25,7 +25,8 @@
 //   no missing mode, its _prefabName names a weapon model, and it has its ability (_AbilityObj);
 //   every skill has its ability too (the fight asks each cell of a chain for it).
 // - the sound bank has every event the game can play: SoundConst's paths and the sound names of
-//   the templates (SoundRules.h).
+//   the templates (SoundRules.h);
+// - a scene whose objects handle pointer events has an event system (SceneRules.h).
 // Missing tables and tuning objects, and files that do not load, are faults too. The loads' own
 // lines are kept off the console while the check runs.
 
