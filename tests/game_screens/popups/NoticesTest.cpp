@@ -22,9 +22,7 @@ class NoticesTest : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        StartGame();
-        Step(2);
-        TakeSounds();
+        StartPlaying();
     }
 
     // Frames until `done` holds, at most `limit`; the number of frames taken, or -1.
