@@ -21,6 +21,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "game/data/check/GameContentCheck.h"
+#include "game/shell/launch/GameStatus.h"
 
 namespace {
 
@@ -66,9 +67,11 @@ bool RunIsOver(const Options& options) {
     return options.seconds && engine::Time::timeAsDouble() >= *options.seconds;
 }
 
+// The frame, the seconds and what the game says of itself.
 void PrintStatus() {
-    std::printf("chargeforge: frame %d, %.1f s\n", engine::Time::frameCount(),
-                engine::Time::timeAsDouble());
+    const std::string game = GameStatus::Line();
+    std::printf("chargeforge: frame %d, %.1f s%s%s\n", engine::Time::frameCount(),
+                engine::Time::timeAsDouble(), game.empty() ? "" : ", ", game.c_str());
     std::fflush(stdout);
 }
 
@@ -84,10 +87,10 @@ int CheckContent() {
 }  // namespace
 
 int RunGame(const Options& options) {
-    if (!PrepareDataDir(options.dataDir)) return 1;
-
     engine::Application::SetPaths(options.assetsDir, options.dataDir);
+    // A check reads the content only: no data folder, log or store of the player's is made.
     if (options.checkContent) return CheckContent();
+    if (!PrepareDataDir(options.dataDir)) return 1;
     engine::Random::InitState(options.seed.value_or(std::random_device{}()));
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
     quitSignalled = false;
@@ -111,18 +114,20 @@ int RunGame(const Options& options) {
     if (options.fast) engine::PlayerLoop::SetClock(manualClock);
     const engine::SteadyClock realClock;
 
+    bool statusOfLastFrame = false;  // printed: the end then says nothing new
     while (!RunIsOver(options)) {
         const double frameStart = realClock.Now();
         if (options.fast) manualClock->Advance(frameSeconds);
         engine::PlayerLoop::RunFrame();
-        if (headless && engine::Time::frameCount() % kStatusEveryFrames == 0) PrintStatus();
+        statusOfLastFrame = headless && engine::Time::frameCount() % kStatusEveryFrames == 0;
+        if (statusOfLastFrame) PrintStatus();
         if (!options.fast) {
             const double left = frameSeconds - (realClock.Now() - frameStart);
             if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
         }
     }
     engine::Application::NotifyQuit();
-    if (headless) PrintStatus();
+    if (headless && !statusOfLastFrame) PrintStatus();
 
     int exitCode = engine::Application::exitCode();
     if (options.screenshot && !backend->SaveScreenshot(*options.screenshot)) exitCode = 1;

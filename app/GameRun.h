@@ -12,6 +12,10 @@
 //      reach the disk, then closed.
 // The signal handler only sets an atomic flag; the run reads it between frames.
 //
+// --check-content reads the content and returns before anything of the player's is made (no
+// data folder, log or preference store). A run without a window prints a status line every 600
+// frames and once at the end (GameStatus.h says what it holds).
+//
 // Returns 0; 1 when the data folder, the backend or the screenshot failed; or the code the game
 // quit with (Application::Quit), 1 for a scene the game cannot start in.
 
