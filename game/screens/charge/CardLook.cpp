@@ -20,8 +20,7 @@ void CardLook::PutLegend(const engine::Ref<engine::GameObject>& holder,
 
 void CardLook::NewMark(const engine::Ref<engine::GameObject>& mark,
                        const engine::Ref<engine::GameObject>& animation,
-                       const engine::Ref<engine::GameObject>& text, bool recommended,
-                       bool isNew) {
+                       const engine::Ref<engine::GameObject>& text, bool recommended, bool isNew) {
     Show(mark, recommended || isNew);
     Show(animation, recommended);
     Show(text, !recommended);

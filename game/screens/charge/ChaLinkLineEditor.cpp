@@ -24,7 +24,6 @@ void ChaLinkLineEditor::SetRotate(engine::Quaternion rotation) {
 void ChaLinkLineEditor::SetLineMode(bool lightUp) {
     if (engine::GameObject* fill = mChargeImg.get()) fill->SetActive(lightUp);
     if (engine::Image* arrow = _Arrow.get()) {
-        arrow->SetColor(ToolCore::HexToColor(lightUp ? kLitColor : kUnlitColor,
-                                             ColorType::RRGGBB));
+        arrow->SetColor(ToolCore::HexToColor(lightUp ? kLitColor : kUnlitColor, ColorType::RRGGBB));
     }
 }

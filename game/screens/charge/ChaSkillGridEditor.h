@@ -30,6 +30,5 @@ public:
     engine::Ref<engine::Text> mDpsText;
 
     BOOST_DESCRIBE_CLASS(ChaSkillGridEditor, (ChaGridEditorOp),
-                         (mBack, mSkillRoot, mSkillIcon, mEnergyTrays, mNameText, mDpsText), (),
-                         ())
+                         (mBack, mSkillRoot, mSkillIcon, mEnergyTrays, mNameText, mDpsText), (), ())
 };

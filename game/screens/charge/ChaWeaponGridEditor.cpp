@@ -32,8 +32,8 @@ void ChaWeaponGridEditor::ResetInfoEditor() {
         icon->SetNativeSize();
     }
     if (engine::Text* name = mNameText.get()) {
-        name->SetText(engine::TextFormat::Format(kNameFormat, definition->_name,
-                                                 record->_intensifylevel));
+        name->SetText(
+            engine::TextFormat::Format(kNameFormat, definition->_name, record->_intensifylevel));
         name->SetColor(GameTool_Vals::GetColorFormQuality(record->_quality));
     }
     if (engine::Text* dps = mDpsText.get()) {

@@ -95,7 +95,8 @@ void uiBagPack_SkillProto::BtnClickHandler() {
 }
 
 void uiBagPack_SkillProto::HideNewMark() {
-    BagSkillSaveStruct* record = GameSave_Bagpack::instance()->GetBagSkillSaveFormRes(msaveData._Guid);
+    BagSkillSaveStruct* record =
+        GameSave_Bagpack::instance()->GetBagSkillSaveFormRes(msaveData._Guid);
     if (!record || !record->_isNew) return;
     record->_isNew = false;
     msaveData._isNew = false;

@@ -54,7 +54,8 @@ void uiBagPack_weaponProto::Reset() {
     const engine::GameObject* legend = nullptr;
     if (!definition->_SearchSys.empty()) {
         const int last = static_cast<int>(definition->_SearchSys.size()) - 1;
-        const LR_SearchSys* mode = definition->_SearchSys[std::clamp(msaveData._searchIndex, 0, last)].get();
+        const LR_SearchSys* mode =
+            definition->_SearchSys[std::clamp(msaveData._searchIndex, 0, last)].get();
         legend = mode ? mode->gameObject() : nullptr;
     }
     CardLook::PutLegend(mScopeLegend, legend);

@@ -62,9 +62,9 @@ public:
     int CompareAtk() const;
 
     BOOST_DESCRIBE_CLASS(uiBagPack_weaponProto, (DragDropBase),
-                         (mBack, mIcons, mEnergyTxt, mLvTxt, mNameTxt, mDpsTxt, mEquipObj,
-                          mNewMark, mNewAnimationRoot, mNewTextRoot, mScopeLegend, mSelectObj,
-                          mUpmark, mAlphaGroup),
+                         (mBack, mIcons, mEnergyTxt, mLvTxt, mNameTxt, mDpsTxt, mEquipObj, mNewMark,
+                          mNewAnimationRoot, mNewTextRoot, mScopeLegend, mSelectObj, mUpmark,
+                          mAlphaGroup),
                          (), ())
 
 private:

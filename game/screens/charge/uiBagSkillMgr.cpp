@@ -23,10 +23,6 @@ int SortValue(const uiBagPack_SkillProto& card) {
 
 }  // namespace
 
-void uiBagSkillMgr::Awake() {
-    if (mweaponProto) mweaponProto->gameObject()->SetActive(false);
-}
-
 void uiBagSkillMgr::Reset() {
     LoadDataFromSave();
     SetShowScopeLegend();
@@ -34,7 +30,6 @@ void uiBagSkillMgr::Reset() {
 }
 
 void uiBagSkillMgr::LoadDataFromSave() {
-    if (mweaponProto) mweaponProto->gameObject()->SetActive(false);
     std::vector<engine::Ref<uiBagPack_SkillProto>> old = mSkills;
     std::vector<engine::Ref<uiBagPack_SkillProto>> kept;
     std::vector<BagSkillSaveStruct>& bag = GameSave_Bagpack::instance()->mListBagSkill;
@@ -62,7 +57,8 @@ void uiBagSkillMgr::LoadDataFromSave() {
     }
     mSkills = std::move(kept);
     MHChargeSystem* charge = MHChargeSystem::instance();
-    if (const CSE_Root* layout = charge && charge->mEidtor ? charge->mEidtor->curentCSE() : nullptr) {
+    if (const CSE_Root* layout =
+            charge && charge->mEidtor ? charge->mEidtor->curentCSE() : nullptr) {
         for (const std::shared_ptr<CSE_Single>& cell : layout->skillList()) {
             for (const engine::Ref<uiBagPack_SkillProto>& card : mSkills) {
                 if (card->saveData()._Guid != cell->value()) continue;
@@ -75,7 +71,8 @@ void uiBagSkillMgr::LoadDataFromSave() {
                                    static_cast<int>(mSkills.size()), kRows, kColumnPitch);
     std::stable_sort(mSkills.begin(), mSkills.end(),
                      [](const auto& a, const auto& b) { return SortValue(*a) < SortValue(*b); });
-    for (const engine::Ref<uiBagPack_SkillProto>& card : mSkills) card->transform()->SetAsLastSibling();
+    for (const engine::Ref<uiBagPack_SkillProto>& card : mSkills)
+        card->transform()->SetAsLastSibling();
     SkillSort();
 }
 
@@ -154,13 +151,13 @@ void uiBagSkillMgr::WeaponProtoClickBtn(uiBagPack_SkillProto& card) {
         const auto selected = std::count_if(mSkills.begin(), mSkills.end(),
                                             [](const auto& each) { return each->Select(); });
         const auto bagCount = GameSave_Bagpack::instance()->mListBagSkill.size();
-        const bool refused = mEquips.empty()
-                                 ? selected >= static_cast<std::ptrdiff_t>(bagCount) - 1
-                                 : card.isEquip();
+        const bool refused = mEquips.empty() ? selected >= static_cast<std::ptrdiff_t>(bagCount) - 1
+                                             : card.isEquip();
         if (refused) return;
         card.Selected(true);
     }
-    if (mParentLogic && mParentLogic->mFastSkillSold) mParentLogic->mFastSkillSold->UpdateChipValue();
+    if (mParentLogic && mParentLogic->mFastSkillSold)
+        mParentLogic->mFastSkillSold->UpdateChipValue();
 }
 
 void uiBagSkillMgr::Selection_Cancel() {

@@ -2,7 +2,8 @@
 // The skill list of the skill page's bag: one card per bag skill, redrawn from the bag on every
 // page redraw like the weapon list, in three rows ((n ÷ 3) × 216 + 216 wide), sorted by the
 // definitions' sort value and extra attack (descending), with up marks against the equipped skill
-// of the same name, range legends and the fast-decompose selection (by kind: Selection_Unnecessary).
+// of the same name, range legends and the fast-decompose selection (by kind:
+// Selection_Unnecessary).
 //
 // A record whose definition cannot be loaded is removed from the bag, with the line
 //   "uiBagSkillMgr: no skill definition \"<_resName>\"; the bag skill <_Guid> is removed"
@@ -24,7 +25,7 @@ public:
     static constexpr float kColumnPitch = 216.0f;
 
     engine::Ref<uiPageCharge> mParentLogic;
-    engine::Ref<uiBagPack_SkillProto> mweaponProto;
+    engine::Ref<uiBagPack_SkillProto> mweaponProto;  // the card template, copied per card
     engine::Ref<engine::ScrollRect> mScrollRect;
     engine::Ref<engine::RectTransform> mContentRoot;
 
@@ -48,9 +49,6 @@ public:
 
     BOOST_DESCRIBE_CLASS(uiBagSkillMgr, (engine::MonoBehaviour),
                          (mParentLogic, mweaponProto, mScrollRect, mContentRoot), (), ())
-
-protected:
-    void Awake() override;
 
 private:
     uiBagPack_SkillProto* CreateProto(const BagSkillSaveStruct& record, LR_SkillCell& definition);

@@ -15,10 +15,6 @@
 
 CF_REFLECT(uiBagWeaponMgr);
 
-void uiBagWeaponMgr::Awake() {
-    if (mweaponProto) mweaponProto->gameObject()->SetActive(false);
-}
-
 void uiBagWeaponMgr::Reset() {
     LoadDataFromSave();
     SetShowScopeLegend();
@@ -53,7 +49,8 @@ void uiBagWeaponMgr::LoadDataFromSave() {
     }
     mWeapons = std::move(kept);
     MHChargeSystem* charge = MHChargeSystem::instance();
-    if (const CSE_Root* layout = charge && charge->mEidtor ? charge->mEidtor->curentCSE() : nullptr) {
+    if (const CSE_Root* layout =
+            charge && charge->mEidtor ? charge->mEidtor->curentCSE() : nullptr) {
         for (const std::shared_ptr<CSE_Single>& cell : layout->weaponList()) {
             for (const engine::Ref<uiBagPack_weaponProto>& card : mWeapons) {
                 if (card->saveData()._Guid != cell->value()) continue;
@@ -127,7 +124,8 @@ void uiBagWeaponMgr::UpdateWeaponIntensify() {
 
 bool uiBagWeaponMgr::_selectMode() const {
     const uiPageCharge* page = mParentLogic.get();
-    return page && page->mFastWeaponSold && page->mFastWeaponSold->gameObject()->activeInHierarchy();
+    return page && page->mFastWeaponSold &&
+           page->mFastWeaponSold->gameObject()->activeInHierarchy();
 }
 
 bool uiBagWeaponMgr::isEquiped(const BagWeaponSaveStruct& record) const {
@@ -148,13 +146,13 @@ void uiBagWeaponMgr::WeaponProtoClickBtn(uiBagPack_weaponProto& card) {
         const auto selected = std::count_if(mWeapons.begin(), mWeapons.end(),
                                             [](const auto& each) { return each->Select(); });
         const auto bagCount = GameSave_Bagpack::instance()->mListBagWeapon.size();
-        const bool refused = mEquips.empty()
-                                 ? selected >= static_cast<std::ptrdiff_t>(bagCount) - 1
-                                 : card.isEquip();
+        const bool refused = mEquips.empty() ? selected >= static_cast<std::ptrdiff_t>(bagCount) - 1
+                                             : card.isEquip();
         if (refused) return;
         card.Selected(true);
     }
-    if (mParentLogic && mParentLogic->mFastWeaponSold) mParentLogic->mFastWeaponSold->UpdateChipValue();
+    if (mParentLogic && mParentLogic->mFastWeaponSold)
+        mParentLogic->mFastWeaponSold->UpdateChipValue();
 }
 
 void uiBagWeaponMgr::Selection_Cancel() {

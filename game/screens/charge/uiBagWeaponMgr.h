@@ -27,7 +27,7 @@ public:
     static constexpr float kColumnPitch = 216.0f;
 
     engine::Ref<uiPageCharge> mParentLogic;
-    engine::Ref<uiBagPack_weaponProto> mweaponProto;
+    engine::Ref<uiBagPack_weaponProto> mweaponProto;  // the card template, copied per card
     engine::Ref<engine::ScrollRect> mScrollRect;
     engine::Ref<engine::RectTransform> mContentRoot;
 
@@ -57,11 +57,9 @@ public:
     BOOST_DESCRIBE_CLASS(uiBagWeaponMgr, (engine::MonoBehaviour),
                          (mParentLogic, mweaponProto, mScrollRect, mContentRoot), (), ())
 
-protected:
-    void Awake() override;
-
 private:
-    uiBagPack_weaponProto* CreateProto(const BagWeaponSaveStruct& record, LR_WeaponCell& definition);
+    uiBagPack_weaponProto* CreateProto(const BagWeaponSaveStruct& record,
+                                       LR_WeaponCell& definition);
     void WeaponSort();
 
     std::vector<engine::Ref<uiBagPack_weaponProto>> mWeapons;

@@ -42,8 +42,8 @@ void uiChargeModelEdi::Reset() {
 }
 
 bool uiChargeModelEdi::MakeCopy(const ChargeDeploySingle& layout) {
-    const ChargeMachineTopStamp* stamp =
-        GameTool_Resource::GetLocalRes_ChargeMachine(layout.mSelectEnchantSysName, layout.mMaxLevel);
+    const ChargeMachineTopStamp* stamp = GameTool_Resource::GetLocalRes_ChargeMachine(
+        layout.mSelectEnchantSysName, layout.mMaxLevel);
     engine::Transform* root = mChargeMachineRoot.get();
     if (!stamp || !root) {
         engine::Debug::LogError("uiChargeModelEdi: no machine \"" + layout.mSelectEnchantSysName +

@@ -189,8 +189,9 @@ void uiDragHander::EquipWeaponItemToModelHandlre(const std::string& weaponGuid,
     if (!layout) return;
     const std::shared_ptr<CSE_Single> target = layout->GetCesSingleData(cell.mUniquePos);
     if (!target->isEmpty() && target->value() == weaponGuid) return;
-    const std::shared_ptr<CSE_Single> source = LastCell(
-        layout->weaponList(), [&](const CSE_Single& single) { return single.value() == weaponGuid; });
+    const std::shared_ptr<CSE_Single> source =
+        LastCell(layout->weaponList(),
+                 [&](const CSE_Single& single) { return single.value() == weaponGuid; });
     PlaceOnto(*target, source, weaponGuid);
     AfterEquip();
 }
@@ -200,8 +201,7 @@ void uiDragHander::EquipWeaponItemToModelHandlre(const uiBagPack_weaponProto& ca
     EquipWeaponItemToModelHandlre(card.saveData()._Guid, cell);
 }
 
-void uiDragHander::EquipSkillItemToModelHandlre(const std::string& guid,
-                                                ChaSkillGridEditor& cell) {
+void uiDragHander::EquipSkillItemToModelHandlre(const std::string& guid, ChaSkillGridEditor& cell) {
     CSE_Root* layout = CurrentLayout();
     if (!layout) return;
     const std::shared_ptr<CSE_Single> target = layout->GetCesSingleData(cell.mUniquePos);

@@ -38,8 +38,8 @@ void Select(const engine::Ref<UISpriteSwaps>& swaps, int look) {
     if (UISpriteSwaps* target = swaps.get()) target->SelectObj(look);
 }
 
-void ShowPanel(const engine::Ref<uiSubFastSold>& weapon, const engine::Ref<uiSubFastSkillSold>& skill,
-               bool weaponShown, bool skillShown) {
+void ShowPanel(const engine::Ref<uiSubFastSold>& weapon,
+               const engine::Ref<uiSubFastSkillSold>& skill, bool weaponShown, bool skillShown) {
     if (weapon) weapon->gameObject()->SetActive(weaponShown);
     if (skill) skill->gameObject()->SetActive(skillShown);
 }

@@ -21,8 +21,7 @@ namespace {
                                                         &uiSubFastSoldBase::SelectClicks),
      engine::ButtonMethods::Register<uiSubFastSoldBase>("ResolveBtn",
                                                         &uiSubFastSoldBase::ResolveBtn),
-     engine::ButtonMethods::Register<uiSubFastSoldBase>("CancelBtn",
-                                                        &uiSubFastSoldBase::CancelBtn),
+     engine::ButtonMethods::Register<uiSubFastSoldBase>("CancelBtn", &uiSubFastSoldBase::CancelBtn),
      true);
 
 PlayerSaveStruct& Player() {
@@ -106,7 +105,8 @@ std::size_t uiSubFastSold::SelectionValue(std::string& value, std::string& gain)
         page && page->mBagPackWeaponRoot ? page->mBagPackWeaponRoot->GetWeaponBySelects()
                                          : std::vector<BagWeaponSaveStruct>{};
     std::int64_t money = 0;
-    for (const BagWeaponSaveStruct& record : selection) money += GameTool_Vals::ResolveWeapon(record);
+    for (const BagWeaponSaveStruct& record : selection)
+        money += GameTool_Vals::ResolveWeapon(record);
     value = std::to_string(Player().mMoney);
     gain = std::to_string(money);
     return selection.size();
@@ -115,7 +115,8 @@ std::size_t uiSubFastSold::SelectionValue(std::string& value, std::string& gain)
 void uiSubFastSold::Resolve() {
     uiPageCharge* page = muiPageCharge.get();
     if (!page || !page->mBagPackWeaponRoot) return;
-    const std::vector<BagWeaponSaveStruct> selection = page->mBagPackWeaponRoot->GetWeaponBySelects();
+    const std::vector<BagWeaponSaveStruct> selection =
+        page->mBagPackWeaponRoot->GetWeaponBySelects();
     GameSave_Bagpack::instance()->ReMoveWeapon(selection);
     page->ResolveWeapons(selection);
 }
