@@ -11,6 +11,7 @@
 #include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/screens/charge/CardLook.h"
 #include "game/screens/charge/uiDragHander.h"
+#include "game/screens/popups/FCanvas_TipsShow.h"
 #include "game/screens/popups/GuideHooks.h"
 #include "game/screens/tabs/uiMainScreen.h"
 
@@ -147,6 +148,7 @@ void uiPageCharge::ResolveWeapons(const std::vector<BagWeaponSaveStruct>& record
     for (const BagWeaponSaveStruct& record : records) money += GameTool_Vals::ResolveWeapon(record);
     GameTool_Sound::PlaySound(kDecomposeSound);
     GameSave_Common::instance()->AddMoney(money);
+    ShowResolved(money);
 }
 
 void uiPageCharge::ResolveSkills(const std::vector<BagSkillSaveStruct>& records) {
@@ -155,6 +157,14 @@ void uiPageCharge::ResolveSkills(const std::vector<BagSkillSaveStruct>& records)
     for (const BagSkillSaveStruct& record : records) money += GameTool_Vals::ResolveSkill(record);
     GameTool_Sound::PlaySound(kDecomposeSound);
     GameSave_Common::instance()->AddMoney(money);
+    if (money > 0) ShowResolved(money);
+}
+
+void uiPageCharge::ShowResolved(std::int64_t money) {
+    FCanvas_TipsShow* tips = FCanvas_TipsShow::Instance();
+    if (!tips) return;
+    tips->Show(nullptr);
+    tips->Set(kResolveTitle, {kResolveLine + std::to_string(money)});
 }
 
 void uiPageCharge::FastSold_Close() {

@@ -115,6 +115,8 @@ protected:
 private:
     void Redraw();
     void LightSaveButton();
+    // The notice of a paid decompose.
+    static void ShowResolved(std::int64_t money);
     // Leaves fast-decompose mode: the flag off and the button's closed look.
     void LeaveFastMode();
 
