@@ -1,7 +1,9 @@
 #pragma once
-// Alternative pictures of one place (a level card's state, a page's toggle): SelectObj(i) hides
-// them all and shows the one at i, clamped to the list (past the end the last, below 0 the
-// first). An empty list does nothing.
+// A picture switch: of its alternative pictures (mSpriteObjs) one is shown, the others hidden.
+// The skill page and the map page drive it (a button's looks); with no pictures SelectObj does
+// nothing.
+//
+//   swaps->SelectObj(1);  // the second look; an index outside the list is clamped to it
 
 #include <boost/describe/class.hpp>
 #include <vector>
@@ -16,6 +18,5 @@ public:
 
     void SelectObj(int _index);
 
-private:
     BOOST_DESCRIBE_CLASS(UISpriteSwaps, (engine::MonoBehaviour), (mSpriteObjs), (), ())
 };
