@@ -12,8 +12,13 @@
 //      reach the disk, then closed.
 // The signal handler only sets an atomic flag; the run reads it between frames.
 //
-// Returns 0; 1 when the data folder, the backend or the screenshot failed; or the code the game
-// quit with (Application::Quit), 1 for a scene the game cannot start in.
+// Before anything in the data folder is opened the run takes the folder's lock (DataFolderLock.h):
+// a second game on the same folder stops there with code 1. --check-content takes no lock.
+//
+// Returns 0; 1 when the data folder (also: another game holds it), the backend or the screenshot
+// failed; the code the game quit with (Application::Quit), 1 for a scene the game cannot start
+// in; 3, after one closing error line, when an otherwise good run's last save of the store did
+// not reach the disk (full disk, read-only or locked store, a store that never opened).
 
 #include "app/Options.h"
 

@@ -1,5 +1,7 @@
 #include "game/shell/stream/LS_FirstEnterGame.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/date/DateUtil.h"
@@ -76,8 +78,7 @@ bool LS_FirstEnterGame::IsNewPlayer() {
         case eSaveLoadState::NoSave:
             return true;
         case eSaveLoadState::Unreadable: {
-            // A text not read whole was kept aside by the container; one read whole had no
-            // player record to lose.
+            // The manager kept the text aside, unless this very text was kept before.
             const auto& kept = saves.mGameSave->lastLoad().keptAsideKey;
             engine::Debug::LogWarning(
                 kept ? "The save could not be read, so a new player starts; the old save is kept "
@@ -87,7 +88,7 @@ bool LS_FirstEnterGame::IsNewPlayer() {
             return true;
         }
         default:
-            return GameSave_Common::instance()->mPlayerSave.mGuideState == 0;
+            return false;
     }
 }
 
@@ -105,6 +106,10 @@ void LS_FirstEnterGame::SetUpNewPlayer() {
 }
 
 void LS_FirstEnterGame::WelcomeBack() {
+    GameSave_Common& common = *GameSave_Common::instance();
+    // Only a new player's set-up writes 0; a save that lost the value is still a returning one.
+    common.mPlayerSave.mGuideState = std::max(common.mPlayerSave.mGuideState, 1);
+    common.mLevelSave.BringOntoMaps();
     if (MHGlobalData* data = MHGlobalData::instance(); data && data->mLevelReward) {
         data->mLevelReward->AutoAppendReward();
     }
