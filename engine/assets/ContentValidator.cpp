@@ -201,12 +201,14 @@ std::optional<Json> ReadJson(const std::filesystem::path& file) {
     return json;
 }
 
-// Loads the file as the engine would and reports the loader's error lines.
+// Loads the file as the engine would (a scene is built, never switched to) and reports the
+// loader's error lines.
 void CheckLoads(const std::string& shownName, bool scene, const std::string& resourcePath,
                 std::vector<std::string>& faults) {
     QuietLog log;
     const bool loaded =
-        scene ? engine::SceneFile::Load(resourcePath.substr(std::string("Scenes/").size()))
+        scene ? engine::SceneFile::Build(resourcePath.substr(std::string("Scenes/").size()))
+                    .has_value()
               : engine::Resources::Load<engine::GameObject>(resourcePath) != nullptr;
     if (loaded) return;
     faults.push_back(shownName + ": does not load: " +

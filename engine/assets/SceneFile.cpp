@@ -62,20 +62,24 @@ bool SceneFile::Load(std::string_view name) {
     return LoadAsync(name) != nullptr;
 }
 
-std::shared_ptr<AsyncOperation> SceneFile::LoadAsync(std::string_view name) {
+std::optional<SceneFile::Roots> SceneFile::Build(std::string_view name) {
     const auto file = Resources::Locate("Scenes/" + std::string(name), SceneKind());
-    if (!file) return nullptr;
+    if (!file) return std::nullopt;
     const auto json = file->ReadJson();
-    if (!json) return nullptr;
+    if (!json) return std::nullopt;
     const auto roots = json->find("roots");
     if (!json->is_object() || json->size() != 1 || roots == json->end() || !roots->is_array()) {
         Debug::LogError("Resources: \"" + file->shownName() +
                         "\": a scene is a JSON object with only a \"roots\" array");
-        return nullptr;
+        return std::nullopt;
     }
     std::vector<const Json*> rootForms;
     for (const Json& root : *roots) rootForms.push_back(&root);
-    auto trees = TemplateFile::BuildTrees(rootForms, *file, "GameObject", true);
+    return TemplateFile::BuildTrees(rootForms, *file, "GameObject", true);
+}
+
+std::shared_ptr<AsyncOperation> SceneFile::LoadAsync(std::string_view name) {
+    auto trees = Build(name);
     if (!trees) return nullptr;
     return SceneSwitch::Start(std::string(name), std::move(*trees));
 }

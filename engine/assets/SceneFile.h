@@ -6,13 +6,23 @@
 // (TemplateFile.h), copied from the template when the file is read.
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/AsyncOperation.h"
 
 namespace engine {
 
+class GameObject;
+
 struct SceneFile {
+    using Roots = std::vector<std::unique_ptr<GameObject>>;
+
+    // The scene's root objects, built outside every scene (so never active and never woken),
+    // for a caller that looks at a scene without showing it (the content check). nullopt after
+    // one error line when the file is missing or broken.
+    static std::optional<Roots> Build(std::string_view name);
     // Reads and builds the scene's objects now; at the start of the next frame (AsyncOperation.h)
     // they replace the active scene's objects, except those that survive scene loads, and get
     // Awake and OnEnable root by root. All the roots are in the scene before the first one

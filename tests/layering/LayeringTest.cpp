@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/layering/DocPathCheck.h"
 #include "tests/layering/IncludeCheck.h"
 #include "tests/layering/LayerRules.h"
 #include "tests/layering/ScratchTree.h"
@@ -133,24 +134,26 @@ TEST(Layering, AllowsDownwardIncludesExceptionsAndTheExemptFolders) {
 // not the rest of the layer above.
 TEST(Layering, AnExceptionLetsOnlyItsIncludesPass) {
     const TreeFiles files = {
-        {"game/fight/layout/LayoutEditor.h", "#pragma once\n"},
+        {"game/fight/machine/layout/LayoutEditor.h", "#pragma once\n"},
         {"game/fight/board/Board.h", "#pragma once\n"},
         {"game/data/save/SaveRecord.cpp",
-         "#include \"game/fight/layout/LayoutEditor.h\"\n#include \"game/fight/board/Board.h\"\n"},
+         "#include \"game/fight/machine/layout/LayoutEditor.h\"\n#include "
+         "\"game/fight/board/Board.h\"\n"},
     };
     const auto root = ScratchTree::Write("exception", files);
     const std::string board =
         "game/data/save/SaveRecord.cpp:2: includes game/fight/board/Board.h: game/data may not "
         "include game/fight\n";
     const std::string editor =
-        "game/data/save/SaveRecord.cpp:1: includes game/fight/layout/LayoutEditor.h: game/data "
+        "game/data/save/SaveRecord.cpp:1: includes game/fight/machine/layout/LayoutEditor.h: "
+        "game/data "
         "may not include game/fight\n";
     EXPECT_EQ(Lines(IncludeCheck::Run(root, RealRules())), editor + board);
 
     LayerRules rules = RealRules();
     const std::vector<std::string> errors = rules.Read(
         {{"LayerOrder.seams.txt",
-          "allow game/data/save -> game/fight/layout: save records tell the layout editor "
+          "allow game/data/save -> game/fight/machine/layout: save records tell the layout editor "
           "about removals\n"}});
     EXPECT_EQ(Lines(errors), "");
     EXPECT_EQ(Lines(IncludeCheck::Run(root, rules)), board);
@@ -204,3 +207,26 @@ TEST(Layering, NamesEachBadTableLine) {
 }
 
 }  // namespace
+
+TEST(DocPaths, EveryDocumentACommentNamesExists) {
+    const std::vector<std::string> missing = layering::DocPathCheck::Run(kSourceDir);
+    EXPECT_TRUE(missing.empty()) << Lines(missing);
+}
+
+TEST(DocPaths, NamesEachMissingDocumentWithItsLine) {
+    const TreeFiles files = {
+        {"README.md", "# tree\n"},
+        {"game/README.md", "# game\n"},
+        {"game/data/notes/Notes.md", "notes\n"},
+        {"game/data/Seam.h",
+         "#pragma once\n"
+         "// One of the seams (game/README.md). See notes/Notes.md and DESIGN.md.\n"
+         "// Moved away: game/data/SEAMS.md, and a wildcard docs/*.md is no path.\n"
+         "const char* text = \"gone/FILE.md\";  // strings are no comments\n"},
+        {"tests/engine/AnyTest.cpp", "// see ../missing/Guide.md\n"},
+    };
+    const auto root = ScratchTree::Write("doc-paths", files);
+    EXPECT_EQ(Lines(layering::DocPathCheck::Run(root)),
+              "game/data/Seam.h:3: names game/data/SEAMS.md, which does not exist\n"
+              "tests/engine/AnyTest.cpp:1: names ../missing/Guide.md, which does not exist\n");
+}

@@ -3,6 +3,7 @@
 #include "engine/assets/ContentValidator.h"
 #include "game/data/check/DefinitionRules.h"
 #include "game/data/check/MapRules.h"
+#include "game/data/check/SceneRules.h"
 #include "game/data/check/SoundRules.h"
 #include "game/data/check/TableRules.h"
 #include "game/data/tuning/Vals_Config.h"
@@ -39,5 +40,6 @@ std::vector<std::string> GameContentCheck::CheckAll() {
     DefinitionRules::CheckNewPlayer(game, faults);
     DefinitionRules::CheckFightViews(faults);
     SoundRules::Check(faults);
+    SceneRules::Check(faults);
     return std::move(faults.lines());
 }

@@ -27,7 +27,8 @@
 // - every template the fight loads by a fixed path is there: the view templates of
 //   GameTool_Resource (remains, coins, hearts, damage text) and each map's room;
 // - the sound bank has every event the game can play: SoundConst's paths and the sound names of
-//   the templates (SoundRules.h).
+//   the templates (SoundRules.h);
+// - a scene whose objects handle pointer events has an event system (SceneRules.h).
 // Missing tables and tuning objects, and files that do not load, are faults too. The loads' own
 // lines are kept off the console while the check runs.
 

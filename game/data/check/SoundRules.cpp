@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "game/data/sound/SoundConst.h"
+#include "game/data/adapters/sound/SoundConst.h"
 #include "platform/audio/SoundBank.h"
 
 namespace {

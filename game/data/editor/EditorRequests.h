@@ -3,7 +3,7 @@
 // buff cell asks to become the editor's chosen one. The record carries the cell and the panel it
 // was found in (mGroupRoot, an EnemyGroupRoot or BuffGroupRoot above); the answering screens take
 // the panel's editor core (EditorCoreRoot.SetEnemyCell / SetBuffCell). Both pointers are valid
-// for the synchronous call only. One of the game's seams (game/data/SEAMS.md).
+// for the synchronous call only. One of the game's seams (game/README.md).
 
 #include <boost/describe/class.hpp>
 

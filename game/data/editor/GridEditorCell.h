@@ -2,7 +2,7 @@
 // A clickable cell of the level editor. The editor itself belongs to the screens above; the cell
 // base sits here because the enemy and buff catalogue entries (EnemyEditorCache,
 // BuffEditorCache), which are game data loaded by path, derive from it. One of the game's seams
-// (game/data/SEAMS.md): a derived cell reaches the editor through a request record answered by
+// (game/README.md): a derived cell reaches the editor through a request record answered by
 // the screens, never by naming an editor class.
 
 #include <boost/describe/class.hpp>

@@ -104,7 +104,7 @@ struct GameTool_Vals {
 
     // ---- Attack runs ------------------------------------------------------------------------
     // The only builders of the fight's runs. They make fight records, so they are declared here
-    // on the fight's types and defined by the fight (game/fight/run/PackAssailantRuns.cpp);
+    // on the fight's types and defined by the fight (game/fight/attack/run/PackAssailantRuns.cpp);
     // one of the game's seams (game/README.md).
     //
     // A hit: null, with nothing made and the rule never started, when the vessel has ended;

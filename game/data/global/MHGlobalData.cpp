@@ -6,7 +6,7 @@
 #include "framework/core/request/Interface.h"
 #include "framework/core/stage/ToolInterface.h"
 #include "framework/core/timer/TimeInterface.h"
-#include "game/data/analytics/AnalyticsHandler.h"
+#include "game/data/adapters/analytics/AnalyticsHandler.h"
 #include "game/data/global/GlobalDataRequests.h"
 
 CF_REFLECT(MHGlobalData);

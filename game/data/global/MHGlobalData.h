@@ -32,8 +32,8 @@
 #include "framework/core/stage/ModuleHandlerBase.h"
 #include "framework/core/stream/LogicStreamMgr.h"
 #include "framework/core/timer/TimeTick.h"
+#include "game/data/adapters/sound/SoundManager_FMod.h"
 #include "game/data/reward/LevelRewardMgr.h"
-#include "game/data/sound/SoundManager_FMod.h"
 #include "game/data/tables/FightingValueMgr.h"
 #include "game/data/tables/ItemInfoMgr.h"
 

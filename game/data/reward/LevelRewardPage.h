@@ -2,7 +2,7 @@
 // A level's reward as the map page shows it, filled by the level rewards: what reaching the
 // level unlocks (skills, weapons, machines with their levels), the weapon it gives and its
 // money. Plain data; the map page of the screens reads it, the level rewards of this layer write
-// it, so it sits here (game/data/SEAMS.md). Every list starts empty.
+// it, so it sits here (game/README.md). Every list starts empty.
 
 #include <boost/describe/class.hpp>
 #include <string>

@@ -3,7 +3,7 @@
 // When the player loses a weapon or skill one at a time (a decomposition), every machine layout
 // being edited must let go of its identifier; the bag sends the identifier and the charge system
 // answers by emptying each placement that holds it (nothing is saved). Nobody answering means no
-// layout is being edited. One of the game's seams (game/data/SEAMS.md).
+// layout is being edited. One of the game's seams (game/README.md).
 
 #include <boost/describe/class.hpp>
 #include <string>

@@ -2,7 +2,7 @@
 // Raised on the current stage's bus after every change of money or chips, so that the screens
 // above (the role page's money and chip texts) refresh. It carries nothing: listeners read the
 // save. The save record raises it at the point of the change; it is one of the game's seams
-// (game/data/SEAMS.md).
+// (game/README.md).
 
 #include <boost/describe/class.hpp>
 

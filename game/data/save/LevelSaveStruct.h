@@ -35,12 +35,6 @@ struct LevelSaveStruct {
     int mLevelPage = 0;
     CurrentLevelInfo mRunMaxLevelInfo;
 
-    // A level that names no map would stop every fight from starting, and be saved again, so
-    // each of the two levels is brought onto one that has a map, with one error line for each
-    // that moves: the farthest level onto the level position when that has a map, else 1-1
-    // (its best time, experience and speed step start over); then the level position onto the
-    // farthest level, on page 0.
-    void BringOntoMaps();
     // Brings mLevelPage inside `map`'s pages: below 0 gives 0, past the last page gives the last
     // (0 for a map without pages), with one error line. True when it was inside already.
     bool ClampLevelPage(const MapDesign& map);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/log/Debug.h"
-#include "game/data/formula/GameTool_Vals.h"
+#include "framework/core/values/Vector2I.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ const char* FaultOf(const ChargeDeployGrid& placement, const GameSave_Bagpack& b
                     const std::set<std::string>& placedEarlier) {
     const std::string& guid = placement.mConnectionValue;
     if (guid.empty()) return "names no item";
-    const bool weaponCell = GameTool_Vals::GetGridTypeFromPos(Vector2I(
-                                placement.m_Pos_x, placement.m_Pos_y)) == eChargyGridType::Weapon;
+    const bool weaponCell = placement.OnWeaponCell();
     if (weaponCell && !HasGuid(bag.mListBagWeapon, guid) && HasGuid(bag.mListBagSkill, guid))
         return "puts a skill on a weapon cell";
     if (!weaponCell && !HasGuid(bag.mListBagSkill, guid) && HasGuid(bag.mListBagWeapon, guid))

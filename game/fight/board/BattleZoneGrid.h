@@ -8,7 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/core/values/Vector2I.h"
 #include "game/fight/board/bordPos.h"
-#include "game/fight/enemy/EnemyUnit.h"
+#include "game/fight/board/enemy/EnemyUnit.h"
 
 class BattleZoneGrid {
 public:

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "game/fight/enemy/EnemyUnit.h"
+#include "game/fight/board/enemy/EnemyUnit.h"
 
 class EnemyGroup {
 public:

@@ -12,7 +12,7 @@
 #include "game/data/map/GameTool_MapEditor.h"
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/data/save/GameSave_Common.h"
-#include "game/fight/enemy/LREnemy.h"
+#include "game/fight/board/enemy/LREnemy.h"
 #include "game/fight/views/FightViewRes.h"
 
 CF_REFLECT(uiFightEnemyZone);

@@ -66,9 +66,9 @@
 #include "game/fight/board/BattleZoneGrid.h"
 #include "game/fight/board/EnemyGroup.h"
 #include "game/fight/board/GenEnemyPosition.h"
-#include "game/fight/enemy/EnemyUnit.h"
-#include "game/fight/loot/uiFightStuffMgr.h"
-#include "game/fight/room/StageRoom.h"
+#include "game/fight/board/enemy/EnemyUnit.h"
+#include "game/fight/views/loot/uiFightStuffMgr.h"
+#include "game/fight/views/room/StageRoom.h"
 
 class uiFightEnemyZone : public engine::MonoBehaviour {
 public:

@@ -9,8 +9,17 @@
 #include "framework/core/timer/TimeInterface.h"
 #include "framework/utils/ex/Ex_GameObject.h"
 #include "game/data/global/MHGlobalData.h"
+#include "game/fight/attack/pipe/AssailantMgr.h"
+#include "game/fight/board/uiFightEnemyZone.h"
+#include "game/fight/loop/hookFightSysProcess.h"
+#include "game/fight/machine/FightChargeModelRun.h"
+#include "game/fight/views/hud/uiFightChargeModelRun.h"
+#include "game/fight/views/light/LightMgr.h"
 
 CF_REFLECT(MHHookFightSystem);
+
+MHHookFightSystem::MHHookFightSystem() = default;
+MHHookFightSystem::~MHHookFightSystem() = default;
 
 MHHookFightSystem* MHHookFightSystem::instance() {
     return ToolInterface::GetMoudleHandler<MHHookFightSystem>();

@@ -22,12 +22,15 @@
 
 #include "engine/scene/Ref.h"
 #include "framework/core/stage/ModuleHandlerBase.h"
-#include "game/fight/board/uiFightEnemyZone.h"
-#include "game/fight/hud/uiFightChargeModelRun.h"
-#include "game/fight/light/LightMgr.h"
-#include "game/fight/loop/hookFightSysProcess.h"
-#include "game/fight/machine/FightChargeModelRun.h"
-#include "game/fight/pipe/AssailantMgr.h"
+
+// Declared only: the whole fight calls instance(), so this header names the parts it owns and
+// includes none of them; a caller includes the headers of what it uses.
+class AssailantMgr;
+class FightChargeModelRun;
+class hookFightSysProcess;
+class LightMgr;
+class uiFightChargeModelRun;
+class uiFightEnemyZone;
 
 class MHHookFightSystem : public ModuleHandlerBase {
 public:
@@ -50,6 +53,9 @@ public:
     std::unique_ptr<LightMgr> mLightMgr;
     // Shared with the loop's tick, which holds it weakly.
     std::shared_ptr<hookFightSysProcess> mProcessMgr;
+
+    MHHookFightSystem();
+    ~MHHookFightSystem() override;
 
     void Initialize(StageBase* stage) override;
     void Init();

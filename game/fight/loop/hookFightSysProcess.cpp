@@ -7,14 +7,17 @@
 #include "framework/core/frame/MMonoCommon.h"
 #include "framework/core/request/Interface.h"
 #include "framework/core/timer/TimeInterface.h"
+#include "game/data/adapters/sound/GameTool_Sound.h"
+#include "game/data/adapters/sound/SoundConst.h"
 #include "game/data/formula/GameTool_Vals.h"
 #include "game/data/save/GameSave_Common.h"
-#include "game/data/sound/GameTool_Sound.h"
-#include "game/data/sound/SoundConst.h"
+#include "game/fight/attack/pipe/AssailantMgr.h"
+#include "game/fight/board/enemy/Event_Game_EmtDeadEvent.h"
+#include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/machine/FightChargeModelRun.h"
-#include "game/fight/pipe/AssailantMgr.h"
+#include "game/fight/views/hud/uiFightChargeModelRun.h"
 
 hookFightSysProcess::hookFightSysProcess() = default;
 

@@ -62,15 +62,17 @@
 #include "framework/core/timer/TimeTick.h"
 #include "game/data/map/RunLevelTray.h"
 #include "game/data/save/LevelSaveStruct.h"
-#include "game/fight/board/uiFightEnemyZone.h"
-#include "game/fight/enemy/Event_Game_EmtDeadEvent.h"
-#include "game/fight/hud/uiFightChargeModelRun.h"
 #include "game/fight/loop/ehookFightProcess.h"
 
+// Declared only: the fight's lower wings call StartFightCoroutine, so this header includes none
+// of the board, HUD or machine headers.
 class AssailantMgr;
+struct Event_Game_EmtDeadEvent;
 class FightChargeModelRun;
 class MapDesign;
 class MHHookFightSystem;
+class uiFightChargeModelRun;
+class uiFightEnemyZone;
 
 class hookFightSysProcess : public IEventListener {
 public:

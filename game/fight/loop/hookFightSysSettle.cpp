@@ -6,7 +6,9 @@
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/ex/Ex.h"
 #include "framework/core/request/Interface.h"
-#include "game/data/analytics/AnalyticsHandler.h"
+#include "game/data/adapters/analytics/AnalyticsHandler.h"
+#include "game/data/adapters/sound/GameTool_Sound.h"
+#include "game/data/adapters/sound/SoundConst.h"
 #include "game/data/drop/GameTool_DropOut.h"
 #include "game/data/formula/GameTool_Vals.h"
 #include "game/data/global/MHGlobalData.h"
@@ -14,14 +16,13 @@
 #include "game/data/save/Event_UI_MoneyChangeEvent.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/GameSave_Common.h"
-#include "game/data/sound/GameTool_Sound.h"
-#include "game/data/sound/SoundConst.h"
 #include "game/data/tuning/Vals_LevelInfo.h"
+#include "game/fight/attack/pipe/AssailantMgr.h"
+#include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/loop/FightRequests.h"
 #include "game/fight/loop/FightSettleEvents.h"
 #include "game/fight/loop/hookFightSysProcess.h"
 #include "game/fight/machine/FightChargeModelRun.h"
-#include "game/fight/pipe/AssailantMgr.h"
 
 void hookFightSysProcess::FightToWin() {
     eFightSign = ehookFightProcess::Over;

@@ -26,9 +26,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "framework/core/values/LayeredCrowd.h"
-#include "game/fight/charge/LuEnergyPack.h"
 #include "game/fight/machine/ChaGridRunTime.h"
 #include "game/fight/machine/ChaSkillGridEnergyTray.h"
+#include "game/fight/machine/charge/LuEnergyPack.h"
 
 class ChaSkillGrid : public ChaGridRunTime {
 public:

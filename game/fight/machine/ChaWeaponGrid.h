@@ -11,8 +11,8 @@
 // (3 - 2v, 3 - 2v, 1). Effects stop and hide through their effect players; a missing effect
 // object is passed over.
 //
-// The flight half (its own source file, game/fight/flight/ChaWeaponGridFlight.cpp), each motion
-// a fight routine, so a break stops it where it is and a win does not:
+// The flight half (its own source file, game/fight/attack/flight/ChaWeaponGridFlight.cpp), each
+// motion a fight routine, so a break stops it where it is and a win does not:
 //   Process_Attack   the model flies along its course (FlightCourse.h: the slow path at 9 units a
 //                    second up to 4 units, the fast one at 13 beyond; `_speedAni` maps the time
 //                    to the path position), walked from the frame it starts in, one frame's
@@ -49,10 +49,10 @@
 #include "framework/utils/anim/AnimatorControl.h"
 #include "game/data/defs/LR_FlightPath.h"
 #include "game/data/factory/AnimationNames.h"
-#include "game/fight/ability/MulWeaponHitCall.h"
 #include "game/fight/board/BattleZoneGrid.h"
-#include "game/fight/flight/FlightCourse.h"
 #include "game/fight/machine/ChaGridRunTime.h"
+#include "game/fight/machine/FlightCourse.h"
+#include "game/fight/machine/MulWeaponHitCall.h"
 
 class AssailantPipe;
 
@@ -106,9 +106,10 @@ public:
     // Nothing: a weapon cell keeps its colours.
     void SetBackColor(engine::Color /*color*/) {}
 
-    // ---- The flight half (game/fight/flight/ChaWeaponGridFlight.cpp) -------------------------
-    // The model flies to the world position `target` along its flight course and `hitCall` runs
-    // once, when it arrives; a fight routine (WeaponToPos). Layer "Default" first.
+    // ---- The flight half (game/fight/attack/flight/ChaWeaponGridFlight.cpp)
+    // ------------------------- The model flies to the world position `target` along its flight
+    // course and `hitCall` runs once, when it arrives; a fight routine (WeaponToPos). Layer
+    // "Default" first.
     void Process_Attack(engine::Vector3 target, std::function<void()> hitCall);
     // The model rises and shoots one arrow per listed cell, in order; `hitCall` runs once per
     // arrow that arrives, with its cell; fight routines (WeaponToMulsAtk, WeaponToMulsSingleAtk).

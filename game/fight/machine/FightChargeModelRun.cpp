@@ -8,8 +8,9 @@
 #include "game/data/formula/GameTool_Vals.h"
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/data/save/GameSave_Bagpack.h"
-#include "game/fight/layout/MHChargeSystem.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
+#include "game/fight/machine/layout/MHChargeSystem.h"
 
 CF_REFLECT(FightChargeModelRun);
 

@@ -41,10 +41,10 @@
 #include "engine/scene/Ref.h"
 #include "game/data/defs/ChargeMachineTopStamp.h"
 #include "game/data/layout/ChargeDeploy.h"
-#include "game/fight/charge/AssaultChargeTray.h"
-#include "game/fight/charge/AssaultGridUnit.h"
-#include "game/fight/charge/AssaultLinkUnit.h"
 #include "game/fight/machine/ChargeMachineRes.h"
+#include "game/fight/machine/charge/AssaultChargeTray.h"
+#include "game/fight/machine/charge/AssaultGridUnit.h"
+#include "game/fight/machine/charge/AssaultLinkUnit.h"
 
 class FightChargeModelRun : public engine::MonoBehaviour {
 public:

@@ -16,11 +16,11 @@
 
 #include <string>
 
-#include "game/fight/loot/GroundLoot.h"
-#include "game/fight/room/StageRoom.h"
 #include "game/fight/views/EmyHeartHp.h"
 #include "game/fight/views/EmyHpBar.h"
 #include "game/fight/views/FlyHurtText.h"
+#include "game/fight/views/loot/GroundLoot.h"
+#include "game/fight/views/room/StageRoom.h"
 
 struct FightViewRes {
     static FlyHurtText* GetFlyHurtText();

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
-#include "game/data/platform/PlatformSDKHandler.h"
+#include "game/data/adapters/platform/PlatformSDKHandler.h"
 
 CF_REFLECT(GameLaunch);
 

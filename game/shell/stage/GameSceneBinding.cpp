@@ -8,9 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "framework/utils/ex/Ex_GameObject.h"
+#include "game/data/adapters/sound/SoundManager_FMod.h"
 #include "game/data/global/MHGlobalData.h"
-#include "game/data/sound/SoundManager_FMod.h"
-#include "game/fight/camera/GameFightCameraMgr.h"
+#include "game/fight/views/camera/GameFightCameraMgr.h"
 
 namespace {
 

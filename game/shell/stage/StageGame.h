@@ -27,8 +27,8 @@
 #include "framework/core/stage/NormalStageBase.h"
 #include "game/data/affix/MHAffixUpgrade.h"
 #include "game/data/save/PlayTimeSum.h"
-#include "game/fight/layout/MHChargeSystem.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/shell/message/MHMessageSystem.h"
 #include "game/shell/ui/MHUIManager.h"
 

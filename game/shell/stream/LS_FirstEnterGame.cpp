@@ -6,17 +6,19 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/core/date/DateUtil.h"
 #include "framework/core/stage/ToolInterface.h"
+#include "game/data/adapters/sound/GameTool_Sound.h"
 #include "game/data/drop/GameTool_DropOut.h"
 #include "game/data/factory/GameTool_CreateFactory.h"
 #include "game/data/formula/GameTool_Vals.h"
 #include "game/data/global/MHGlobalData.h"
+#include "game/data/resource/SavedLevelMaps.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/data/save/NewPlayerGear.h"
-#include "game/data/sound/GameTool_Sound.h"
 #include "game/data/tuning/Vals_Config.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
 #include "game/shell/ports/ScreenPorts.h"
 #include "game/shell/stage/StageGame.h"
 
@@ -109,7 +111,7 @@ void LS_FirstEnterGame::WelcomeBack() {
     GameSave_Common& common = *GameSave_Common::instance();
     // Only a new player's set-up writes 0; a save that lost the value is still a returning one.
     common.mPlayerSave.mGuideState = std::max(common.mPlayerSave.mGuideState, 1);
-    common.mLevelSave.BringOntoMaps();
+    SavedLevelMaps::BringOntoMaps(common.mLevelSave);
     if (MHGlobalData* data = MHGlobalData::instance(); data && data->mLevelReward) {
         data->mLevelReward->AutoAppendReward();
     }

@@ -22,7 +22,7 @@
 //              the machine "BaseEnchantMachine" selected; the rewards of level 1-1; the starting
 //              weapon and skill (FillGears)
 //   returning: guide state at least 1; the level position and the farthest level brought onto
-//              levels that have a map (LevelSaveStruct::BringOntoMaps); the level rewards' pools
+//              levels that have a map (SavedLevelMaps.h); the level rewards' pools
 //              and machine levels rebuilt (AutoAppendReward), then the offline reward for the
 //              time since the last save, with 600 s of drop protection
 //              (StageGame::HandleOffLineReward; a time away below 0 counts as 0)

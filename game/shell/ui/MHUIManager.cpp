@@ -6,6 +6,7 @@
 #include "framework/utils/ex/Ex_GameObject.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
 #include "game/shell/ports/ScreenPorts.h"
 
 CF_REFLECT(MHUIManager);

@@ -248,6 +248,16 @@ const std::vector<BrokenPack>& BrokenPacks() {
                     "Sounds/SoundBank.json",
           kWeapon + ": LR_WeaponCell._sound_hit: no sound event \"event:/Main/\" in "
                     "Sounds/SoundBank.json"}},
+        {"a scene whose objects take clicks has an event system",
+         "Scenes/Game.json",
+         [](Json& t) {
+             Json& roots = t["roots"];
+             for (std::size_t i = 0; i < roots.size(); ++i) {
+                 if (roots[i].value("name", "") == "EventSystem") roots.erase(i);
+             }
+         },
+         {"Scenes/Game.json: TopFightMode/FightDownUICanvas/Panel/Challenge: handles pointer "
+          "events, but the scene has no EventSystem"}},
     };
     return cases;
 }

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Transform.h"
 #include "game/data/save/GameSave_Common.h"
-#include "game/fight/enemy/LREnemy.h"
+#include "game/fight/board/enemy/LREnemy.h"
 #include "tests/game_fight/support/BoardFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
-#include "game/fight/enemy/LREnemy.h"
+#include "game/fight/board/enemy/LREnemy.h"
 #include "tests/game_fight/support/BoardFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "game/data/sound/SoundConst.h"
+#include "game/data/adapters/sound/SoundConst.h"
 #include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {

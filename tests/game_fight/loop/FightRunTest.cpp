@@ -20,7 +20,7 @@
 #include "engine/scene/Transform.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/save/GameSaveMgr.h"
-#include "game/fight/enemy/LREnemy.h"
+#include "game/fight/board/enemy/LREnemy.h"
 #include "tests/engine/render/OffscreenPicture.h"
 #include "tests/game_fight/support/FightStageFixture.h"
 

@@ -17,11 +17,11 @@
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/event/EventMethods.h"
 #include "game/data/save/GameSaveMgr.h"
+#include "game/fight/attack/pipe/AssailantPipe.h"
+#include "game/fight/board/enemy/Event_Game_EmtDeadEvent.h"
+#include "game/fight/board/enemy/LREnemy.h"
 #include "game/fight/board/uiFightEnemyZone.h"
-#include "game/fight/enemy/Event_Game_EmtDeadEvent.h"
-#include "game/fight/enemy/LREnemy.h"
-#include "game/fight/flight/FlightCourse.h"
-#include "game/fight/pipe/AssailantPipe.h"
+#include "game/fight/machine/FlightCourse.h"
 #include "tests/game_fight/scenario/StrikeStage.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/data/sound/SoundConst.h"
+#include "game/data/adapters/sound/SoundConst.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "tests/game_fight/scenario/StrikeStage.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "game/fight/attack/pipe/AssailantMgr.h"
 #include "game/fight/machine/ChaWeaponGrid.h"
-#include "game/fight/pipe/AssailantMgr.h"
 #include "tests/game_fight/support/FightStageFixture.h"
 
 namespace strike_testing {

@@ -8,9 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/request/Interface.h"
+#include "game/data/adapters/sound/SoundManager_FMod.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/save/GameSaveMgr.h"
-#include "game/data/sound/SoundManager_FMod.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace game_fight_testing {

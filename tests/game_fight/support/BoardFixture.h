@@ -34,6 +34,7 @@
 #include "framework/core/values/Vector2I.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
 #include "platform/audio/RecordingAudioEvents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"

@@ -3,7 +3,7 @@
 #include "engine/reflect/TypeOf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/data/sound/SoundManager_FMod.h"
+#include "game/data/adapters/sound/SoundManager_FMod.h"
 
 namespace game_fight_testing {
 

@@ -21,8 +21,8 @@
 
 #include "framework/core/request/Interface.h"
 #include "framework/core/stage/StageRequests.h"
-#include "game/fight/layout/MHChargeSystem.h"
 #include "game/fight/machine/FightChargeModelRun.h"
+#include "game/fight/machine/layout/MHChargeSystem.h"
 #include "platform/audio/RecordingAudioEvents.h"
 #include "tests/game_data/support/EconomyFixture.h"
 

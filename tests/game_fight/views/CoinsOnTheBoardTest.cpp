@@ -10,8 +10,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/data/save/GameSave_Common.h"
-#include "game/fight/hud/uiFightChargeModelRun.h"
-#include "game/fight/loot/uiFightStuffMgr.h"
+#include "game/fight/views/hud/uiFightChargeModelRun.h"
+#include "game/fight/views/loot/uiFightStuffMgr.h"
 #include "tests/game_fight/views/ViewsFixture.h"
 #include "tests/support/ScriptedRandom.h"
 

@@ -9,8 +9,8 @@
 #include "engine/reflect/TypeOf.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
+#include "game/data/adapters/sound/SoundManager_FMod.h"
 #include "game/data/save/GameSaveMgr.h"
-#include "game/data/sound/SoundManager_FMod.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fight_views_testing {

@@ -5,6 +5,7 @@
 
 #include "game/data/global/MHGlobalData.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
 #include "game/fight/machine/FightChargeModelRun.h"
 #include "tests/game_shell/support/ShellFixture.h"
 

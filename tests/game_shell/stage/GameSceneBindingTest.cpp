@@ -6,10 +6,10 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/data/adapters/sound/SoundManager_FMod.h"
 #include "game/data/global/MHGlobalData.h"
-#include "game/data/sound/SoundManager_FMod.h"
-#include "game/fight/camera/GameFightCameraMgr.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/views/camera/GameFightCameraMgr.h"
 #include "game/shell/launch/GameLaunch.h"
 #include "tests/game_shell/support/ShellFixture.h"
 

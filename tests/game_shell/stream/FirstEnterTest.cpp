@@ -8,12 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/data/adapters/sound/SoundConst.h"
 #include "game/data/drop/GameTool_DropOut.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/NewPlayerGear.h"
-#include "game/data/sound/SoundConst.h"
 #include "game/data/tuning/Vals_Config.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
 #include "game/shell/stream/LS_FirstEnterGame.h"
 #include "tests/game_shell/support/ShellFixture.h"
 

@@ -17,6 +17,7 @@
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
 #include "tests/game_shell/support/ShellFixture.h"
 
 namespace shell_testing {

@@ -5,6 +5,7 @@
 
 #include "framework/core/event/EventInterface.h"
 #include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
 #include "game/shell/ui/MHUIManager.h"
 #include "tests/game_shell/support/ShellFixture.h"
 

@@ -1,5 +1,0 @@
-#include "game/fight/ability/LRA_SkillBase.h"
-
-#include "engine/reflect/Reflect.h"
-
-CF_REFLECT(LRA_SkillBase);

@@ -1,5 +1,0 @@
-#include "game/fight/enemyskill/ESA_Base.h"
-
-#include "engine/reflect/Reflect.h"
-
-CF_REFLECT(ESA_Base);

@@ -1,0 +1,49 @@
+#pragma once
+// The formation editor model: one working layout (CSE_Root) per saved machine layout, and the
+// one of the selected machine that the skill page edits. The fight reads the saved layouts
+// through it (ChargeSystem_SaveHandler::GetCurrentDeploy); single removals from the bag empty
+// the removed item's cells in every working layout (RemoveWeapon, RemoveSkill); the skill page's
+// edits, comparison and save button complete it.
+//
+//   editor.Init(saveHandler);                    // one root per saved layout
+//   editor.GetCSERoot("BaseEnchantMachine");     // that machine's root, made when missing
+//
+// Roots are found by machine name, the first of that name. Nothing here saves.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/fight/machine/layout/CSE_Root.h"
+#include "game/fight/machine/layout/ChargeSystem_SaveHandler.h"
+
+class ChargeSystem_EditorHandler {
+public:
+    ChargeSystem_EditorHandler() = default;
+    ChargeSystem_EditorHandler(const ChargeSystem_EditorHandler&) = delete;
+    ChargeSystem_EditorHandler& operator=(const ChargeSystem_EditorHandler&) = delete;
+
+    // One root per saved layout, in list order; the current root is the last one of the selected
+    // machine's name, else that machine's root made by GetCSERoot (none when the save selects no
+    // machine).
+    void Init(ChargeSystem_SaveHandler& saveHandler);
+
+    CSE_Root* curentCSE() const { return mCurentCSE; }
+    // The root of that machine; when there is none, a new root bound to the machine's saved
+    // layout (made when missing). Null, with one line, before Init.
+    CSE_Root* GetCSERoot(const std::string& name);
+    // The root of that machine becomes the current one.
+    void SetEquipCharge(const std::string& name);
+    // Every working layout lets go of the guid on its weapon cells / skill cells.
+    void RemoveWeapon(const std::string& guid);
+    void RemoveSkill(const std::string& guid);
+
+    const std::vector<std::unique_ptr<CSE_Root>>& roots() const { return mCSERootList; }
+
+private:
+    CSE_Root& AddRoot(std::size_t layoutIndex);
+
+    CSE_Root* mCurentCSE = nullptr;
+    ChargeSystem_SaveHandler* mSaveHandler = nullptr;
+    std::vector<std::unique_ptr<CSE_Root>> mCSERootList;
+};

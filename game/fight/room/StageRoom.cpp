@@ -1,9 +1,0 @@
-#include "game/fight/room/StageRoom.h"
-
-#include "engine/reflect/Reflect.h"
-
-CF_REFLECT(StageRoom);
-
-void StageRoom::Init() {
-    if (mShaderVals) mShaderVals->SetUp();
-}
