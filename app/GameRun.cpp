@@ -23,6 +23,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "game/data/check/GameContentCheck.h"
+#include "game/shell/launch/GameStatus.h"
 
 namespace {
 
@@ -71,9 +72,11 @@ bool RunIsOver(const Options& options) {
     return options.seconds && engine::Time::timeAsDouble() >= *options.seconds;
 }
 
+// The frame, the seconds and what the game says of itself.
 void PrintStatus() {
-    std::printf("chargeforge: frame %d, %.1f s\n", engine::Time::frameCount(),
-                engine::Time::timeAsDouble());
+    const std::string game = GameStatus::Line();
+    std::printf("chargeforge: frame %d, %.1f s%s%s\n", engine::Time::frameCount(),
+                engine::Time::timeAsDouble(), game.empty() ? "" : ", ", game.c_str());
     std::fflush(stdout);
 }
 
@@ -89,18 +92,15 @@ int CheckContent() {
 }  // namespace
 
 int RunGame(const Options& options) {
+    engine::Application::SetPaths(options.assetsDir, options.dataDir);
+    // A check reads the content only: no data folder, log or store of the player's is made, and
+    // no lock is taken, so it may run beside a game.
+    if (options.checkContent) return CheckContent();
     if (!CreateDataDir(options.dataDir)) return 1;
-    if (options.checkContent) {
-        // Reads the content only, so it may run beside a game on the same folder.
-        OpenDataDir(options.dataDir);
-        engine::Application::SetPaths(options.assetsDir, options.dataDir);
-        return CheckContent();
-    }
     // Before anything in the folder is opened: a second game would overwrite the first's saves.
     const std::optional<DataFolderLock> lock = DataFolderLock::Take(options.dataDir);
     if (!lock) return 1;
     OpenDataDir(options.dataDir);
-    engine::Application::SetPaths(options.assetsDir, options.dataDir);
     engine::Random::InitState(options.seed.value_or(std::random_device{}()));
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
     quitSignalled = false;
@@ -124,18 +124,20 @@ int RunGame(const Options& options) {
     if (options.fast) engine::PlayerLoop::SetClock(manualClock);
     const engine::SteadyClock realClock;
 
+    bool statusOfLastFrame = false;  // printed: the end then says nothing new
     while (!RunIsOver(options)) {
         const double frameStart = realClock.Now();
         if (options.fast) manualClock->Advance(frameSeconds);
         engine::PlayerLoop::RunFrame();
-        if (headless && engine::Time::frameCount() % kStatusEveryFrames == 0) PrintStatus();
+        statusOfLastFrame = headless && engine::Time::frameCount() % kStatusEveryFrames == 0;
+        if (statusOfLastFrame) PrintStatus();
         if (!options.fast) {
             const double left = frameSeconds - (realClock.Now() - frameStart);
             if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
         }
     }
     engine::Application::NotifyQuit();
-    if (headless) PrintStatus();
+    if (headless && !statusOfLastFrame) PrintStatus();
 
     int exitCode = engine::Application::exitCode();
     if (options.screenshot && !backend->SaveScreenshot(*options.screenshot)) exitCode = 1;

@@ -42,7 +42,9 @@ public:
     bool isHeadless() const override { return true; }
 };
 
-// A window when a display can be opened, else null (the caller falls back to headless).
+// A window when a display can be opened, else null (the caller falls back to headless). SDL's
+// drivers that show nothing (offscreen, dummy), which it picks by itself when no display can be
+// reached, count as no display unless SDL_VIDEODRIVER names them.
 std::unique_ptr<Backend> CreateWindowBackend(const char* title);
 // An offscreen surface of the design size; null with an error line when it cannot be made.
 std::unique_ptr<Backend> CreateOffscreenBackend();

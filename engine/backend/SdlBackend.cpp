@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/assets/PngImage.h"
 #include "engine/backend/Backend.h"
@@ -142,10 +143,26 @@ float DisplayDpi(int display) {
     return diagonal;
 }
 
+// SDL falls back to a video driver that shows nothing when no display can be reached: a window
+// there opens invisibly and the run would go on unseen. Only when the environment names that
+// driver (SDL_VIDEODRIVER) is it what the caller wants.
+bool ShowsNothingUnasked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || SDL_strcasecmp(asked, driver) != 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> CreateWindowBackend(const char* title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (ShowsNothingUnasked()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     // Scale the portrait design size down until it fits the usable area of the display.
     int width = kDesignWidth, height = kDesignHeight;
     float scale = 1.0f;

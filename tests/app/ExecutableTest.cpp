@@ -23,10 +23,11 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-// The game with exactly these arguments, after `environment` ("NAME='value' ...") when given.
+// The game with exactly these arguments; `environment` goes before the command, as `env`
+// arguments would ("-u DISPLAY", "HOME='/x'").
 RunResult RunCommand(const std::string& arguments, const std::string& environment = {}) {
     const std::string command =
-        environment + " '" + CF_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
+        "env " + environment + " '" + CF_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     RunResult result{-1, {}};
@@ -44,15 +45,46 @@ std::filesystem::path OwnDataDir() {
            testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
-RunResult RunGame(const std::string& arguments,
-                  const std::filesystem::path& dataDir = OwnDataDir()) {
-    return RunCommand("--data-dir '" + dataDir.string() + "' " + arguments);
+RunResult RunGame(const std::string& arguments, const std::filesystem::path& dataDir = OwnDataDir(),
+                  const std::string& environment = {}) {
+    return RunCommand("--data-dir '" + dataDir.string() + "' " + arguments, environment);
 }
 
 TEST(Executable, HeadlessRunOfSomeFramesEndsWell) {
     const RunResult result = RunGame("--headless --fast --frames 120");
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("chargeforge: frame 120"), std::string::npos) << result.output;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A run that ends on a status frame says it once; the line tells what a player would ask.
+TEST(Executable, TheStatusLineTellsTheGamesStateOnce) {
+    const auto dataDir = std::filesystem::path(CF_BINARY_DIR) / "app-test-status";
+    std::filesystem::remove_all(dataDir);
+    const RunResult result = RunGame("--headless --fast --frames 600", dataDir);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(Count(result.output,
+                    "chargeforge: frame 600, 10.0 s, level 1-1, money 0, "
+                    "0 boards won, bag "),
+              1u)
+        << result.output;
+    EXPECT_EQ(Count(result.output, "chargeforge: frame"), 1u) << result.output;
+}
+
+// Without a display SDL would pick a driver that shows nothing; the run goes headless instead.
+TEST(Executable, WithoutADisplayTheRunIsHeadless) {
+    const RunResult result = RunGame("--fast --frames 30", OwnDataDir(),
+                                     "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("No display could be opened; running headless."),
+              std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("chargeforge: frame 30,"), std::string::npos) << result.output;
 }
 
 TEST(Executable, SecondsOfGameTimeBoundTheRun) {
@@ -164,10 +196,14 @@ TEST(Executable, HelpListsTheOptions) {
 }
 
 TEST(Executable, CheckContentPassesThePackAndFailsABrokenCopy) {
-    const RunResult clean = RunGame("--check-content");
+    // A check touches nothing of the player's: no data folder, log or store appears.
+    const auto untouched = std::filesystem::path(CF_BINARY_DIR) / "app-test-check-untouched";
+    std::filesystem::remove_all(untouched);
+    const RunResult clean = RunGame("--check-content", untouched);
     EXPECT_EQ(clean.exitCode, 0) << clean.output;
     EXPECT_NE(clean.output.find("chargeforge: 0 faults in the content of"), std::string::npos)
         << clean.output;
+    EXPECT_FALSE(std::filesystem::exists(untouched));
 
     // A copy of the pack whose first reward unlocks a skill that does not exist.
     const auto broken = std::filesystem::path(CF_BINARY_DIR) / "app-test-broken-assets";

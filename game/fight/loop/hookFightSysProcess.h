@@ -131,6 +131,8 @@ public:
     const RunLevelTray& runLevelTray() const { return mRunLevelTray; }
     const RunLevelTray& lastLevelTray() const { return mLastLevelTray; }
     std::int64_t lastMoney() const { return mLastMoney; }
+    // Boards won since this loop was made (the run's status line reports it).
+    int boardsWon() const { return mBoardsWon; }
     // Seconds of the current Fighting state.
     float runTime() const { return mPlayingTime; }
     bool IsCDMode() const { return _isCDMode; }
@@ -169,6 +171,7 @@ private:
     RunLevelTray mLastLevelTray;
     float mLastTime = -1.0f;
     std::int64_t mLastMoney = 0;
+    int mBoardsWon = 0;
     bool mNeedUpdateWeapons = false;
     bool _isCDMode = false;
     float _maxCDTime = 0.0f;

@@ -27,6 +27,7 @@
 void hookFightSysProcess::FightToWin() {
     eFightSign = ehookFightProcess::Over;
     mCountTime = 0.0f;
+    ++mBoardsWon;
     if (mAssMgr) mAssMgr->Clear();
     if (mFightRun) mFightRun->EndRun();
     SettleMainGameResult();

@@ -1,9 +1,10 @@
 #include "game/shell/ports/ScreenPorts.h"
 
+#include "game/shell/ports/ScreenAdapters.h"
 #include "game/shell/ports/ScreenStandIns.h"
 
 ScreenPorts& ScreenPorts::Current() {
-    static ScreenPorts ports = ScreenStandIns::Make();
+    static ScreenPorts ports = ScreenAdapters::Make();
     return ports;
 }
 
@@ -19,4 +20,8 @@ void ScreenPorts::Install(ScreenPorts ports) {
 
 void ScreenPorts::UseStandIns() {
     Install({});
+}
+
+void ScreenPorts::UseScreens() {
+    Install(ScreenAdapters::Make());
 }

@@ -7,9 +7,10 @@
 //
 //   ScreenPorts::Current().mMainScreen->OnSelect(eGameTopTable::Fight, false);
 //
-// Until the screens exist every port is a stand-in (ScreenStandIns.h) that writes what it was
-// asked to the log and decides nothing on its own; adapters that call the screen classes replace
-// them. Tests install fakes that answer as the screens would. Main thread only.
+// The game runs with the adapters that call the screen classes (ScreenAdapters.h); a port whose
+// screen is not built yet is a stand-in (ScreenStandIns.h) that writes what it was asked to the
+// log and decides nothing on its own. Tests install fakes that answer as the screens would.
+// Main thread only.
 
 #include <functional>
 #include <memory>
@@ -83,10 +84,12 @@ struct ScreenPorts {
     std::unique_ptr<PopupsPort> mPopups;
     std::unique_ptr<LoginPort> mLogin;
 
-    // The set in use; the stand-ins until Install.
+    // The set in use; the screens' adapters until Install.
     static ScreenPorts& Current();
     // Puts `ports` in use; a port left empty is the stand-in.
     static void Install(ScreenPorts ports);
     // Back to the stand-ins.
     static void UseStandIns();
+    // Back to the screens' adapters.
+    static void UseScreens();
 };

@@ -65,6 +65,10 @@ void MHUIManager::SelectTab(eGameTopTable tab, bool playSound) {
     SwitchPageMode(tab);
 }
 
+void MHUIManager::TabClickEvent(Event_UI_TableClickEvent& e) {
+    if (e.mTab) SelectTab(e.mTab->mType, true);
+}
+
 void MHUIManager::SwitchPageMode(eGameTopTable tab) {
     MainScreenPort& screen = MainScreen();
     for (const eGameTopTable page : kPages) screen.SetPageShown(page, false);

@@ -8,7 +8,8 @@
 // MHGlobalData::mTopUI (InitUI); Start runs the role, map and settings pages' Init, then the
 // guide's check from the main screen (StartUI).
 //
-// SelectTab asks the tab bar; a tab it refuses (already selected) changes nothing more. An
+// A tab tapped on the tab bar (Event_UI_TableClickEvent on the stage's bus) is selected with
+// sound. SelectTab asks the tab bar; a tab it refuses (already selected) changes nothing more. An
 // accepted tab chosen with sound first closes an open guide popup; then SwitchPageMode hides the
 // four pages and shows the tab's own (Role: shown and Reset; Skill: the charge page shown and
 // Show; Map: shown and reShow; Setting: shown), and shows the fight camera's object only for
@@ -24,6 +25,7 @@
 #include "game/data/global/eGameTopTable.h"
 #include "game/data/map/eMapDesignType.h"
 #include "game/fight/loop/FightSettleEvents.h"
+#include "game/screens/tabs/Event_UI_TableClickEvent.h"
 
 class MHUIManager : public ModuleHandlerBase {
 public:
@@ -42,6 +44,8 @@ public:
     void InitUI();
     void StartUI();
     void SelectTab(eGameTopTable tab, bool playSound);
+    // A tab tapped on the tab bar: selected with sound.
+    void TabClickEvent(Event_UI_TableClickEvent& e);
     void SwitchPageMode(eGameTopTable tab);
     // After a win on the farthest level (the fight's Event_Game_MainLevelNextEvent): the map's
     // chunks, then the guide's check.
@@ -53,6 +57,7 @@ public:
 
     void ListEventMethods(EventMethodList& methods) override {
         ModuleHandlerBase::ListEventMethods(methods);
+        methods.Add<&MHUIManager::TabClickEvent>();
         methods.Add<&MHUIManager::MainLevelNextEvent>();
     }
 

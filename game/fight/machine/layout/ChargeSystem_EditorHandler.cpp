@@ -1,6 +1,7 @@
 #include "game/fight/machine/layout/ChargeSystem_EditorHandler.h"
 
 #include "engine/log/Debug.h"
+#include "game/data/save/GameSaveMgr.h"
 
 void ChargeSystem_EditorHandler::Init(ChargeSystem_SaveHandler& saveHandler) {
     mSaveHandler = &saveHandler;
@@ -36,6 +37,19 @@ void ChargeSystem_EditorHandler::RemoveWeapon(const std::string& guid) {
 
 void ChargeSystem_EditorHandler::RemoveSkill(const std::string& guid) {
     for (const std::unique_ptr<CSE_Root>& root : mCSERootList) root->RemoveSkill(guid);
+}
+
+bool ChargeSystem_EditorHandler::CheckEquipIsDif() {
+    if (!mCurentCSE || !mSaveHandler) return false;
+    return mCurentCSE->CheckSelfConformToSave() ||
+           mCurentCSE->selectenchantName() != mSaveHandler->CurrentChargName();
+}
+
+void ChargeSystem_EditorHandler::SaveCurrentRoot() {
+    if (!mCurentCSE || !mSaveHandler) return;
+    mCurentCSE->Write();
+    mSaveHandler->SetCurremtIndex(mCurentCSE->selectenchantName(), mCurentCSE->subChargeIndex());
+    GameSaveMgr::Instance().SaveAll();
 }
 
 CSE_Root& ChargeSystem_EditorHandler::AddRoot(std::size_t layoutIndex) {

@@ -3,12 +3,15 @@
 // one of the selected machine that the skill page edits. The fight reads the saved layouts
 // through it (ChargeSystem_SaveHandler::GetCurrentDeploy); single removals from the bag empty
 // the removed item's cells in every working layout (RemoveWeapon, RemoveSkill); the skill page's
-// edits, comparison and save button complete it.
+// edits go to the current root, CheckEquipIsDif lights the page's save button and
+// SaveCurrentRoot is that button.
 //
 //   editor.Init(saveHandler);                    // one root per saved layout
 //   editor.GetCSERoot("BaseEnchantMachine");     // that machine's root, made when missing
+//   if (editor.CheckEquipIsDif()) editor.SaveCurrentRoot();
 //
-// Roots are found by machine name, the first of that name. Nothing here saves.
+// Roots are found by machine name, the first of that name. Only SaveCurrentRoot saves: the fight
+// builds its machine from the saved layouts, so an edit reaches it only through that button.
 
 #include <memory>
 #include <string>
@@ -37,6 +40,13 @@ public:
     // Every working layout lets go of the guid on its weapon cells / skill cells.
     void RemoveWeapon(const std::string& guid);
     void RemoveSkill(const std::string& guid);
+
+    // True when the current root differs from its saved page, or is not the saved selected
+    // machine; false without a current root.
+    bool CheckEquipIsDif();
+    // The current root into its saved page, its machine selected with its page (when the
+    // formation tuning knows the machine), then the whole save. Nothing without a current root.
+    void SaveCurrentRoot();
 
     const std::vector<std::unique_ptr<CSE_Root>>& roots() const { return mCSERootList; }
 

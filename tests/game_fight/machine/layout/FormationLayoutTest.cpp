@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
@@ -187,6 +189,53 @@ TEST_F(FormationLayoutTest, AWorkingLayoutStaysBoundWhileTheSaveListGrows) {
     EXPECT_EQ(root.saveData(), &Deploys().mEdepolyList[0]);
     EXPECT_EQ(Deploys().mEdepolyList[0].mPages[0].mCDGridList.size(), 2u);
     EXPECT_EQ(charge.mSaveHandler->GetCurrentDeploy(), &Deploys().mEdepolyList[0]);
+}
+
+// The page's save button reads CheckEquipIsDif: a difference of the current page, or a current
+// layout that is not the saved selected machine.
+TEST_F(FormationLayoutTest, CheckEquipIsDifSeesEditsUndoingAndTheSelectedMachine) {
+    Deploys().mEdepolyList.clear();
+    SaveLayout(kMachine, {{0, 1, "w1"}});
+    Deploys().mSelectEnchantSysName = kMachine;
+    MHChargeSystem& charge = MakeChargeSystem();
+    ChargeSystem_EditorHandler& editor = *charge.mEidtor;
+    CSE_Root& root = *editor.curentCSE();
+    EXPECT_FALSE(editor.CheckEquipIsDif()) << "as loaded";
+    root.GetCesSingleData({1, 1})->SetData("w1");
+    root.GetCesSingleData({0, 1})->UnSetData();
+    EXPECT_TRUE(editor.CheckEquipIsDif()) << "moved";
+    root.GetCesSingleData({1, 1})->UnSetData();
+    root.GetCesSingleData({0, 1})->SetData("w1");
+    EXPECT_FALSE(editor.CheckEquipIsDif()) << "moved back by hand";
+    Deploys().mSelectEnchantSysName = "Other";
+    EXPECT_TRUE(editor.CheckEquipIsDif()) << "another machine selected";
+}
+
+// SaveCurrentRoot writes exactly the occupied cells into the current page, selects the machine
+// with its page and writes the whole save once.
+TEST_F(FormationLayoutTest, SaveCurrentRootWritesTheWorkingLayoutAndTheSave) {
+    Deploys().mEdepolyList.clear();
+    SaveLayout(kMachine, {{0, 1, "w1"}, {0, 2, "s1"}});
+    Deploys().mEdepolyList[0].mSubChargeIndex = 1;
+    Deploys().mEdepolyList[0].mPages[1].mCDGridList = {{0, 1, "w1"}, {0, 2, "s1"}};
+    Deploys().mSelectEnchantSysName = kMachine;
+    MHChargeSystem& charge = MakeChargeSystem();
+    ChargeSystem_EditorHandler& editor = *charge.mEidtor;
+    CSE_Root& root = *editor.curentCSE();
+    root.GetCesSingleData({0, 2})->UnSetData();
+    root.GetCesSingleData({1, 1})->SetData("w2");
+    const std::string before = engine::PlayerPrefs::GetString(GameSC_GameSave::kSaveName);
+
+    editor.SaveCurrentRoot();
+
+    EXPECT_EQ(Deploys().mEdepolyList[0].mPages[1].mCDGridList,
+              (std::vector<ChargeDeployGrid>{{0, 1, "w1"}, {1, 1, "w2"}}));
+    EXPECT_EQ(Deploys().mEdepolyList[0].mSubChargeIndex, 1);
+    EXPECT_EQ(Deploys().mSelectEnchantSysName, kMachine);
+    EXPECT_FALSE(editor.CheckEquipIsDif());
+    const std::string after = engine::PlayerPrefs::GetString(GameSC_GameSave::kSaveName);
+    EXPECT_NE(after, before);
+    EXPECT_NE(after.find("w2"), std::string::npos) << "the stored save holds the new placement";
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The ports answered by the screens themselves (ScreenPorts.h): the set the game runs with.
+//
+// The main screen: Bind finds the main-screen record (uiMainScreen) on the top UI root and joins
+// its tab bar to the stage's bus; OnSelect is the tab bar's; SetPageShown shows or hides the
+// record's page roots. A page whose screen is not built yet keeps the stand-in's log line for
+// its Init, Reset, Show and the like, as does every call made while no record is bound (a root
+// without one gets the error line "Screens: \"<root>\" has no uiMainScreen"). The guide, the
+// popups and the login keep their stand-ins until their screens exist.
+
+#include "game/shell/ports/ScreenPorts.h"
+
+struct ScreenAdapters {
+    static ScreenPorts Make();
+};
