@@ -11,6 +11,7 @@ struct ApplicationState {
     bool focused = true;
     bool paused = false;
     bool headless = true;
+    bool editor = false;
     bool quitRequested = false;
     bool quitSent = false;
     int exitCode = 0;
@@ -68,6 +69,12 @@ bool Application::isHeadless() {
 }
 void Application::SetHeadless(bool headless) {
     State().headless = headless;
+}
+bool Application::isEditor() {
+    return State().editor;
+}
+void Application::SetEditor(bool editor) {
+    State().editor = editor;
 }
 
 void Application::OpenURL(std::string_view url) {

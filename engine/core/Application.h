@@ -28,8 +28,10 @@ struct Application {
     static void SetPaths(const std::filesystem::path& dataPath,
                          const std::filesystem::path& persistentDataPath);
 
-    // Always false: there is no editor; tools and tests run the player's code.
-    static bool isEditor() { return false; }
+    // False in the game: there is no editor. Tests of the editor-side tools set it to run the
+    // paths their tools take only in an editor (gizmos); a reset makes it false again.
+    static bool isEditor();
+    static void SetEditor(bool editor);
 
     static bool isFocused();
     static bool isPaused();
