@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/fight/attack/rule/EmitterRuleBase.h"
+#include "game/fight/attack/projectile/EmitterRuleBase.h"
 
 class AssailantAtkRun;
 class Assailantvessel;

@@ -21,8 +21,8 @@
 
 #include "game/data/defs/LRA_AtkerRoot.h"
 #include "game/fight/attack/pipe/AssailantMgr.h"
+#include "game/fight/attack/projectile/EmitterRuleBase.h"
 #include "game/fight/attack/rule/AtkerRuleBase.h"
-#include "game/fight/attack/rule/EmitterRuleBase.h"
 #include "game/fight/machine/ChaSkillGrid.h"
 #include "game/fight/machine/ChaWeaponGrid.h"
 #include "game/fight/machine/charge/AssaultChargeTray.h"
