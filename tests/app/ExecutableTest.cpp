@@ -23,13 +23,11 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-// `environment` goes before the command, as `env` arguments would ("-u DISPLAY").
-RunResult RunGame(const std::string& arguments,
-                  const std::filesystem::path& dataDir = std::filesystem::path(CF_BINARY_DIR) /
-                                                         "app-test-data",
-                  const std::string& environment = "") {
-    const std::string command = "env " + environment + " '" + CF_GAME_EXECUTABLE +
-                                "' --data-dir '" + dataDir.string() + "' " + arguments + " 2>&1";
+// The game with exactly these arguments; `environment` goes before the command, as `env`
+// arguments would ("-u DISPLAY", "HOME='/x'").
+RunResult RunCommand(const std::string& arguments, const std::string& environment = {}) {
+    const std::string command =
+        "env " + environment + " '" + CF_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     RunResult result{-1, {}};
@@ -38,6 +36,18 @@ RunResult RunGame(const std::string& arguments,
     const int status = pipe ? pclose(pipe) : -1;
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
+}
+
+// A data folder of the running test's own: one game at a time may run on a folder, and ctest
+// runs these tests side by side.
+std::filesystem::path OwnDataDir() {
+    return std::filesystem::path(CF_BINARY_DIR) / "app-test-data" /
+           testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+RunResult RunGame(const std::string& arguments, const std::filesystem::path& dataDir = OwnDataDir(),
+                  const std::string& environment = {}) {
+    return RunCommand("--data-dir '" + dataDir.string() + "' " + arguments, environment);
 }
 
 TEST(Executable, HeadlessRunOfSomeFramesEndsWell) {
@@ -68,9 +78,8 @@ TEST(Executable, TheStatusLineTellsTheGamesStateOnce) {
 
 // Without a display SDL would pick a driver that shows nothing; the run goes headless instead.
 TEST(Executable, WithoutADisplayTheRunIsHeadless) {
-    const RunResult result =
-        RunGame("--fast --frames 30", std::filesystem::path(CF_BINARY_DIR) / "app-test-data",
-                "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    const RunResult result = RunGame("--fast --frames 30", OwnDataDir(),
+                                     "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("No display could be opened; running headless."),
               std::string::npos)
@@ -142,6 +151,22 @@ TEST(Executable, BadOptionsEndWithCodeTwoAndAMessage) {
     }
 }
 
+TEST(Executable, AnEmptyDataFolderIsABadOptionNotThePlayersOwnFolder) {
+    // HOME and XDG_DATA_HOME point at a scratch folder: were the empty name taken as "not
+    // given", the run would write there.
+    const auto home = std::filesystem::path(CF_BINARY_DIR) / "app-test-empty-data-dir";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const RunResult result =
+        RunCommand("--data-dir '' --headless --fast --frames 3",
+                   "HOME='" + home.string() + "' XDG_DATA_HOME='" + (home / "xdg").string() + "'");
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find("--data-dir: must name a folder, not be empty"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("Run with --help"), std::string::npos) << result.output;
+    EXPECT_TRUE(std::filesystem::is_empty(home)) << result.output;
+}
+
 TEST(Executable, BoundsThatAreNotPositiveAreNamedAsSuch) {
     struct Case {
         const char* arguments;
@@ -210,6 +235,39 @@ struct Rgb {
     int r, g, b;
 };
 
+std::optional<engine::PngImage> ReadPicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string failure;
+    std::optional<engine::PngImage> picture = engine::PngImage::Decode(bytes.str(), failure);
+    EXPECT_TRUE(picture) << failure;
+    return picture;
+}
+
+// Nothing of the room stands just past the picture's right edge: along the back wall (rows 300
+// to 500, flat there), the last column shows what the one before it shows (a shape whose edge
+// came within half a pixel of it once lit a green line).
+TEST(Executable, TheGamePictureEndsCleanlyAtItsRightEdge) {
+    const auto file = std::filesystem::path(CF_BINARY_DIR) / "app-test-game-edge.png";
+    const RunResult result =
+        RunGame("--fast --seed 5 --frames 30 --screenshot '" + file.string() + "'");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::optional<engine::PngImage> picture = ReadPicture(file);
+    ASSERT_TRUE(picture);
+    const auto at = [&picture](int x, int y) {
+        return picture->pixels[static_cast<std::size_t>(y * picture->width + x)];
+    };
+    const int last = picture->width - 1;
+    for (int y = 300; y < 500; ++y) {
+        const engine::Color32 edge = at(last, y), inside = at(last - 1, y);
+        EXPECT_LE(
+            std::abs(edge.r - inside.r) + std::abs(edge.g - inside.g) + std::abs(edge.b - inside.b),
+            12)
+            << "row " << y;
+    }
+}
+
 // The sample scene's camera shows 10 units over 960 pixels with the origin at pixel (270, 480).
 TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
     const auto file = std::filesystem::path(CF_BINARY_DIR) / "app-test-sample.png";
@@ -217,12 +275,8 @@ TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
     const RunResult result =
         RunGame("--scene Sample --fast --seed 3 --frames 20 --screenshot '" + file.string() + "'");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::string failure;
-    const std::optional<engine::PngImage> picture = engine::PngImage::Decode(bytes.str(), failure);
-    ASSERT_TRUE(picture) << failure;
+    const std::optional<engine::PngImage> picture = ReadPicture(file);
+    ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width, 540);
     ASSERT_EQ(picture->height, 960);
     const auto at = [&picture](float x, float y) {
