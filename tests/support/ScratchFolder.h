@@ -18,5 +18,7 @@
 namespace testing_support {
 
 std::filesystem::path ScratchFolder(std::string_view group);
+// The folder the scratch folders are made in: the build folder or $CF_SCRATCH_ROOT.
+std::filesystem::path ScratchRoot();
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/loop/PlayerLoop.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace render_testing {
 
@@ -13,7 +14,7 @@ void OffscreenPicture::Open() {
     ASSERT_NE(backend_, nullptr);
     engine::PlayerLoop::SetHooks({{}, [this] { backend_->Render(); }});
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    file_ = std::filesystem::path(CF_BINARY_DIR) / ("screenshot-" + test + ".png");
+    file_ = testing_support::ScratchRoot() / ("screenshot-" + test + ".png");
     std::filesystem::remove(file_);
 }
 
