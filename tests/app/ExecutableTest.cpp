@@ -210,6 +210,39 @@ struct Rgb {
     int r, g, b;
 };
 
+std::optional<engine::PngImage> ReadPicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string failure;
+    std::optional<engine::PngImage> picture = engine::PngImage::Decode(bytes.str(), failure);
+    EXPECT_TRUE(picture) << failure;
+    return picture;
+}
+
+// Nothing of the room stands just past the picture's right edge: along the back wall (rows 300
+// to 500, flat there), the last column shows what the one before it shows (a shape whose edge
+// came within half a pixel of it once lit a green line).
+TEST(Executable, TheGamePictureEndsCleanlyAtItsRightEdge) {
+    const auto file = std::filesystem::path(CF_BINARY_DIR) / "app-test-game-edge.png";
+    const RunResult result =
+        RunGame("--fast --seed 5 --frames 30 --screenshot '" + file.string() + "'");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::optional<engine::PngImage> picture = ReadPicture(file);
+    ASSERT_TRUE(picture);
+    const auto at = [&picture](int x, int y) {
+        return picture->pixels[static_cast<std::size_t>(y * picture->width + x)];
+    };
+    const int last = picture->width - 1;
+    for (int y = 300; y < 500; ++y) {
+        const engine::Color32 edge = at(last, y), inside = at(last - 1, y);
+        EXPECT_LE(
+            std::abs(edge.r - inside.r) + std::abs(edge.g - inside.g) + std::abs(edge.b - inside.b),
+            12)
+            << "row " << y;
+    }
+}
+
 // The sample scene's camera shows 10 units over 960 pixels with the origin at pixel (270, 480).
 TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
     const auto file = std::filesystem::path(CF_BINARY_DIR) / "app-test-sample.png";
@@ -217,12 +250,8 @@ TEST(Executable, SampleSceneScreenshotShowsItsPieces) {
     const RunResult result =
         RunGame("--scene Sample --fast --seed 3 --frames 20 --screenshot '" + file.string() + "'");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::string failure;
-    const std::optional<engine::PngImage> picture = engine::PngImage::Decode(bytes.str(), failure);
-    ASSERT_TRUE(picture) << failure;
+    const std::optional<engine::PngImage> picture = ReadPicture(file);
+    ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width, 540);
     ASSERT_EQ(picture->height, 960);
     const auto at = [&picture](float x, float y) {

@@ -2,6 +2,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Ref.h"
+#include "game/screens/popups/FCanvas_TipsShow.h"
+#include "game/screens/popups/FCanvas_TopInfo.h"
+#include "game/screens/popups/FCanvas_TopShow_level.h"
 #include "game/screens/tabs/uiMainScreen.h"
 #include "game/shell/ports/ScreenStandIns.h"
 
@@ -46,10 +49,39 @@ private:
     engine::Ref<uiMainScreen> main_;
 };
 
+class PopupsAdapter final : public PopupsPort {
+public:
+    explicit PopupsAdapter(std::unique_ptr<PopupsPort> standIn) : standIn_(std::move(standIn)) {}
+
+    void ShowTips(const std::string& title, const std::vector<std::string>& lines) override {
+        standIn_->ShowTips(title, lines);
+        FCanvas_TipsShow* tips = FCanvas_TipsShow::Instance();
+        if (!tips) return;
+        tips->Show(nullptr);
+        tips->Set(title, lines);
+    }
+    void ShowTopInfo(PortCallback onHide, const std::string& text) override {
+        FCanvas_TopInfo* banner = FCanvas_TopInfo::Instance();
+        if (!banner) return standIn_->ShowTopInfo(std::move(onHide), text);
+        banner->Show(std::move(onHide));
+        banner->Set(text);
+    }
+    void ShowTopLevel(PortCallback onHide, int stars) override {
+        FCanvas_TopShow_level* banner = FCanvas_TopShow_level::Instance();
+        if (!banner) return standIn_->ShowTopLevel(std::move(onHide), stars);
+        banner->Show(std::move(onHide));
+        banner->Set(stars);
+    }
+
+private:
+    std::unique_ptr<PopupsPort> standIn_;
+};
+
 }  // namespace
 
 ScreenPorts ScreenAdapters::Make() {
     ScreenPorts ports = ScreenStandIns::Make();
     ports.mMainScreen = std::make_unique<MainScreenAdapter>(std::move(ports.mMainScreen));
+    ports.mPopups = std::make_unique<PopupsAdapter>(std::move(ports.mPopups));
     return ports;
 }

@@ -1,6 +1,7 @@
 #include "game/fight/views/hud/uiFightChargeModelRun.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/ex/Ex.h"
 #include "framework/utils/effect/EffectPlayTraySingle.h"
@@ -15,6 +16,12 @@ using engine::GameObject;
 
 void uiFightChargeModelRun::Awake() {
     if (mCoinHitEft) mCoinHitEft->SetActive(false);
+    // The template's texts and stars are placeholders: nothing shows before the first refresh.
+    ShowCanvas(false);
+}
+
+void uiFightChargeModelRun::ShowCanvas(bool shown) {
+    if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) canvas->SetEnabled(shown);
 }
 
 void uiFightChargeModelRun::OnDestroy() {

@@ -36,8 +36,9 @@
 // effect template under its parent, at its place and scale, plays once and destroys itself, and
 // "event:/Main/Main_Coin_Collect" plays.
 //
-// When created it hides the effect template; the listener is registered at the first refresh
-// and removed when the panel is destroyed.
+// When created it hides the effect template and switches its canvas off until the first refresh
+// (the template's placeholder texts and stars never show); the listener is registered at the first
+// refresh and removed when the panel is destroyed.
 //
 // The panel's canvas stands in front of the fight camera (a screen-space-camera canvas): every
 // refresh gives a canvas of that mode without a camera the fight camera's (GameFightCameraMgr::
@@ -116,6 +117,7 @@ private:
     // The counter at the player's money in one step (SetValue(money, 0)).
     void FollowMoney();
     void BindCanvasCamera();
+    void ShowCanvas(bool shown);
 
     std::unique_ptr<UIDltNumber> mGlodDltNumber;
 

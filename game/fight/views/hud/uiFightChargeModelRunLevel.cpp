@@ -46,6 +46,7 @@ void uiFightChargeModelRun::Reset() {
 void uiFightChargeModelRun::UpdateUILevelInfo() {
     GlodDltNumber();
     BindCanvasCamera();
+    ShowCanvas(true);
     if (!misInit) {
         EventInterface::RegistEventListener(this);
         misInit = true;

@@ -9,6 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ButtonMethods.h"
 #include "framework/utils/tool/ToolCore.h"
@@ -103,6 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                             "2.0"},
                     HudCase{"EveryLevelDone", 1, 300, 2, 1, false, true, false, "100%", 1, "1.3"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The template holds placeholders (three lit stars, "45%"): the panel shows from the first
+// refresh on, never before it.
+TEST_F(FightHudTest, NothingOfThePanelShowsBeforeItsFirstRefresh) {
+    Launch();
+    const auto* canvas = Hud().GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->enabled());
+    Hud().Reset();
+    EXPECT_TRUE(canvas->enabled());
+}
 
 TEST_F(FightHudTest, AWonBoardShowsItsTimeAndTheMoneyAtTheNextReady) {
     PlayLevelOne(1, 0, -1);
