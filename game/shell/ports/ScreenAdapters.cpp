@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Ref.h"
+#include "game/screens/charge/uiPageCharge.h"
 #include "game/screens/popups/FCanvas_TipsShow.h"
 #include "game/screens/popups/FCanvas_TopInfo.h"
 #include "game/screens/popups/FCanvas_TopShow_level.h"
@@ -26,6 +27,7 @@ public:
             return;
         }
         if (main_->mGameTopMgr) main_->mGameTopMgr->Bind();
+        if (uiPageCharge* page = ChargePage()) page->Bind();
     }
     bool OnSelect(eGameTopTable tab, bool playSound) override {
         if (!main_ || !main_->mGameTopMgr) return standIn_->OnSelect(tab, playSound);
@@ -37,14 +39,22 @@ public:
     }
     void RoleInit() override { standIn_->RoleInit(); }
     void RoleReset() override { standIn_->RoleReset(); }
-    void ChargeShow() override { standIn_->ChargeShow(); }
-    void ChargeAllReset() override { standIn_->ChargeAllReset(); }
+    void ChargeShow() override {
+        if (uiPageCharge* page = ChargePage()) page->Show();
+    }
+    void ChargeAllReset() override {
+        if (uiPageCharge* page = ChargePage()) page->AllReset();
+    }
     void MapInit() override { standIn_->MapInit(); }
     void MapReShow() override { standIn_->MapReShow(); }
     void MapUpdateChunks() override { standIn_->MapUpdateChunks(); }
     void SettingInit() override { standIn_->SettingInit(); }
 
 private:
+    uiPageCharge* ChargePage() const {
+        return main_ ? main_->PageOf<uiPageCharge>(eGameTopTable::Skill) : nullptr;
+    }
+
     std::unique_ptr<MainScreenPort> standIn_;
     engine::Ref<uiMainScreen> main_;
 };
