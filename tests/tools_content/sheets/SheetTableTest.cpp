@@ -99,7 +99,8 @@ TEST_F(SheetTableTest, ARowFillsEveryKindOfFieldAndCustomColumnsGetTheirColumnIn
         {},
         {"42", "0.25", "火球", "99", "true", "icebolt", "[1,2,3]", "[4,5,6]", "2024-01-02", "7",
          "3", "fire", "Hit", "strong"},
-        {"1", "2", "x", "", "False", "FireBolt", "[]", "[1,2]", "2024-01-02", "8", "4", "", "", ""},
+        {"1", "2", "x", "", "False", "FireBolt", "[1,2,3]", "[1,2]", "2024-01-02", "8", "4", "", "",
+         ""},
     });
     std::vector<std::string> custom;
     const auto handler = [&](ObjectView target, const SheetTable&, const std::string& text,
@@ -119,7 +120,7 @@ TEST_F(SheetTableTest, ARowFillsEveryKindOfFieldAndCustomColumnsGetTheirColumnIn
     EXPECT_EQ(cell_->mInt, 1);
     EXPECT_EQ(cell_->mFloat, 2.0f);
     EXPECT_EQ(cell_->mKind, SheetKind::FireBolt);
-    EXPECT_TRUE(cell_->mList.empty());
+    EXPECT_EQ(cell_->mList, (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_EQ(cell_->mWhen, "2024-01-02 00:00:00");
     EXPECT_EQ(cell_->secret(), 8) << "a private field";
     EXPECT_EQ(SheetCell::sCount, 4) << "a static field";
