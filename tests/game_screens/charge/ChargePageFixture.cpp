@@ -67,6 +67,7 @@ void ChargePageFixture::Layout(const std::vector<std::pair<Vector2I, std::string
     for (const auto& cell : Working().singleList()) cell->UnSetData();
     for (const auto& [pos, guid] : cells) Working().GetCesSingleData(pos)->SetData(guid);
     Page().AllReset();
+    Step();  // the lists lay their cards out
 }
 
 std::vector<std::string> ChargePageFixture::Occupied() {

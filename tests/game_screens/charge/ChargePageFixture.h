@@ -37,7 +37,8 @@ protected:
     BagWeaponSaveStruct& AddWeapon(const std::string& guid, int quality = 0, float baseAtk = 1.0f);
     BagSkillSaveStruct& AddSkill(const std::string& guid, const std::string& kind = kThump,
                                  int quality = 0, float exAtk = 0.0f);
-    // The working layout holds exactly these (position, guid) cells; the page is redrawn.
+    // The working layout holds exactly these (position, guid) cells; the page is redrawn and
+    // one frame played, in which the bag lists lay their cards out.
     void Layout(const std::vector<std::pair<Vector2I, std::string>>& cells);
     // The working layout's occupied cells, "x,y=guid", sorted.
     static std::vector<std::string> Occupied();
