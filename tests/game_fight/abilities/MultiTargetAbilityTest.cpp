@@ -20,7 +20,7 @@
 
 namespace {
 
-using ability_testing::AbilityFixture;
+using fight_testing::AbilityFixture;
 using T = SearchdynamicType;
 
 class MultiTargetAbilityTest : public AbilityFixture {

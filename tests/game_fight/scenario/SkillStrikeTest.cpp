@@ -21,7 +21,7 @@ namespace {
 
 using State = ehookFightProcess;
 
-class SkillStrikeTest : public strike_testing::StrikeStage {
+class SkillStrikeTest : public fight_testing::StrikeStage {
 protected:
     // A rolling orb under the board's effect root, or null.
     LR_EmitterCell* RollingOrb() const {
