@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/DataFolderLock.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr const char* kGameScene = "Game";
 constexpr int kStatusEveryFrames = 600;
+constexpr int kExitSaveLost = 3;
 
 // Written by the signal handler, read between frames: nothing else is safe in a handler.
 std::atomic<bool> quitSignalled{false};
@@ -37,18 +40,20 @@ void NoteQuitSignal(int) {
     quitSignalled.store(true, std::memory_order_relaxed);
 }
 
-bool PrepareDataDir(const std::filesystem::path& dir) {
+bool CreateDataDir(const std::filesystem::path& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    if (error) {
-        std::cerr << "chargeforge: cannot use the data folder " << dir.string() << ": "
-                  << error.message() << '\n';
-        return false;
-    }
+    if (!error) return true;
+    std::cerr << "chargeforge: cannot use the data folder " << dir.string() << ": "
+              << error.message() << '\n';
+    return false;
+}
+
+// The log and the store of a folder this run holds the lock of.
+void OpenDataDir(const std::filesystem::path& dir) {
     engine::Debug::OpenLogFile(dir / "chargeforge.log");
     // A store that cannot be opened has said why; the run goes on in memory and saves nothing.
     engine::PlayerPrefs::Open(dir / "prefs.sqlite");
-    return true;
 }
 
 std::unique_ptr<engine::Backend> ChooseBackend(const Options& options) {
@@ -88,9 +93,14 @@ int CheckContent() {
 
 int RunGame(const Options& options) {
     engine::Application::SetPaths(options.assetsDir, options.dataDir);
-    // A check reads the content only: no data folder, log or store of the player's is made.
+    // A check reads the content only: no data folder, log or store of the player's is made, and
+    // no lock is taken, so it may run beside a game.
     if (options.checkContent) return CheckContent();
-    if (!PrepareDataDir(options.dataDir)) return 1;
+    if (!CreateDataDir(options.dataDir)) return 1;
+    // Before anything in the folder is opened: a second game would overwrite the first's saves.
+    const std::optional<DataFolderLock> lock = DataFolderLock::Take(options.dataDir);
+    if (!lock) return 1;
+    OpenDataDir(options.dataDir);
     engine::Random::InitState(options.seed.value_or(std::random_device{}()));
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
     quitSignalled = false;
@@ -132,8 +142,14 @@ int RunGame(const Options& options) {
     int exitCode = engine::Application::exitCode();
     if (options.screenshot && !backend->SaveScreenshot(*options.screenshot)) exitCode = 1;
     engine::PlayerLoop::Reset();
-    // A failed save has written its error line and keeps nothing: the run is over either way.
-    engine::PlayerPrefs::Save();
+    // Everything pending (a game save that failed during the run too) is written here, or lost:
+    // a loss is the run's last word.
+    if (!engine::PlayerPrefs::Save()) {
+        engine::Debug::LogError(
+            "chargeforge: the last save did not reach the disk; the progress since the last "
+            "stored save is lost");
+        if (exitCode == 0) exitCode = kExitSaveLost;
+    }
     engine::PlayerPrefs::Close();
     backend.reset();
     engine::AudioDevice::Close();

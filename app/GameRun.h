@@ -13,11 +13,16 @@
 // The signal handler only sets an atomic flag; the run reads it between frames.
 //
 // --check-content reads the content and returns before anything of the player's is made (no
-// data folder, log or preference store). A run without a window prints a status line every 600
-// frames and once at the end (GameStatus.h says what it holds).
+// data folder, log or preference store, no lock). A run without a window prints a status line
+// every 600 frames and once at the end (GameStatus.h says what it holds).
 //
-// Returns 0; 1 when the data folder, the backend or the screenshot failed; or the code the game
-// quit with (Application::Quit), 1 for a scene the game cannot start in.
+// Before anything in the data folder is opened the run takes the folder's lock (DataFolderLock.h):
+// a second game on the same folder stops there with code 1.
+//
+// Returns 0; 1 when the data folder (also: another game holds it), the backend or the screenshot
+// failed; the code the game quit with (Application::Quit), 1 for a scene the game cannot start
+// in; 3, after one closing error line, when an otherwise good run's last save of the store did
+// not reach the disk (full disk, read-only or locked store, a store that never opened).
 
 #include "app/Options.h"
 

@@ -46,6 +46,13 @@ const CLI::Validator kPositiveNumber(
     },
     "POSITIVE");
 
+// An explicit empty folder name would fall back to the player's real data folder.
+const CLI::Validator kNonEmptyFolder(
+    [](const std::string& text) -> std::string {
+        return text.empty() ? "must name a folder, not be empty" : std::string{};
+    },
+    "FOLDER");
+
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, char** argv) {
@@ -58,7 +65,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_flag("--fast", options.fast, "Fixed time steps as fast as possible");
     app.add_option("--seed", options.seed, "Seed of the shared random generator");
     app.add_option("--data-dir", options.dataDir, "Folder for the player's data")
-        ->default_str("$XDG_DATA_HOME/chargeforge");
+        ->default_str("$XDG_DATA_HOME/chargeforge")
+        ->check(kNonEmptyFolder);
     app.add_option("--assets", options.assetsDir, "Folder the game's content is read from")
         ->check(CLI::ExistingDirectory);
     app.add_option("--screenshot", options.screenshot,

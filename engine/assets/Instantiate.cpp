@@ -3,7 +3,7 @@
 // a template reaches definition objects and the described fields of every component, which the
 // scene folder does not know.
 
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/DetachedCopy.h"
@@ -11,6 +11,7 @@
 #include "engine/log/Debug.h"
 #include "engine/reflect/FieldCopy.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,7 @@ public:
     std::unique_ptr<GameObject> Copy(const GameObject& source) {
         auto copy = CopyObjects(source);
         if (!copy) return nullptr;
+        std::sort(counterparts_.begin(), counterparts_.end());
         for (const auto& [from, to] : components_) {
             FieldCopy::CopyFields(ObjectView::Of(*from), ObjectView::Of(*to), FieldSelection::All);
         }
@@ -42,9 +44,12 @@ public:
         return copy;
     }
 
+    // After Copy: the copy's counterpart of an object of the source tree, or null.
     Object* CounterpartOf(const Object* source) const {
-        const auto found = counterparts_.find(source);
-        return found == counterparts_.end() ? nullptr : found->second;
+        const auto found = std::lower_bound(counterparts_.begin(), counterparts_.end(), source,
+                                            [](const std::pair<const Object*, Object*>& entry,
+                                               const Object* key) { return entry.first < key; });
+        return found != counterparts_.end() && found->first == source ? found->second : nullptr;
     }
 
 private:
@@ -65,18 +70,19 @@ private:
         to.SetLocalPosition(from.localPosition());
         to.SetLocalRotation(from.localRotation());
         to.SetLocalScale(from.localScale());
-        counterparts_[&source] = copy.get();
-        counterparts_[&from] = &to;
+        counterparts_.emplace_back(&source, copy.get());
+        counterparts_.emplace_back(&from, &to);
 
         const auto& components = source.components();
         for (std::size_t i = 1; i < components.size(); ++i) {
             const Component& component = *components[i];
             Component* made = AddComponentLike(*copy, component, source);
             if (!made) return nullptr;
-            if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) {
-                static_cast<Behaviour*>(made)->SetEnabled(behaviour->enabled());
+            if (ComponentKind::Is<Behaviour>(component)) {
+                static_cast<Behaviour*>(made)->SetEnabled(
+                    static_cast<const Behaviour&>(component).enabled());
             }
-            counterparts_[&component] = made;
+            counterparts_.emplace_back(&component, made);
             components_.emplace_back(&component, made);
         }
         for (const auto& child : from.children()) {
@@ -135,7 +141,9 @@ private:
         }
     }
 
-    std::unordered_map<const Object*, Object*> counterparts_;
+    // Filled while the objects are copied, then sorted once for the lookups: a tree is copied
+    // whole before any reference is turned, so one sorted list beats a node per entry.
+    std::vector<std::pair<const Object*, Object*>> counterparts_;
     std::vector<std::pair<const Component*, Component*>> components_;
 };
 

@@ -14,10 +14,21 @@ bool FieldCopy::CopyFields(ObjectView source, ObjectView target, FieldSelection 
                         " onto a " + target.type->fullName());
         return false;
     }
+    // Fields come base first, grouped by the class that declares them: each group's part of the
+    // two objects is found once, so a field's address needs no walk up the bases.
+    const TypeInfo* declaring = nullptr;
+    void* from = nullptr;
+    void* to = nullptr;
     for (const FieldInfo& field : source.type->fields()) {
         if (field.isStatic() || (selection == FieldSelection::Public && !field.isPublic()))
             continue;
-        field.type().CopyAssign(field.AddressIn(target), field.AddressIn(source));
+        if (&field.declaringType() != declaring) {
+            declaring = &field.declaringType();
+            from = source.type->UpcastTo(source.address, *declaring);
+            to = target.type->UpcastTo(target.address, *declaring);
+        }
+        field.type().CopyAssign(field.AddressIn({declaring, to}),
+                                field.AddressIn({declaring, from}));
     }
     return true;
 }

@@ -17,6 +17,11 @@ namespace {
 struct Registry {
     std::vector<std::unique_ptr<TypeInfo>> owned;
     std::unordered_map<std::type_index, TypeInfo*> byCppType;
+    // The same, by the address of the type's std::type_info: hashing a type_index hashes the
+    // type's mangled name and compares names, which made every per-object lookup (copies, field
+    // views) cost more than the work it served. A type whose type_info has a second address (one
+    // per shared library) is found by name once and then kept under that address too.
+    mutable std::unordered_map<const std::type_info*, TypeInfo*> byTypeInfoAddress;
     std::vector<const TypeInfo*> named;
     std::unordered_map<std::string, const TypeInfo*, detail::TransparentStringHash, std::equal_to<>>
         byFullName;
@@ -54,8 +59,13 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
 
 const TypeInfo* TypeRegistry::FindByCppType(const std::type_info& type) {
     const Registry& registry = TheRegistry();
+    if (auto known = registry.byTypeInfoAddress.find(&type);
+        known != registry.byTypeInfoAddress.end())
+        return known->second;
     auto found = registry.byCppType.find(type);
-    return found == registry.byCppType.end() ? nullptr : found->second;
+    if (found == registry.byCppType.end()) return nullptr;
+    registry.byTypeInfoAddress.emplace(&type, found->second);
+    return found->second;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::RegisteredTypes() {

@@ -23,13 +23,11 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-// `environment` goes before the command, as `env` arguments would ("-u DISPLAY").
-RunResult RunGame(const std::string& arguments,
-                  const std::filesystem::path& dataDir = std::filesystem::path(CF_BINARY_DIR) /
-                                                         "app-test-data",
-                  const std::string& environment = "") {
-    const std::string command = "env " + environment + " '" + CF_GAME_EXECUTABLE +
-                                "' --data-dir '" + dataDir.string() + "' " + arguments + " 2>&1";
+// The game with exactly these arguments; `environment` goes before the command, as `env`
+// arguments would ("-u DISPLAY", "HOME='/x'").
+RunResult RunCommand(const std::string& arguments, const std::string& environment = {}) {
+    const std::string command =
+        "env " + environment + " '" + CF_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     RunResult result{-1, {}};
@@ -38,6 +36,18 @@ RunResult RunGame(const std::string& arguments,
     const int status = pipe ? pclose(pipe) : -1;
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
+}
+
+// A data folder of the running test's own: one game at a time may run on a folder, and ctest
+// runs these tests side by side.
+std::filesystem::path OwnDataDir() {
+    return std::filesystem::path(CF_BINARY_DIR) / "app-test-data" /
+           testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+RunResult RunGame(const std::string& arguments, const std::filesystem::path& dataDir = OwnDataDir(),
+                  const std::string& environment = {}) {
+    return RunCommand("--data-dir '" + dataDir.string() + "' " + arguments, environment);
 }
 
 TEST(Executable, HeadlessRunOfSomeFramesEndsWell) {
@@ -68,9 +78,8 @@ TEST(Executable, TheStatusLineTellsTheGamesStateOnce) {
 
 // Without a display SDL would pick a driver that shows nothing; the run goes headless instead.
 TEST(Executable, WithoutADisplayTheRunIsHeadless) {
-    const RunResult result =
-        RunGame("--fast --frames 30", std::filesystem::path(CF_BINARY_DIR) / "app-test-data",
-                "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    const RunResult result = RunGame("--fast --frames 30", OwnDataDir(),
+                                     "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("No display could be opened; running headless."),
               std::string::npos)
@@ -140,6 +149,22 @@ TEST(Executable, BadOptionsEndWithCodeTwoAndAMessage) {
         EXPECT_EQ(result.exitCode, 2) << arguments << "\n" << result.output;
         EXPECT_NE(result.output.find("Run with --help"), std::string::npos) << arguments;
     }
+}
+
+TEST(Executable, AnEmptyDataFolderIsABadOptionNotThePlayersOwnFolder) {
+    // HOME and XDG_DATA_HOME point at a scratch folder: were the empty name taken as "not
+    // given", the run would write there.
+    const auto home = std::filesystem::path(CF_BINARY_DIR) / "app-test-empty-data-dir";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const RunResult result =
+        RunCommand("--data-dir '' --headless --fast --frames 3",
+                   "HOME='" + home.string() + "' XDG_DATA_HOME='" + (home / "xdg").string() + "'");
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find("--data-dir: must name a folder, not be empty"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("Run with --help"), std::string::npos) << result.output;
+    EXPECT_TRUE(std::filesystem::is_empty(home)) << result.output;
 }
 
 TEST(Executable, BoundsThatAreNotPositiveAreNamedAsSuch) {

@@ -3,13 +3,27 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <random>
 
 namespace testing_support {
 
+namespace {
+
+constexpr std::uint32_t kDelaySeed = 20261228;
+
+}  // namespace
+
 useconds_t DelayOf(int round) {
-    const useconds_t shortDelay = static_cast<useconds_t>((round * 7919) % 4000);
-    return round % 10 == 9 ? 10000 + shortDelay * 2 : shortDelay;
+    // mt19937's numbers are fixed by the standard (its distributions are not), so the delays are
+    // drawn from its raw output: the same round gets the same delay on every machine.
+    std::mt19937 draws(kDelaySeed + static_cast<std::uint32_t>(round));
+    const std::uint32_t band = draws() % 100;
+    const std::uint32_t draw = draws();
+    if (band < 70) return draw % 4000;          // within the first steps: 0 to 4 ms
+    if (band < 90) return 4000 + draw % 16000;  // a few steps in: 4 to 20 ms
+    return 20000 + draw % 130000;               // the tail: 20 to 150 ms
 }
 
 KilledChild ForkAndKill(int round, const std::function<void(int reports)>& child,

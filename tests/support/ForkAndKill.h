@@ -27,8 +27,9 @@ struct KilledChild {
     std::string reports;  // every byte the child wrote
 };
 
-// Microseconds from a fixed pattern: mostly within the first steps after the first report, at
-// every phase of one; every tenth child lives several milliseconds more.
+// Microseconds drawn from a generator seeded by the round, so a round always gets the same delay:
+// seven rounds in ten within 4 ms of the first report (every phase of the first steps), two
+// within 4 to 20 ms, one in a tail of 20 to 150 ms (a child well into its work).
 useconds_t DelayOf(int round);
 
 KilledChild ForkAndKill(int round, const std::function<void(int reports)>& child,

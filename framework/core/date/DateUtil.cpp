@@ -102,11 +102,15 @@ std::int64_t DateUtil::GetTimeStamp(DateTime date) {
     return (date.ticks - kEpochTicks) / DateTime::TicksPerMillisecond;
 }
 
-DateTime DateUtil::ParseTimeStamp(std::int64_t stamp) {
+bool DateUtil::IsInCalendar(std::int64_t stamp) {
     constexpr std::int64_t kFirst = -kEpochTicks / DateTime::TicksPerMillisecond;
     constexpr std::int64_t kLast =
         (DateTime::MaxTicks - kEpochTicks) / DateTime::TicksPerMillisecond;
-    if (stamp < kFirst || stamp > kLast) {
+    return stamp >= kFirst && stamp <= kLast;
+}
+
+DateTime DateUtil::ParseTimeStamp(std::int64_t stamp) {
+    if (!IsInCalendar(stamp)) {
         engine::Debug::LogError("DateUtil.ParseTimeStamp: " + std::to_string(stamp) +
                                 " is outside the calendar");
         return Epoch();

@@ -26,6 +26,8 @@ struct DateUtil {
     // The epoch plus `stamp` milliseconds. A stamp outside the calendar (stamps come from saves)
     // gives the epoch, with an error line.
     static DateTime ParseTimeStamp(std::int64_t stamp);
+    // Whether ParseTimeStamp can place `stamp` on the calendar.
+    static bool IsInCalendar(std::int64_t stamp);
 
     static std::string FormateDateTime(DateTime date);  // "2024-03-05 17:04:09"
     static std::string FormateDate(DateTime date);      // "2024-03-05"

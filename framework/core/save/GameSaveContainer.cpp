@@ -108,7 +108,7 @@ void GameSaveContainer::loadFromLocal() {
     bool parsed = false;
     mLastLoad.whole = Load(text, &parsed);
     mLastLoad.parsed = parsed && mLastLoad.stored;
-    if (!mLastLoad.whole) KeepAside(text);
+    if (!mLastLoad.whole) KeepAside(text, "could not be read whole");
 }
 
 bool GameSaveContainer::loadFromStr(std::string_view saveStr) {
@@ -193,7 +193,10 @@ bool GameSaveContainer::SyncRecord(Record& record, const Json& value) {
     quiet.logErrors = false;
     bool whole = true;
     bool anyRead = false;
-    for (const auto& [name, member] : value.items()) {
+    // Plain loop variables: clang 14 refuses a lambda that captures a structured binding.
+    for (const auto& item : value.items()) {
+        const std::string& name = item.key();
+        const Json& member = item.value();
         const auto readAs = [&](const Json& candidate) {
             Json single = Json::object();
             single[name] = candidate;
@@ -210,7 +213,13 @@ bool GameSaveContainer::SyncRecord(Record& record, const Json& value) {
     return whole;
 }
 
-void GameSaveContainer::KeepAside(const std::string& text) {
+void GameSaveContainer::KeepStoredTextAside() {
+    if (mLastLoad.keptAsideKey) return;
+    const std::string text = getLocalSaveStr();
+    if (!text.empty()) KeepAside(text, "is about to be replaced");
+}
+
+void GameSaveContainer::KeepAside(const std::string& text, std::string_view why) {
     if (mKeptAsideText == text) return;
     const std::string stamped = mSaveName + ".unreadable-" + LocalTimeStamp();
     std::string key = stamped;
@@ -219,8 +228,8 @@ void GameSaveContainer::KeepAside(const std::string& text) {
     PlayerPrefs::Save();
     mKeptAsideText = text;
     mLastLoad.keptAsideKey = key;
-    Debug::LogError("GameSaveContainer: the save \"" + mSaveName +
-                    "\" could not be read whole; its text is kept under \"" + key + "\"");
+    Debug::LogError("GameSaveContainer: the save \"" + mSaveName + "\" " + std::string(why) +
+                    "; its text is kept under \"" + key + "\"");
 }
 
 std::string GameSaveContainer::getLocalSaveStr() {

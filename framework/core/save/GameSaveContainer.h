@@ -103,6 +103,9 @@ public:
         std::optional<std::string> keptAsideKey;
     };
     const LoadReport& lastLoad() const { return mLastLoad; }
+    // Copies the stored text aside as a text not read whole is (above), for an owner about to
+    // replace a text that read whole; nothing when there is no text or it was copied already.
+    void KeepStoredTextAside();
     // The same from a given text, which is not kept aside (the caller has it): false when it
     // cannot be parsed or is not a JSON object; true otherwise, also when members were skipped.
     bool loadFromStr(std::string_view saveStr);
@@ -141,7 +144,8 @@ private:
     // Copies a text onto the records; false when the text or any part of it could not be read.
     bool Load(std::string_view text, bool* parsed);
     bool SyncRecord(Record& record, const nlohmann::ordered_json& value);
-    void KeepAside(const std::string& text);
+    // Copies `text` to a key of its own; `why` ends the error line's first part.
+    void KeepAside(const std::string& text, std::string_view why);
 
     engine::OrderedMap<std::string, Record> mHashData;
     engine::OrderedMap<std::string, const engine::TypeInfo*> mTypeMapping;

@@ -29,7 +29,10 @@ std::optional<Json> MemberSalvage::Best(const Json& stored, const Fits& fits) {
         return std::nullopt;
     }
     if (stored.is_object()) {
-        for (const auto& [name, part] : stored.items()) {
+        // Plain loop variables: clang 14 refuses a lambda that captures a structured binding.
+        for (const auto& item : stored.items()) {
+            const std::string& name = item.key();
+            const Json& part = item.value();
             const Fits fitsHere = [&](const Json& candidate) {
                 Json tried = kept;
                 tried[name] = candidate;

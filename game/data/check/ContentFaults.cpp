@@ -11,6 +11,7 @@
 #include "game/data/map/GameTool_MapEditor.h"
 #include "game/data/map/MapDesign.h"
 #include "game/data/resource/GameTool_Resource.h"
+#include "game/data/resource/StageRoomIndex.h"
 
 namespace {
 
@@ -66,4 +67,15 @@ std::optional<std::string> ContentFaults::MapMissing(int section, int level) {
     if (engine::Resources::Exists<MapDesign>(path) && engine::Resources::Load<MapDesign>(path))
         return std::nullopt;
     return "no map \"" + path + "\"";
+}
+
+std::optional<std::string> ContentFaults::TemplateFileMissing(const std::string& path) {
+    if (GameTool_Resource::LoadTemplate(path, {})) return std::nullopt;
+    return "no template \"" + path + "\"";
+}
+
+std::optional<std::string> ContentFaults::RoomMissing(int level) {
+    const StageRoomIndex room = StageRoomIndex::OfLevel(level);
+    return TemplateFileMissing(GameTool_Resource::lrRoomPath +
+                               StageRoomIndex::RoomName(room.mMapIndex, room.mSubIndex));
 }

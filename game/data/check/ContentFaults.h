@@ -20,6 +20,10 @@ public:
     static std::optional<std::string> EnemyEntryMissing(const std::string& name);
     static std::optional<std::string> BuffEntryMissing(const std::string& name);
     static std::optional<std::string> MapMissing(int section, int level);
+    // Any template at all: the view templates' components belong to the fight above.
+    static std::optional<std::string> TemplateFileMissing(const std::string& path);
+    // The room that the fight shows behind the board of a level numbered `level`.
+    static std::optional<std::string> RoomMissing(int level);
 
     // "<name>[<index>]".
     static std::string Indexed(const std::string& name, std::size_t index);

@@ -77,3 +77,10 @@ void DefinitionRules::CheckNewPlayer(const Vals_Game* game, ContentFaults& fault
                    std::string("\"") + NewPlayerGear::kMachine +
                        "\" is not in Vals_Game.mChargeFormations");
 }
+
+void DefinitionRules::CheckFightViews(ContentFaults& faults) {
+    for (const std::string& path : GameTool_Resource::FixedTemplatePaths()) {
+        if (auto missing = ContentFaults::TemplateFileMissing(path))
+            faults.Add("the fight", "", *missing);
+    }
+}

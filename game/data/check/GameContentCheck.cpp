@@ -38,6 +38,7 @@ std::vector<std::string> GameContentCheck::CheckAll() {
     DefinitionRules::CheckSkills(faults);
     DefinitionRules::CheckTuning(game, faults);
     DefinitionRules::CheckNewPlayer(game, faults);
+    DefinitionRules::CheckFightViews(faults);
     SoundRules::Check(faults);
     SceneRules::Check(faults);
     return std::move(faults.lines());

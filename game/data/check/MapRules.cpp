@@ -114,6 +114,7 @@ void CheckMap(const MapFile& at, const MapDesign& map, const ContentTables& tabl
     differs("sectionIndex", map.sectionIndex, "section", at.section);
     differs("mapIndex", map.mapIndex, "level", at.level);
     if (map.pageList.empty()) faults.Add(at.file, "pageList", "no page");
+    if (auto missing = ContentFaults::RoomMissing(at.level)) faults.Add(at.file, "room", *missing);
     for (std::size_t p = 0; p < map.pageList.size(); ++p) {
         const std::string where = ContentFaults::Indexed("pageList", p);
         if (map.pageList[p].pageindex != static_cast<int>(p))

@@ -38,7 +38,8 @@ void GameTool_DropOut::Reset() {
 std::int64_t GameTool_DropOut::MoneyDrop(const RunLevelTray& run) {
     const MapDesign* map = MapOf(run);
     if (!map) return 0;
-    GameSave_Common::instance()->mPlayerSave.mMoney += map->currency;
+    // The fight raises the money event after the board's settlement.
+    GameSave_Common::instance()->AddMoneyWithoutEvent(map->currency);
     return map->currency;
 }
 

@@ -10,10 +10,14 @@ constexpr int kWeaponRow = 1;
 
 }  // namespace
 
+bool ChargeDeployGrid::OnWeaponCell() const {
+    return m_Pos_y == kWeaponRow;
+}
+
 std::vector<ChargeDeployGrid> ChargeDeploySubPage::GetWeapon() const {
     std::vector<ChargeDeployGrid> weapons;
     for (const ChargeDeployGrid& grid : mCDGridList) {
-        if (grid.m_Pos_y == kWeaponRow) weapons.push_back(grid);
+        if (grid.OnWeaponCell()) weapons.push_back(grid);
     }
     return weapons;
 }

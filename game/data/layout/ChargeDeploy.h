@@ -21,6 +21,10 @@ struct ChargeDeployGrid {
     int m_Pos_y = 0;               // row on the machine
     std::string mConnectionValue;  // the _Guid of the weapon or skill placed there
 
+    // Whether the cell is one of the machine's weapon cells (its second row); the others hold
+    // skills.
+    bool OnWeaponCell() const;
+
     bool operator==(const ChargeDeployGrid&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ChargeDeployGrid, (), (m_Pos_x, m_Pos_y, mConnectionValue))

@@ -51,6 +51,17 @@ std::string GameTool_Resource::MainMapPath(int section, int level) {
            std::to_string(level);
 }
 
+namespace {
+
+// The missing line of a view template whose design gives none: what the fight then leaves out
+// would otherwise vanish without a word.
+std::string NoViewTemplate(std::string_view path) {
+    return "GameTool_Resource: no template \"" + std::string(path) +
+           "\"; the fight goes on without it";
+}
+
+}  // namespace
+
 MapDesign* GameTool_Resource::GetMainMap(int section, int level) {
     const std::string path = MainMapPath(section, level);
     if (!Resources::Exists<MapDesign>(path)) {
@@ -74,21 +85,26 @@ GameObject* GameTool_Resource::GetWeaponModel(const std::string& name) {
 }
 
 GameObject* GameTool_Resource::GetSkeletonBody() {
-    return LoadTemplate(std::string(lrUtilsPath) + "SkeletonBody", "尸骸读取出错");
+    return LoadTemplate(SkeletonBodyPath, "尸骸读取出错");
 }
 
 GameObject* GameTool_Resource::GetGrundLoot(int /*state*/) {
-    return LoadTemplate(std::string(lrUtilsPath) + "GroundLoot_gold", "地面物体读取出错");
+    return LoadTemplate(GroundLootPath, "地面物体读取出错");
 }
 
 GameObject* GameTool_Resource::GetEmyHpBar() {
-    return LoadTemplate(std::string(lrUtilsPath) + "EmyHpBar", {});
+    return LoadTemplate(EmyHpBarPath, NoViewTemplate(EmyHpBarPath));
 }
 
 GameObject* GameTool_Resource::GetEmyHeartHpBar() {
-    return LoadTemplate(std::string(lrUtilsPath) + "EmyHeartHp", {});
+    return LoadTemplate(EmyHeartHpPath, NoViewTemplate(EmyHeartHpPath));
 }
 
 GameObject* GameTool_Resource::GetFlyHurtText() {
-    return LoadTemplate(std::string(lrUtilsPath) + "FlyHurtText", {});
+    return LoadTemplate(FlyHurtTextPath, NoViewTemplate(FlyHurtTextPath));
+}
+
+std::vector<std::string> GameTool_Resource::FixedTemplatePaths() {
+    // The plain hit-point bar is not among them: no fight view asks for it.
+    return {SkeletonBodyPath, GroundLootPath, EmyHeartHpPath, FlyHurtTextPath};
 }

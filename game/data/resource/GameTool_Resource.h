@@ -17,9 +17,11 @@
 //   + path GetWeaponModel(name)            "Prefab/WeaponModel/" + name "武器读取出错" + name
 //   GetSkeletonBody()               "Prefab/Utils/SkeletonBody"                  "尸骸读取出错"
 //   GetGrundLoot(state)             "Prefab/Utils/GroundLoot_gold" (any state)   "地面物体读取出错"
-//   GetEmyHpBar()                   "Prefab/Utils/EmyHpBar"                      null, no line
-//   GetEmyHeartHpBar()              "Prefab/Utils/EmyHeartHp"                    null, no line
-//   GetFlyHurtText()                "Prefab/Utils/FlyHurtText"                   null, no line
+//   GetEmyHpBar()                   "Prefab/Utils/EmyHpBar"                      the no-view line
+//   GetEmyHeartHpBar()              "Prefab/Utils/EmyHeartHp"                    the no-view line
+//   GetFlyHurtText()                "Prefab/Utils/FlyHurtText"                   the no-view line
+// The no-view line names the path: "GameTool_Resource: no template \"<path>\"; the fight goes on
+// without it".
 // Numbers in paths are plain decimal. A missing asset gives only the line of the table (the
 // engine's own "nothing at" line is not written); a file that is there but cannot be read as its
 // kind, or a template without the component asked for, gives the loader's line, or
@@ -31,6 +33,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "game/data/defs/ChargeMachineTopStamp.h"
@@ -50,6 +53,11 @@ struct GameTool_Resource {
     static constexpr const char* MapDesignName = "MapDesign";
     static constexpr const char* WeaponModel = "Prefab/WeaponModel/";
     static constexpr const char* DefultSkillName = "deploy_skill_Defult";
+    static constexpr const char* SkeletonBodyPath = "Prefab/Utils/SkeletonBody";
+    static constexpr const char* GroundLootPath = "Prefab/Utils/GroundLoot_gold";
+    static constexpr const char* EmyHpBarPath = "Prefab/Utils/EmyHpBar";
+    static constexpr const char* EmyHeartHpPath = "Prefab/Utils/EmyHeartHp";
+    static constexpr const char* FlyHurtTextPath = "Prefab/Utils/FlyHurtText";
 
     static LR_WeaponCell* GetLocalRes_Weapon(const BagWeaponSaveStruct& save);
     static LR_WeaponCell* GetLocalRes_Weapon(const std::string& resname);
@@ -73,6 +81,10 @@ struct GameTool_Resource {
     static engine::GameObject* GetEmyHpBar();
     static engine::GameObject* GetEmyHeartHpBar();
     static engine::GameObject* GetFlyHurtText();
+    // The paths of the view templates above that the fight loads by a fixed name: remains,
+    // coins, hearts and damage text (the rooms go by level: StageRoomIndex), for the content
+    // check.
+    static std::vector<std::string> FixedTemplatePaths();
 
     // The template at `path`, or null; `missing` is the error line for no template there (none
     // when empty).

@@ -7,17 +7,20 @@
 // The stored save is outside input on every start, so the manager tells what the load gave
 // (loadState):
 //   NoSave        nothing stored: fresh records, a new player.
-//   Unreadable    the text is not a save (it does not parse to an object), or no member of its
-//                 GameSave_Common could be read: the player part is fresh, so the first-enter
-//                 stream sets up a new player; whatever else loaded stays.
+//   Unreadable    the text is not a save (it does not parse to an object), or no member of
+//                 GameSave_Common nor of GameSave_Bagpack could be read: nothing of the player
+//                 is there, so the first-enter stream sets up a new player.
 //   LoadedInPart  some members could not be read: they keep their new-save values, everything
-//                 else loaded, and the player follows the loaded mGuideState (a returning player
-//                 gets the level rewards' machine levels again at start).
-//   Loaded        everything was read.
+//                 else loaded, and the player returns (a returning player gets the level
+//                 rewards' machine levels again at start).
+//   Loaded        everything was read; the player returns.
 // A text that was not read whole is copied aside by the container first (one error line names
-// the copy, which nothing writes again), so the next SaveAll may replace it.
+// the copy, which nothing writes again), so the next SaveAll may replace it; an Unreadable text
+// is copied aside even when it read whole, since the new player's set-up replaces it.
 //
-// After a load, every layout's page in use is brought inside its pages (SavedPageIndex).
+// After a load, every layout's page in use is brought inside its pages (SavedPageIndex), and
+// what no play could have made is dropped (LoadedSaveRepair.h): repeated bag records and
+// impossible placements.
 
 #include <memory>
 #include <vector>

@@ -47,8 +47,12 @@ void GameSave_Common::SaveBeforeEvent() {
 }
 
 void GameSave_Common::AddMoney(std::int64_t amount) {
-    mPlayerSave.mMoney = FlooredSum(mPlayerSave.mMoney, amount);
+    AddMoneyWithoutEvent(amount);
     RaiseMoneyChange();
+}
+
+void GameSave_Common::AddMoneyWithoutEvent(std::int64_t amount) {
+    mPlayerSave.mMoney = FlooredSum(mPlayerSave.mMoney, amount);
 }
 
 void GameSave_Common::SetMoney(std::int64_t amount) {
@@ -71,7 +75,9 @@ void GameSave_Common::SaveTime() {
 }
 
 DateTime GameSave_Common::GetLastSaveTime() const {
-    if (mPlayerSave._SaveTime <= 0) return DateUtil::NowDateTime();
+    // A stamp no clock of this game wrote would count as years away: it counts as none.
+    if (mPlayerSave._SaveTime <= 0 || !DateUtil::IsInCalendar(mPlayerSave._SaveTime))
+        return DateUtil::NowDateTime();
     return DateUtil::ParseTimeStamp(mPlayerSave._SaveTime);
 }
 

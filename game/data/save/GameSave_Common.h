@@ -7,7 +7,8 @@
 //
 // Money and chips never go below 0 through the Add operations, and an addition past the type's
 // range saturates at its maximum. Each Add and SetMoney then raises Event_UI_MoneyChangeEvent on
-// the current stage's bus, once. SetMoney stores what it is given.
+// the current stage's bus, once (AddMoneyWithoutEvent raises none). SetMoney stores what it is
+// given. The last save time is now when none was written or its stamp is outside the calendar.
 
 #include <boost/describe/class.hpp>
 #include <cstdint>
@@ -35,6 +36,8 @@ public:
 
     std::int64_t GetMoney() const { return mPlayerSave.mMoney; }
     void AddMoney(std::int64_t amount);
+    // The same sum, for a caller that announces the change itself later (the fight's win).
+    void AddMoneyWithoutEvent(std::int64_t amount);
     void SetMoney(std::int64_t amount);
     int GetWeaponchip() const { return mPlayerSave.mWeaponchip; }
     void AddWeaponchip(int amount);

@@ -44,11 +44,6 @@ std::string UnitName(const MapDesign& map, const MD_GridUnit& unit) {
 
 }  // namespace
 
-StageRoomIndex StageRoomIndex::OfLevel(int _level) {
-    const int a = std::max(_level - 1, 0);
-    return {(a / 3) % 5 + 1, a % 3 + 1};
-}
-
 void uiFightEnemyZone::Init() {
     if (m55Postion) m55Postion->Initialized();
     if (m66Postion) m66Postion->Initialized();
@@ -63,10 +58,8 @@ void uiFightEnemyZone::SetRoom(const RunLevelTray& _tray) {
 }
 
 void uiFightEnemyZone::CreateRoom(int _mapIndex, int _subIndex) {
-    const int m = std::min(_mapIndex, 5);
-    const int s = std::min(_subIndex, 3);
     const StageRoom* room =
-        FightViewRes::GetStageRoom("Room" + std::to_string(m) + "_" + std::to_string(s));
+        FightViewRes::GetStageRoom(StageRoomIndex::RoomName(_mapIndex, _subIndex));
     if (!room) return;
     StageRoom* shown = engine::Object::Instantiate(room);
     Ex_Transform::toParentClear(shown->transform(), transform());

@@ -62,21 +62,13 @@
 #include "framework/core/values/Vector2I.h"
 #include "game/data/map/MapDesign.h"
 #include "game/data/map/RunLevelTray.h"
+#include "game/data/resource/StageRoomIndex.h"
 #include "game/fight/board/BattleZoneGrid.h"
 #include "game/fight/board/EnemyGroup.h"
 #include "game/fight/board/GenEnemyPosition.h"
 #include "game/fight/board/enemy/EnemyUnit.h"
 #include "game/fight/views/loot/uiFightStuffMgr.h"
 #include "game/fight/views/room/StageRoom.h"
-
-// The room a level shows: "Room" + mMapIndex + "_" + mSubIndex.
-struct StageRoomIndex {
-    int mMapIndex = 1;  // 1 to 5
-    int mSubIndex = 1;  // 1 to 3
-
-    static StageRoomIndex OfLevel(int _level);
-    friend bool operator==(StageRoomIndex, StageRoomIndex) = default;
-};
 
 class uiFightEnemyZone : public engine::MonoBehaviour {
 public:

@@ -2,6 +2,10 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Ref.h"
+#include "game/screens/charge/uiPageCharge.h"
+#include "game/screens/popups/FCanvas_TipsShow.h"
+#include "game/screens/popups/FCanvas_TopInfo.h"
+#include "game/screens/popups/FCanvas_TopShow_level.h"
 #include "game/screens/tabs/uiMainScreen.h"
 #include "game/shell/ports/ScreenStandIns.h"
 
@@ -23,6 +27,7 @@ public:
             return;
         }
         if (main_->mGameTopMgr) main_->mGameTopMgr->Bind();
+        if (uiPageCharge* page = ChargePage()) page->Bind();
     }
     bool OnSelect(eGameTopTable tab, bool playSound) override {
         if (!main_ || !main_->mGameTopMgr) return standIn_->OnSelect(tab, playSound);
@@ -34,16 +39,52 @@ public:
     }
     void RoleInit() override { standIn_->RoleInit(); }
     void RoleReset() override { standIn_->RoleReset(); }
-    void ChargeShow() override { standIn_->ChargeShow(); }
-    void ChargeAllReset() override { standIn_->ChargeAllReset(); }
+    void ChargeShow() override {
+        if (uiPageCharge* page = ChargePage()) page->Show();
+    }
+    void ChargeAllReset() override {
+        if (uiPageCharge* page = ChargePage()) page->AllReset();
+    }
     void MapInit() override { standIn_->MapInit(); }
     void MapReShow() override { standIn_->MapReShow(); }
     void MapUpdateChunks() override { standIn_->MapUpdateChunks(); }
     void SettingInit() override { standIn_->SettingInit(); }
 
 private:
+    uiPageCharge* ChargePage() const {
+        return main_ ? main_->PageOf<uiPageCharge>(eGameTopTable::Skill) : nullptr;
+    }
+
     std::unique_ptr<MainScreenPort> standIn_;
     engine::Ref<uiMainScreen> main_;
+};
+
+class PopupsAdapter final : public PopupsPort {
+public:
+    explicit PopupsAdapter(std::unique_ptr<PopupsPort> standIn) : standIn_(std::move(standIn)) {}
+
+    void ShowTips(const std::string& title, const std::vector<std::string>& lines) override {
+        standIn_->ShowTips(title, lines);
+        FCanvas_TipsShow* tips = FCanvas_TipsShow::Instance();
+        if (!tips) return;
+        tips->Show(nullptr);
+        tips->Set(title, lines);
+    }
+    void ShowTopInfo(PortCallback onHide, const std::string& text) override {
+        FCanvas_TopInfo* banner = FCanvas_TopInfo::Instance();
+        if (!banner) return standIn_->ShowTopInfo(std::move(onHide), text);
+        banner->Show(std::move(onHide));
+        banner->Set(text);
+    }
+    void ShowTopLevel(PortCallback onHide, int stars) override {
+        FCanvas_TopShow_level* banner = FCanvas_TopShow_level::Instance();
+        if (!banner) return standIn_->ShowTopLevel(std::move(onHide), stars);
+        banner->Show(std::move(onHide));
+        banner->Set(stars);
+    }
+
+private:
+    std::unique_ptr<PopupsPort> standIn_;
 };
 
 }  // namespace
@@ -51,5 +92,6 @@ private:
 ScreenPorts ScreenAdapters::Make() {
     ScreenPorts ports = ScreenStandIns::Make();
     ports.mMainScreen = std::make_unique<MainScreenAdapter>(std::move(ports.mMainScreen));
+    ports.mPopups = std::make_unique<PopupsAdapter>(std::move(ports.mPopups));
     return ports;
 }

@@ -32,7 +32,8 @@ void StageGame::Start() {
 
 void StageGame::Update() {
     NormalStageBase::Update();
-    GameSave_Common::instance()->mPlayerSave.mPlayTime += engine::Time::unscaledDeltaTime();
+    mPlayTime.Add(GameSave_Common::instance()->mPlayerSave.mPlayTime,
+                  engine::Time::unscaledDeltaTime());
 }
 
 void StageGame::Destory() {

@@ -3,7 +3,7 @@
 // MHAffixUpgrade, the screens MHUIManager, the charge machine MHChargeSystem, the idle fight
 // MHHookFightSystem and the top messages MHMessageSystem. Start queues the first-enter stream
 // (LS_FirstEnterGame) and notes the time; each update adds the frame's unscaled time to the
-// player's play time (saved with the next save).
+// player's play time (saved with the next save), summed in double precision (PlayTimeSum.h).
 //
 // Focus on the stage's bus, once the fight runs (MHHookFightSystem's IsPlatying, set at the end
 // of the first-enter stream): a loss notes the time; a gain while the application has focus
@@ -26,6 +26,7 @@
 #include "framework/core/event/FrameworkEvents.h"
 #include "framework/core/stage/NormalStageBase.h"
 #include "game/data/affix/MHAffixUpgrade.h"
+#include "game/data/save/PlayTimeSum.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/shell/message/MHMessageSystem.h"
@@ -51,6 +52,8 @@ public:
     MHMessageSystem* mMessage = nullptr;
     // When the stage started, then when the application last lost focus while the fight ran.
     DateTime mLastTime;
+    // The play time the updates add to, summed in double precision.
+    PlayTimeSum mPlayTime;
 
     void Initialize() override;
     void Start() override;

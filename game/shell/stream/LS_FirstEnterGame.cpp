@@ -1,5 +1,7 @@
 #include "game/shell/stream/LS_FirstEnterGame.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/date/DateUtil.h"
@@ -9,6 +11,7 @@
 #include "game/data/factory/GameTool_CreateFactory.h"
 #include "game/data/formula/GameTool_Vals.h"
 #include "game/data/global/MHGlobalData.h"
+#include "game/data/resource/SavedLevelMaps.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
@@ -77,8 +80,7 @@ bool LS_FirstEnterGame::IsNewPlayer() {
         case eSaveLoadState::NoSave:
             return true;
         case eSaveLoadState::Unreadable: {
-            // A text not read whole was kept aside by the container; one read whole had no
-            // player record to lose.
+            // The manager kept the text aside, unless this very text was kept before.
             const auto& kept = saves.mGameSave->lastLoad().keptAsideKey;
             engine::Debug::LogWarning(
                 kept ? "The save could not be read, so a new player starts; the old save is kept "
@@ -88,7 +90,7 @@ bool LS_FirstEnterGame::IsNewPlayer() {
             return true;
         }
         default:
-            return GameSave_Common::instance()->mPlayerSave.mGuideState == 0;
+            return false;
     }
 }
 
@@ -106,6 +108,10 @@ void LS_FirstEnterGame::SetUpNewPlayer() {
 }
 
 void LS_FirstEnterGame::WelcomeBack() {
+    GameSave_Common& common = *GameSave_Common::instance();
+    // Only a new player's set-up writes 0; a save that lost the value is still a returning one.
+    common.mPlayerSave.mGuideState = std::max(common.mPlayerSave.mGuideState, 1);
+    SavedLevelMaps::BringOntoMaps(common.mLevelSave);
     if (MHGlobalData* data = MHGlobalData::instance(); data && data->mLevelReward) {
         data->mLevelReward->AutoAppendReward();
     }

@@ -14,15 +14,17 @@
 // marked playing, from when on refocus counts for the offline reward; the bag's new marks
 // (GameTool_Vals::UpdateAllNewMark); the background music (GameTool_Sound::PlayMusic).
 //
-// New or returning follows the save manager's report (GameSaveMgr.h): with no save, with a save
-// that could not be read, or one whose GameSave_Common did not load, a new player is set up (the
-// unreadable case says so in one line naming where the old text is kept); a save that loaded,
-// whole or in part, follows its mPlayerSave.mGuideState (0 a new player, else a returning one).
+// New or returning follows the save manager's report (GameSaveMgr.h): with no save, or a save of
+// which nothing of GameSave_Common or GameSave_Bagpack could be read, a new player is set up
+// (the unreadable case says so in one line naming where the old text is kept); any other save,
+// whole or in part, is a returning player's, whatever its mPlayerSave.mGuideState reads.
 //   new:       guide state 1; section 1, level 1 (the page as it is); the farthest level reset;
 //              the machine "BaseEnchantMachine" selected; the rewards of level 1-1; the starting
 //              weapon and skill (FillGears)
-//   returning: the level rewards' pools and machine levels rebuilt (AutoAppendReward), then the
-//              offline reward for the time since the last save, with 600 s of drop protection
+//   returning: guide state at least 1; the level position and the farthest level brought onto
+//              levels that have a map (SavedLevelMaps.h); the level rewards' pools
+//              and machine levels rebuilt (AutoAppendReward), then the offline reward for the
+//              time since the last save, with 600 s of drop protection
 //              (StageGame::HandleOffLineReward; a time away below 0 counts as 0)
 // The level editor's override: when mEditorMapSection and mEditorMapLevel are both above 0 the
 // saved level position becomes (section, level, mEditorPage), for either player.

@@ -271,6 +271,34 @@ TEST_F(GameContentCheckTest, EachBrokenRuleIsReportedInItsOwnLines) {
     }
 }
 
+// The templates the fight loads by a fixed path, each deleted in its own copy of the pack: the
+// check names it (the game would only log it, or for the damage text say nothing at all).
+TEST_F(GameContentCheckTest, EachTemplateTheFightLoadsByAFixedPathIsNamedWhenMissing) {
+    struct Case {
+        const char* file;
+        Lines faults;
+    };
+    const auto room = [](int level, const char* name) {
+        return "Maps/main/s1/MapDesign" + std::to_string(level) +
+               ".json: room: no template \"Prefab/Room/" + name + "\"";
+    };
+    for (const Case& c : {Case{"Prefab/Utils/SkeletonBody.json",
+                               {"the fight: no template \"Prefab/Utils/SkeletonBody\""}},
+                          Case{"Prefab/Utils/GroundLoot_gold.json",
+                               {"the fight: no template \"Prefab/Utils/GroundLoot_gold\""}},
+                          Case{"Prefab/Utils/EmyHeartHp.json",
+                               {"the fight: no template \"Prefab/Utils/EmyHeartHp\""}},
+                          Case{"Prefab/Utils/FlyHurtText.json",
+                               {"the fight: no template \"Prefab/Utils/FlyHurtText\""}},
+                          Case{"Prefab/Room/Room1_1.json", {room(1, "Room1_1")}},
+                          Case{"Prefab/Room/Room1_3.json", {room(3, "Room1_3")}}}) {
+        SCOPED_TRACE(c.file);
+        UsePackCopy();
+        Remove(c.file);
+        EXPECT_EQ(GameContentCheck::CheckAll(), c.faults);
+    }
+}
+
 // Enemy definitions belong to the fight; the rule reads their sound names from the template.
 TEST_F(GameContentCheckTest, TheSoundBankHasEveryEnemySoundAndEmptyOnesAreNotPlayed) {
     UsePackCopy();

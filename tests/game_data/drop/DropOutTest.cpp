@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,28 @@ TEST_F(DropOutTest, MoneyGoesStraightIntoTheSave) {
     EXPECT_EQ(GameTool_DropOut::MoneyDrop(Run(1, 1)), 20);
     EXPECT_EQ(Common().GetMoney(), 60);
     EXPECT_EQ(log_.errors(), Lines{});
+}
+
+TEST_F(DropOutTest, MoneySaturatesAndNeverGoesBelowZero) {
+    struct Case {
+        std::int64_t before;
+        int currency;
+        std::int64_t after;
+    };
+    constexpr std::int64_t kMax = INT64_MAX;
+    for (const Case& c : {Case{kMax, 40, kMax}, Case{kMax - 39, 40, kMax},
+                          Case{kMax - 40, 40, kMax}, Case{kMax - 41, 40, kMax - 1},
+                          Case{10, -40, 0}, Case{100, -40, 60}, Case{100, 40, 140}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " + " << c.currency);
+        Common().mPlayerSave.mMoney = c.before;
+        MapDesign* map = GameTool_Resource::GetMainMap(1, 2);
+        ASSERT_NE(map, nullptr);
+        const int currency = map->currency;
+        map->currency = c.currency;
+        EXPECT_EQ(GameTool_DropOut::MoneyDrop(Run(1, 2)), c.currency);
+        map->currency = currency;
+        EXPECT_EQ(Common().GetMoney(), c.after);
+    }
 }
 
 TEST_F(DropOutTest, TheWeaponBoundsMoveUpBySevenForEveryWeaponOfTheLastRoll) {

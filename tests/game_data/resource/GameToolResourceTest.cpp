@@ -96,9 +96,20 @@ TEST_F(GameToolResourceTest, AMissingAssetAnswersNothingWithTheGamesLineOrNone) 
         {"skill", [] { return GameTool_Resource::GetLocalRes_Skill("spark"); }, {}},
         {"empty skill cell", [] { return GameTool_Resource::GetDefultSkill(); }, {}},
         {"machine", [] { return GameTool_Resource::GetLocalRes_ChargeMachine("Base", 2); }, {}},
-        {"hit-point bar", [] { return GameTool_Resource::GetEmyHpBar(); }, {}},
-        {"heart bar", [] { return GameTool_Resource::GetEmyHeartHpBar(); }, {}},
-        {"damage text", [] { return GameTool_Resource::GetFlyHurtText(); }, {}},
+        // Without a line of the design's own, the line names the path: what goes missing would
+        // otherwise vanish without a word.
+        {"hit-point bar",
+         [] { return GameTool_Resource::GetEmyHpBar(); },
+         {"GameTool_Resource: no template \"Prefab/Utils/EmyHpBar\"; the fight goes on without "
+          "it"}},
+        {"heart bar",
+         [] { return GameTool_Resource::GetEmyHeartHpBar(); },
+         {"GameTool_Resource: no template \"Prefab/Utils/EmyHeartHp\"; the fight goes on "
+          "without it"}},
+        {"damage text",
+         [] { return GameTool_Resource::GetFlyHurtText(); },
+         {"GameTool_Resource: no template \"Prefab/Utils/FlyHurtText\"; the fight goes on "
+          "without it"}},
     };
     for (const MissingAsset& missing : cases) {
         SCOPED_TRACE(missing.what);

@@ -1,6 +1,6 @@
-// The stored save is outside input on every start. A text that cannot be read starts a new
-// player, one that loads in part keeps what loaded, and neither is ever lost: the original text
-// sits under a key of its own that no later save touches.
+// The stored save is outside input on every start. A text that cannot be read, or holds nothing
+// of the player, starts a new player; one that loads in part keeps what loaded; and none is ever
+// lost: the original text sits under a key of its own that no later save touches.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +69,7 @@ struct DamageCase {
     int level;
     std::size_t weapons;
     bool keptAside;
+    bool readWhole = false;  // kept aside only because a new player replaces it
 };
 
 class DamagedGameSaveTest : public GameSaveFixture,
@@ -88,10 +89,9 @@ TEST_P(DamagedGameSaveTest, LoadsWhatItCanAndKeepsTheOriginalAsideForGood) {
 
     if (c.keptAside) {
         EXPECT_EQ(PlayerPrefs::GetString(kAside), damaged);
-        const std::string line = std::string(
-                                     "GameSaveContainer: the save \"GameSC_GameSave\" could "
-                                     "not be read whole; its text is kept under \"") +
-                                 kAside + "\"";
+        const std::string why = c.readWhole ? "is about to be replaced" : "could not be read whole";
+        const std::string line = "GameSaveContainer: the save \"GameSC_GameSave\" " + why +
+                                 "; its text is kept under \"" + kAside + "\"";
         ASSERT_FALSE(log_.errors().empty());
         EXPECT_EQ(log_.errors().back(), line);
     } else {
@@ -138,17 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BagpackNotAnObject",
                    [](const std::string& t) { return RecordReplaced(t, "GameSave_Bagpack", "7"); },
                    eSaveLoadState::LoadedInPart, 1, 77, 3, 0, true},
-        // No player in the save: a new player starts, with the bag that did load.
+        // No player record, but the bag loaded: the player returns with it (the first-enter
+        // stream raises the guide state to 1), and nothing sets up a second bag over it.
         DamageCase{
             "CommonNotAnObject",
             [](const std::string& t) { return RecordReplaced(t, "GameSave_Common", "\"lost\""); },
-            eSaveLoadState::Unreadable, 0, 0, 1, 1, true},
+            eSaveLoadState::LoadedInPart, 0, 0, 1, 1, true},
         DamageCase{
             "CommonNull",
             [](const std::string& t) { return RecordReplaced(t, "GameSave_Common", "null"); },
-            eSaveLoadState::Unreadable, 0, 0, 1, 1, false},
+            eSaveLoadState::Loaded, 0, 0, 1, 1, false},
+        // Nothing of the player: a new one is set up over the text, which is kept first.
         DamageCase{"EmptyObject", [](const std::string&) { return std::string("{}"); },
-                   eSaveLoadState::Unreadable, 0, 0, 1, 0, false}),
+                   eSaveLoadState::Unreadable, 0, 0, 1, 0, true, true},
+        DamageCase{"NeitherRecord",
+                   [](const std::string& t) {
+                       return Replaced(Replaced(t, "\"GameSave_Common\"", "\"Gone_Common\""),
+                                       "\"GameSave_Bagpack\"", "\"Gone_Bagpack\"");
+                   },
+                   eSaveLoadState::Unreadable, 0, 0, 1, 0, true, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(GameSaveFixture, NothingStoredIsANewPlayerWithoutAnError) {

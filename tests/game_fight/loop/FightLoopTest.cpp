@@ -102,7 +102,9 @@ TEST_F(FightLoopTest, OneSavePerWinNonePerBreakOrLevelChange) {
     process().KillAllEnemy();
     const Lines lines = Only("");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "save"), 1);
-    // The money texts hear of the win last, after the save.
+    // The board's money goes in without an event of its own: the texts hear of it once, last,
+    // after the save.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "event MoneyChange"), 1);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"save", "event MoneyChange"}));
 

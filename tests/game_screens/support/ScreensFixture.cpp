@@ -17,6 +17,13 @@ void ScreensFixture::TearDown() {
     ShellFixture::TearDown();
 }
 
+void ScreensFixture::StartPlaying() {
+    StartGame();
+    Step(2);
+    TakeSounds();
+    log_.clear();
+}
+
 uiMainScreen& ScreensFixture::Main() {
     uiMainScreen* main = uiMainScreen::Current();
     if (!main) {

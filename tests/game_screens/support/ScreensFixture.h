@@ -21,6 +21,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // StartGame, then the first entry's frames: the game plays on the Fight tab, and the sounds
+    // and the log so far are dropped.
+    void StartPlaying();
     // The scene's main-screen record (the test fails without one).
     static uiMainScreen& Main();
     static uiGameTopTabMgr& TabBar() { return *Main().mGameTopMgr; }

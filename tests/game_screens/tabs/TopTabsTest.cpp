@@ -29,10 +29,7 @@ class TopTabsTest : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        StartGame();
-        Step(2);
-        TakeSounds();
-        log_.clear();
+        StartPlaying();
     }
 
     void Tap(eGameTopTable tab) {

@@ -121,6 +121,27 @@ TEST_F(FirstEnterTest, AClockSetBackGivesNothingAndTakesNothing) {
     EXPECT_EQ(Common().GetMoney(), 500);
 }
 
+TEST_F(FirstEnterTest, ASaveTimeOutsideTheCalendarCountsAsNoTimeAway) {
+    EnterGame();
+    Common().AddMoney(500);
+    GameSaveMgr::Instance().SaveAll();
+    const Json good = Stored();
+    // Past the year 9999, and the largest stamp; a stamp of 0 or below already counts as now.
+    for (const std::int64_t stamp : {std::int64_t{253402300800000}, INT64_MAX, std::int64_t{-1}}) {
+        SCOPED_TRACE(stamp);
+        Json stored = good;
+        stored["GameSave_Common"]["mPlayerSave"]["_SaveTime"] = stamp;
+        engine::PlayerPrefs::SetString(GameSC_GameSave::kSaveName, stored.dump());
+        engine::PlayerPrefs::Save();
+        Restart();
+        Step(2);
+        EXPECT_TRUE(Has(screens_.Take(),
+                        "tips 离线奖励: 离线时间:00:00:00 | 离线金钱:0 | 离线武器:0 | 离线技能:0"));
+        EXPECT_EQ(Common().GetMoney(), 500);
+        EXPECT_EQ(Bag().mListBagWeapon.size(), 1u);
+    }
+}
+
 TEST_F(FirstEnterTest, WithPurePlayOffTheGameWaitsAtTheLogin) {
     StartGame();
     Step();
@@ -150,14 +171,14 @@ TEST_F(FirstEnterTest, TheLevelEditorsOverrideIsSaved) {
     EXPECT_EQ(Common().mLevelSave.mLevelPage, 0);
 }
 
-TEST_F(FirstEnterTest, ASaveThatCouldNotBeReadStartsANewPlayerAndSaysWhereItIsKept) {
+TEST_F(FirstEnterTest, OnlyASaveWithNothingOfThePlayerStartsANewOneAndItIsKeptAside) {
     EnterGame();
+    // A player with progress that a new set-up would overwrite: money, a farther level, the bag.
     Common().AddMoney(700);
+    Common().mLevelSave.mRunMaxLevelInfo.NextLevelReset(1, 3);
+    Common().mLevelSave.mLevel = 2;
     GameSaveMgr::Instance().SaveAll();
-    Restart();
-    Step(2);
-    ASSERT_EQ(Common().mPlayerSave.mGuideState, 1);
-    ASSERT_EQ(Common().GetMoney(), 700);
+    ASSERT_EQ(Bag().mListBagWeapon.size(), 1u);
 
     struct Case {
         const char* what;
@@ -166,21 +187,33 @@ TEST_F(FirstEnterTest, ASaveThatCouldNotBeReadStartsANewPlayerAndSaysWhereItIsKe
         const char* told;  // the line that says why, or null
     };
     const Json good = Stored();
-    Json guideZero = good;
-    guideZero["GameSave_Common"]["mPlayerSave"]["mGuideState"] = 0;
-    Json partGone = good;
-    partGone["GameSave_Common"]["mPlayerSave"]["mMoney"] = "x";
-    Json commonGone = good;
-    commonGone["GameSave_Gone"] = commonGone["GameSave_Common"];
-    commonGone.erase("GameSave_Common");
+    const auto without = [&](std::initializer_list<const char*> path) {
+        Json changed = good;
+        Json* at = &changed;
+        for (auto step = path.begin(); step + 1 != path.end(); ++step) at = &(*at)[*step];
+        at->erase(*(path.end() - 1));
+        return changed.dump();
+    };
+    const auto with = [&](const char* field, Json value) {
+        Json changed = good;
+        changed["GameSave_Common"]["mPlayerSave"][field] = std::move(value);
+        return changed.dump();
+    };
+    Json renamed = Json::object();
+    renamed["GameSave_Gone"] = good["GameSave_Common"];
+    renamed["GameSave_Bag_Gone"] = good["GameSave_Bagpack"];
     const char* keptAside =
         "The save could not be read, so a new player starts; the old save is kept under "
         "\"GameSC_GameSave.unreadable-";
-    const char* noRecord = "The save holds no player record, so a new player starts";
-    for (const Case& c : {Case{"not a save", "{\"GameSave_Common\": ", true, keptAside},
-                          Case{"no common record", commonGone.dump(), true, noRecord},
-                          Case{"loaded in part, guide state 1", partGone.dump(), false, nullptr},
-                          Case{"loaded, guide state 0", guideZero.dump(), true, nullptr}}) {
+    for (const Case& c :
+         {Case{"not a save", "{\"GameSave_Common\": ", true, keptAside},
+          Case{"neither record", renamed.dump(), true, keptAside},
+          Case{"only the bag", without({"GameSave_Common"}), false, nullptr},
+          Case{"only the common record", without({"GameSave_Bagpack"}), false, nullptr},
+          Case{"no player part", without({"GameSave_Common", "mPlayerSave"}), false, nullptr},
+          Case{"an unreadable guide state", with("mGuideState", "x"), false, nullptr},
+          Case{"a guide state of 0", with("mGuideState", 0), false, nullptr},
+          Case{"unreadable money", with("mMoney", "x"), false, nullptr}}) {
         SCOPED_TRACE(c.what);
         engine::PlayerPrefs::SetString(GameSC_GameSave::kSaveName, c.stored);
         engine::PlayerPrefs::Save();
@@ -189,8 +222,23 @@ TEST_F(FirstEnterTest, ASaveThatCouldNotBeReadStartsANewPlayerAndSaysWhereItIsKe
         const Lines screens = screens_.Take();
         EXPECT_EQ(HasPrefix(screens, "tips"), !c.newPlayer);
         EXPECT_EQ(Common().mPlayerSave.mGuideState, 1);
-        for (const char* line : {keptAside, noRecord}) {
-            EXPECT_EQ(HasPrefix(log_.messages(), line), line == c.told) << line;
+        EXPECT_EQ(HasPrefix(log_.messages(), keptAside), c.told == keptAside);
+        const Json saved = Stored();
+        if (c.newPlayer) {
+            EXPECT_EQ(saved["GameSave_Common"]["mLevelSave"]["mRunMaxLevelInfo"]["mMaxLevel"], 1);
+            EXPECT_EQ(Bag().mListBagWeapon.size(), 1u);
+        } else {
+            // Whatever of the player was read stays; nothing is set up over it.
+            const Json read = Json::parse(c.stored);
+            if (read.contains("GameSave_Common")) {
+                EXPECT_EQ(Common().mLevelSave.mRunMaxLevelInfo.mMaxLevel, 3);
+                EXPECT_EQ(Common().mLevelSave.mLevel, 2);
+            }
+            // No time away, so no offline loot: the bag is the one read, or empty.
+            const std::size_t bagWeapons = read.contains("GameSave_Bagpack") ? 1u : 0u;
+            EXPECT_EQ(Bag().mListBagWeapon.size(), bagWeapons);
+            EXPECT_EQ(Bag().mListBagSkill.size(), bagWeapons);
+            EXPECT_FALSE(HasPrefix(log_.messages(), "The save holds no player record"));
         }
         log_.clear();
     }

@@ -205,4 +205,22 @@ TEST_F(TreeShapeTest, TheEvenBranchingSpreadsItsBranchesAlternatelyFromARandomSi
     }
 }
 
+TEST_F(TreeShapeTest, TheSameSeedGrowsTheSameTreeAndAnotherSeedAnother) {
+    // Every sway, branch direction and thorn comes from the engine's generator.
+    const auto shape = [](DynamicTreeTrunk& trunk) {
+        std::vector<Vector3> points;
+        Walk(trunk, [&](DynamicTreeTrunk& each) {
+            for (const auto& piece : each.mPieceList) points.push_back(piece->mTargetPoint);
+            for (const auto& hanging : each.mThunkList) points.push_back(hanging->mGrowDirect);
+        });
+        return points;
+    };
+    engine::Random::InitState(2026);
+    const std::vector<Vector3> first = shape(Create());
+    engine::Random::InitState(2026);
+    EXPECT_EQ(shape(Create()), first);
+    engine::Random::InitState(7);
+    EXPECT_NE(shape(Create()), first);
+}
+
 }  // namespace
