@@ -18,6 +18,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -65,9 +66,21 @@ std::unique_ptr<engine::Backend> ChooseBackend(const Options& options) {
     return std::make_unique<engine::HeadlessBackend>();
 }
 
-bool RunIsOver(const Options& options) {
+// Tells the marks the replayed session has reached; true once every step and mark is behind.
+bool ReachMarks(const Options& options, std::size_t& nextMark) {
+    const engine::InputSession& session = *options.input;
+    const std::size_t played = session.script.framesPolled();
+    while (nextMark < session.marks.size() && session.marks[nextMark].frame <= played) {
+        if (options.onMark) options.onMark(session.marks[nextMark].name);
+        ++nextMark;
+    }
+    return session.script.finished() && nextMark == session.marks.size();
+}
+
+bool RunIsOver(const Options& options, bool sessionOver) {
     if (quitSignalled.load(std::memory_order_relaxed)) engine::Application::Quit();
     if (engine::Application::quitRequested()) return true;
+    if (sessionOver) return true;
     if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
     return options.seconds && engine::Time::timeAsDouble() >= *options.seconds;
 }
@@ -124,19 +137,26 @@ int RunGame(const Options& options) {
     if (options.fast) engine::PlayerLoop::SetClock(manualClock);
     const engine::SteadyClock realClock;
 
+    // A replayed session is the run's input, whatever the backend.
+    if (options.input) engine::ScriptedInput::Install(&options.input->script);
+    std::size_t nextMark = 0;
+    bool sessionOver = options.input && ReachMarks(options, nextMark);
+
     bool statusOfLastFrame = false;  // printed: the end then says nothing new
-    while (!RunIsOver(options)) {
+    while (!RunIsOver(options, sessionOver)) {
         const double frameStart = realClock.Now();
         if (options.fast) manualClock->Advance(frameSeconds);
         engine::PlayerLoop::RunFrame();
         statusOfLastFrame = headless && engine::Time::frameCount() % kStatusEveryFrames == 0;
         if (statusOfLastFrame) PrintStatus();
+        if (options.input) sessionOver = ReachMarks(options, nextMark);
         if (!options.fast) {
             const double left = frameSeconds - (realClock.Now() - frameStart);
             if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
         }
     }
     engine::Application::NotifyQuit();
+    engine::ScriptedInput::Install(nullptr);
     if (headless && !statusOfLastFrame) PrintStatus();
 
     int exitCode = engine::Application::exitCode();

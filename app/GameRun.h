@@ -3,8 +3,10 @@
 // store, the backend (window, offscreen or headless), the frames, and the end.
 //
 // A run ends after the frame in which the window was closed, SIGINT or SIGTERM arrived,
-// Application::Quit was called, or --frames / --seconds ran out. Every one of these is a normal
-// quit, and ends the same way, in this order:
+// Application::Quit was called, --frames / --seconds ran out, or a replayed session (--input)
+// was used up: its steps are the input of the run's frames, one frame each, whatever the backend,
+// and after each frame the marks it has reached are told to Options::onMark. Every one of these is
+// a normal quit, and ends the same way, in this order:
 //   1. OnApplicationQuit reaches the active behaviours (once; the close button sends it at once);
 //   2. the screenshot is saved (--screenshot);
 //   3. the scenes are freed (OnDisable, OnDestroy);

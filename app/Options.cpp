@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -75,6 +78,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                    "Show the scene file Scenes/NAME.json of the content instead of the game");
     app.add_flag("--check-content", options.checkContent,
                  "Check the content, print one line per fault, exit 1 when there is one");
+    std::optional<std::filesystem::path> input;
+    app.add_option("--input", input,
+                   "Replay the recorded input session FILE on the fixed step, then stop");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -90,6 +96,25 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         std::cerr << "chargeforge: --scene: no scene file Scenes/" << *options.scene << ".json in "
                   << options.assetsDir.string() << "\nRun with --help for the options.\n";
         return {std::nullopt, 2};
+    }
+    if (input) {
+        std::string failure;
+        auto session = engine::InputSession::Read(*input, failure);
+        if (session && (session->windowWidth != engine::kDesignWidth ||
+                        session->windowHeight != engine::kDesignHeight)) {
+            failure = input->string() + ": recorded for a " + std::to_string(session->windowWidth) +
+                      " x " + std::to_string(session->windowHeight) + " window, not the game's " +
+                      std::to_string(engine::kDesignWidth) + " x " +
+                      std::to_string(engine::kDesignHeight);
+            session.reset();
+        }
+        if (!session) {
+            std::cerr << "chargeforge: --input: " << failure
+                      << "\nRun with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.input = std::make_shared<engine::InputSession>(std::move(*session));
+        options.fast = true;
     }
     return {options, 0};
 }

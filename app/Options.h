@@ -2,8 +2,12 @@
 // The command line of the game.
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/input/InputSession.h"
 
 struct Options {
     bool headless = false;
@@ -16,6 +20,11 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;  // a scene of the content to show instead of the game
     bool checkContent = false;         // check the content and exit: 0 clean, 1 with faults
+    // A recorded session to replay (--input): the run takes its input from it, on the fixed step,
+    // and ends when it is used up (or earlier by --frames / --seconds).
+    std::shared_ptr<engine::InputSession> input;
+    // Called between frames when the session reaches a mark (in-process runs only).
+    std::function<void(const std::string& mark)> onMark;
 };
 
 // Parses the command line. Returns the options, or an exit code: 0 after --help, 2 after a bad

@@ -74,13 +74,20 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    // With a scripted input installed (a replayed session), the script is the input: the
+    // window's own pointer and keys are left out, its close and focus still count.
     void PollEvents() override {
-        Input::BeginFrame();
+        const bool scripted = ScriptedInput::Installed() != nullptr;
+        if (scripted) {
+            ScriptedInput::PollInstalled();
+        } else {
+            Input::BeginFrame();
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) Application::NotifyQuit();
             if (event.type == SDL_WINDOWEVENT) TranslateWindowEvent(event.window);
-            FeedInputEvent(event, Vector2(kDesignWidth, kDesignHeight));
+            if (!scripted) FeedInputEvent(event, Vector2(kDesignWidth, kDesignHeight));
         }
         EventSystem::DispatchInput();
     }

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-ScriptedInput*& Installed() {
+ScriptedInput*& InstalledScript() {
     static ScriptedInput* script = nullptr;
     return script;
 }
@@ -75,12 +75,16 @@ bool ScriptedInput::Poll() {
 }
 
 void ScriptedInput::Install(ScriptedInput* script) {
-    Installed() = script;
+    InstalledScript() = script;
+}
+
+ScriptedInput* ScriptedInput::Installed() {
+    return InstalledScript();
 }
 
 void ScriptedInput::PollInstalled() {
-    if (Installed()) {
-        Installed()->Poll();
+    if (InstalledScript()) {
+        InstalledScript()->Poll();
     } else {
         Input::BeginFrame();
     }

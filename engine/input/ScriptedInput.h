@@ -41,8 +41,13 @@ public:
 
     bool Poll();
     bool finished() const { return next_ >= frames_.size(); }
+    // The frames the script holds, and those already polled.
+    std::size_t frameCount() const { return frames_.size(); }
+    std::size_t framesPolled() const { return next_; }
 
     static void Install(ScriptedInput* script);
+    // The installed script, or null.
+    static ScriptedInput* Installed();
     // Polls the installed script, if any.
     static void PollInstalled();
 
