@@ -97,6 +97,14 @@ std::string NumberText::FormatJson(float value) {
     return RoundTripForm(value, kFloatDigits);
 }
 
+double NumberText::JsonNumber(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double result = 0.0;
+    std::from_chars(buffer, end, result);
+    return result;
+}
+
 std::string NumberText::FormatJsonDouble(double value) {
     std::string text = RoundTripForm(value, kDoubleDigits);
     if (std::isfinite(value) && text.find_first_of(".E") == std::string::npos) text += ".0";

@@ -7,13 +7,15 @@
 // Raycast appends the hits of this raycaster, its own front-most first. Across raycasters the hits
 // are ordered by renderOrderPriority (screen-space overlay canvases above screen-space camera
 // canvases above the world), then sortOrderPriority (the canvas's sorting order) — higher first —
-// then by depth and distance (EventSystem.h).
+// then by depth and distance (EventSystem.h); hits that tie keep the order the raycasters were
+// made in.
 
 #include <vector>
 
 #include "engine/reflect/Reflected.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/events/LiveList.h"
 
 namespace engine {
 
@@ -28,8 +30,10 @@ public:
     virtual int renderOrderPriority() const { return 0; }
     virtual int sortOrderPriority() const { return 0; }
 
+    ~BaseRaycaster() override { LiveList<BaseRaycaster>::Remove(this); }
+
 protected:
-    BaseRaycaster() = default;
+    BaseRaycaster() { LiveList<BaseRaycaster>::Add(this); }
 
     BOOST_DESCRIBE_CLASS(BaseRaycaster, (MonoBehaviour), (), (), ())
 };

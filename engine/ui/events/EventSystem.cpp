@@ -15,13 +15,10 @@
 namespace engine {
 namespace {
 
-template <typename T, typename Visit>
-void ForEachInScene(Scene* scene, Visit&& visit) {
-    for (const auto& root : scene->roots()) {
-        for (T* found : root->GetComponentsInChildren<T>()) {
-            if (found->isActiveAndEnabled()) visit(found);
-        }
-    }
+// Whether a live object takes part: active and enabled, in a scene (not in a loaded template).
+template <typename T>
+Scene* TakingPart(const T& object) {
+    return object.isActiveAndEnabled() ? object.gameObject()->scene() : nullptr;
 }
 
 GameObject* Target(const PointerEventData& data) {
@@ -43,17 +40,14 @@ Camera* PointerEventData::pressEventCamera() const {
 }
 
 EventSystem* EventSystem::current() {
-    EventSystem* found = nullptr;
-    ForEachInScene<EventSystem>(&SceneManager::GetActiveScene(), [&](EventSystem* system) {
-        if (!found) found = system;
-    });
-    if (found) return found;
-    for (Scene* scene : SceneManager::LoadedScenes()) {
-        ForEachInScene<EventSystem>(scene, [&](EventSystem* system) {
-            if (!found) found = system;
-        });
+    const Scene* active = &SceneManager::GetActiveScene();
+    EventSystem* elsewhere = nullptr;
+    for (EventSystem* system : LiveList<EventSystem>::All()) {
+        const Scene* scene = TakingPart(*system);
+        if (scene == active) return system;
+        if (scene && !elsewhere) elsewhere = system;
     }
-    return found;
+    return elsewhere;
 }
 
 void EventSystem::DispatchInput() {
@@ -95,10 +89,10 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 void EventSystem::RaycastAll(PointerEventData* eventData,
                              std::vector<RaycastResult>& raycastResults) const {
     raycastResults.clear();
-    for (Scene* scene : SceneManager::LoadedScenes()) {
-        ForEachInScene<BaseRaycaster>(scene, [&](BaseRaycaster* raycaster) {
-            raycaster->Raycast(eventData, raycastResults);
-        });
+    // By index, re-reading the size, in case a raycaster is made while the list is walked.
+    const std::vector<BaseRaycaster*>& raycasters = LiveList<BaseRaycaster>::All();
+    for (std::size_t i = 0; i < raycasters.size(); ++i) {
+        if (TakingPart(*raycasters[i])) raycasters[i]->Raycast(eventData, raycastResults);
     }
     std::stable_sort(raycastResults.begin(), raycastResults.end(), &RaycastComparer);
 }

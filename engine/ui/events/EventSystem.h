@@ -34,6 +34,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/events/LiveList.h"
 
 namespace engine {
 
@@ -45,8 +46,12 @@ public:
     // Unscaled seconds between two presses that count as one multi-click.
     static constexpr float kMultiClickSeconds = 0.3f;
 
-    EventSystem() = default;
+    EventSystem() { LiveList<EventSystem>::Add(this); }
+    ~EventSystem() override { LiveList<EventSystem>::Remove(this); }
 
+    // The first made active and enabled event system of the active scene, else of any loaded
+    // scene; null when there is none. Asked every frame, so it reads the list of live event
+    // systems (LiveList.h), not the scenes.
     static EventSystem* current();
     // Processes this frame's input for the current event system.
     static void DispatchInput();
