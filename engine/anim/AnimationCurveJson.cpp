@@ -2,7 +2,6 @@
 // the text folder, because its error lines write numbers in the one number form (NumberText.h),
 // which the math folder below text cannot reach.
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,16 +12,6 @@
 
 namespace engine {
 namespace {
-
-// JSON numbers are doubles; going through the float's shortest digits writes 0.1f as 0.1
-// rather than 0.10000000149011612, and reads back as the same float.
-double JsonNumber(float value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    double result = 0.0;
-    std::from_chars(buffer, end, result);
-    return result;
-}
 
 std::optional<float> ReadKeyNumber(const nlohmann::ordered_json& key, const char* name,
                                    std::size_t index, bool required) {
@@ -50,10 +39,10 @@ std::optional<float> ReadKeyNumber(const nlohmann::ordered_json& key, const char
 nlohmann::ordered_json AnimationCurve::ToJson() const {
     auto keys = nlohmann::ordered_json::array();
     for (const auto& key : keys_) {
-        keys.push_back({{"time", JsonNumber(key.time)},
-                        {"value", JsonNumber(key.value)},
-                        {"inTangent", JsonNumber(key.inTangent)},
-                        {"outTangent", JsonNumber(key.outTangent)}});
+        keys.push_back({{"time", NumberText::JsonNumber(key.time)},
+                        {"value", NumberText::JsonNumber(key.value)},
+                        {"inTangent", NumberText::JsonNumber(key.inTangent)},
+                        {"outTangent", NumberText::JsonNumber(key.outTangent)}});
     }
     return {{"keys", std::move(keys)}};
 }

@@ -45,6 +45,14 @@ std::string NumberText::Format(double value) {
     return GeneralForm(value, kDoubleDigits);
 }
 
+double NumberText::JsonNumber(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double result = 0.0;
+    std::from_chars(buffer, end, result);
+    return result;
+}
+
 std::string NumberText::FormatJsonDouble(double value) {
     std::string text = Format(value);
     if (std::isfinite(value) && text.find_first_of(".E") == std::string::npos) text += ".0";

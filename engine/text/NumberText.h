@@ -32,6 +32,10 @@ struct NumberText {
     // as Format gives them; JSON has no spelling for them, so the writer must decide.
     static std::string FormatJsonDouble(double value);
 
+    // The double a JSON tree should hold for a float: the one its shortest digits name, so that
+    // 0.1f is written as 0.1 rather than 0.10000000149011612 and reads back as the same float.
+    static double JsonNumber(float value);
+
     static std::string Format(bool value) { return value ? "True" : "False"; }
 
     template <IntegerNumber T>

@@ -1,8 +1,7 @@
 #include "tools/content/sheets/TemplateJson.h"
 
-#include <charconv>
-
 #include "engine/reflect/Enums.h"
+#include "engine/text/NumberText.h"
 #include "tools/content/sheets/ToolEditor.h"
 
 namespace {
@@ -14,15 +13,6 @@ using Json = nlohmann::ordered_json;
 template <typename T>
 T Read(const void* value) {
     return *static_cast<const T*>(value);
-}
-
-// The shortest text of the float, read back as the double JSON writes.
-double ShortestDouble(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double shortest = 0;
-    std::from_chars(text, end, shortest);
-    return shortest;
 }
 
 // The value on one line: ", " between members and elements, ": " after names.
@@ -119,7 +109,7 @@ std::optional<Json> TemplateJson::ValueOf(const TypeInfo& type, const void* valu
         case TypeKind::UInt64:
             return Json(Read<std::uint64_t>(value));
         case TypeKind::Float:
-            return Json(ShortestDouble(Read<float>(value)));
+            return Json(engine::NumberText::JsonNumber(Read<float>(value)));
         case TypeKind::Double:
             return Json(Read<double>(value));
         case TypeKind::String:
