@@ -49,12 +49,6 @@ void LRAW_SingleTargetBase::FilePlainHits(const std::shared_ptr<Assailantvessel>
     }
 }
 
-float LRAW_SingleTargetBase::RecordAppendPb(const Assailantvessel& _vessel) {
-    const ChaGridRunCache* cache = _vessel.runData();
-    const BagWeaponSaveStruct* save = cache ? cache->weapionSave() : nullptr;
-    return save ? save->_appendpb : 0.0f;
-}
-
 float LRAW_SingleTargetBase::DefinitionAppendPb(const Assailantvessel& _vessel) {
     const ChaGridRunCache* cache = _vessel.runData();
     return cache && cache->mLRWeaponCell ? cache->mLRWeaponCell->_appendPb : 0.0f;

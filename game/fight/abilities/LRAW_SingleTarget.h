@@ -73,8 +73,7 @@ protected:
     static void FilePlainHits(const std::shared_ptr<Assailantvessel>& _vessel,
                               const std::shared_ptr<EnemyUnit>& target,
                               const std::shared_ptr<AssailantAtkRun>& _fromAtk, int hits);
-    // The weapon record's append chance (0 without a record) and the definition's.
-    static float RecordAppendPb(const Assailantvessel& _vessel);
+    // The definition's append chance (the record's is LRA_WeaponBase::RecordAppendPb).
     static float DefinitionAppendPb(const Assailantvessel& _vessel);
 };
 

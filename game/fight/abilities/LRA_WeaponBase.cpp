@@ -6,6 +6,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/fight/attack/pipe/Assailantvessel.h"
 #include "game/fight/board/enemy/LREnemy.h"
+#include "game/fight/machine/ChaGridRunCache.h"
 #include "game/fight/machine/ChaWeaponGrid.h"
 
 CF_REFLECT(LRA_WeaponBase);
@@ -73,4 +74,10 @@ void LRA_WeaponBase::StartWeaponAtkAnimation(const std::shared_ptr<Assailantvess
         if (hit) hit(zone);
         vessel->WeaponAnimationEnd();
     });
+}
+
+float LRA_WeaponBase::RecordAppendPb(const Assailantvessel& _vessel) {
+    const ChaGridRunCache* cache = _vessel.runData();
+    const BagWeaponSaveStruct* save = cache ? cache->weapionSave() : nullptr;
+    return save ? save->_appendpb : 0.0f;
 }

@@ -50,6 +50,10 @@ public:
 
     BOOST_DESCRIBE_CLASS(LRA_WeaponBase, (LRA_AtkerRoot), (), (), ())
 
+protected:
+    // The weapon record's append chance (0 without a record).
+    static float RecordAppendPb(const Assailantvessel& _vessel);
+
 private:
     // The vessel's weapon cell, or null with the error line.
     static ChaWeaponGrid* WeaponCell(const std::shared_ptr<Assailantvessel>& _vessel);

@@ -53,3 +53,25 @@ private:
             }));
     }
 };
+
+// The static face of a singleton class T (a component class with its PathAttribute), shared by
+// the popups' base and the load-ahead base: Instance finds or makes the one instance;
+// InstanceIsNull is true when there is none or it is gone (its destruction pending included),
+// without making one; InstanceIsActive when it is live and active in the scene. The class's
+// destroy hook calls Forget.
+template <typename T>
+class SingletonOf {
+public:
+    static T* Instance() { return SingletonInstance::FindOrCreate(_instance); }
+    static bool InstanceIsNull() { return !SingletonInstance::Live(_instance); }
+    static bool InstanceIsActive() {
+        return SingletonInstance::Live(_instance) && _instance->gameObject()->activeInHierarchy();
+    }
+    static PathAttribute GetAssetPathAtt() { return PathAttributeOf<T>::Get(); }
+
+protected:
+    static void Forget(const T* self) {
+        if (_instance.get() == self) _instance = nullptr;
+    }
+    static inline engine::Ref<T> _instance;
+};

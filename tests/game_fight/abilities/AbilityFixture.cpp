@@ -20,6 +20,10 @@ std::string RuleName(const AtkerRuleBase* rule) {
     if (dynamic_cast<const ARW_globalMorelowRateHp*>(rule)) return "ARW_globalMorelowRateHp";
     if (dynamic_cast<const ARW_globalOneMoreTarget*>(rule)) return "ARW_globalOneMoreTarget";
     if (dynamic_cast<const ARW_DefultNoTrack*>(rule)) return "ARW_DefultNoTrack";
+    if (dynamic_cast<const ARW_nextTo2Horiz*>(rule)) return "ARW_nextTo2Horiz";
+    if (dynamic_cast<const ARW_nextTo2Vertical*>(rule)) return "ARW_nextTo2Vertical";
+    if (dynamic_cast<const ARW_nextTo3Horiz*>(rule)) return "ARW_nextTo3Horiz";
+    if (dynamic_cast<const ARW_nextTo3Vertical*>(rule)) return "ARW_nextTo3Vertical";
     return "other";
 }
 

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/ui/EventData.h"
+#include "game/data/resource/GameTool_Resource.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/loop/hookFightSysProcess.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
@@ -126,6 +129,43 @@ TEST_F(FormationEditTest, TheSaveButtonWritesTheLayoutAndRestartsTheFightOnlyWhe
     EXPECT_EQ(saved.mPages[static_cast<std::size_t>(saved.mSubChargeIndex)].mCDGridList,
               (std::vector<ChargeDeployGrid>{{1, 1, "a"}, {1, 2, "k1"}}));
     EXPECT_NE(StoredSave().find("\"k1\""), std::string::npos);
+}
+
+// Lines light exactly where both cells hold an item; a skill's energy picks its display
+// (clamped to 1..3); a click on an empty cell only plays the click sound.
+TEST_F(FormationEditTest, TheEditViewLightsLinesShowsEnergyAndTakesClicks) {
+    const auto lit = [] {
+        std::vector<std::string> lines;
+        for (const auto& line : Page().mChargeModelEditor->ChargeMachineRes()->mAllLines) {
+            if (line->mChargeImg->activeSelf()) {
+                lines.push_back(line->mFromGrid->gameObject()->name() + ">" +
+                                line->mToGrid->gameObject()->name());
+            }
+        }
+        return lines;
+    };
+    Layout({{{0, 1}, "a"}});
+    EXPECT_TRUE(lit().empty()) << "a weapon cell joined to empty skill cells";
+    Layout({{{0, 1}, "a"}, {{0, 2}, "k1"}});
+    EXPECT_EQ(lit(), std::vector<std::string>{"Weapon_0_1>Skill_0_2"});
+
+    const int base = GameTool_Resource::GetLocalRes_Skill(kThump)->_Energy;
+    for (const int energy : {-5, 1, 2, 3, 9}) {  // the skill's whole energy
+        Bag().GetBagSkillSaveFormRes("k1")->_exEnergy = energy - base;
+        Page().AllReset();
+        const ChaSkillGridEditor& cell = SkillCell(0);
+        const std::size_t shown = static_cast<std::size_t>(std::clamp(energy, 1, 3) - 1);
+        for (std::size_t i = 0; i < cell.mEnergyTrays.size(); ++i) {
+            EXPECT_EQ(cell.mEnergyTrays[i]->gameObject()->activeSelf(), i == shown)
+                << "energy " << energy << ", display " << i;
+        }
+    }
+
+    TakeSounds();
+    engine::PointerEventData click;
+    WeaponCell(1).OnPointerClick(&click);
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"event:/UI/UI_Click_Normal"});
+    EXPECT_TRUE(log_.errors().empty());
 }
 
 }  // namespace

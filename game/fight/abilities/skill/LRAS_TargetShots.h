@@ -1,13 +1,9 @@
 #pragma once
-// The counted shape of the skills that strike the enemy their triggering hit struck, one
-// projectile (ERR_Spread_Selfhit) per hit they own: the skill template LRAS_defult and the
-// single-target skills repeat it, each changing only the points marked below.
+// The skills that strike the enemy their triggering hit struck, one rolling projectile
+// (ERR_Spread_Selfhit) per hit they own, on the counted trigger shape (LRAS_Counted.h): the
+// skill template LRAS_defult, the single-target and the chance skills repeat it, each changing
+// only the points marked below.
 //
-//   TriggerOnce(vessel, fromAtk)   every enemy truly dead: nothing; else the shots routine with
-//                                  n = the skill's _baseHits + the undone appends of the
-//                                  trigger's group (asking hands them out)
-//   TriggerApend(vessel, group)    the same guard; k = the group's undone appends; k > 0: the
-//                                  shots routine on the group's root run with k
 //   executeTigger(vessel, from, count)   a fight routine; per index i < count, T = the
 //                                  origin's target read anew: T alive: a projectile at T, then
 //                                  ShotPause(); T not alive: the next index at once
@@ -22,19 +18,12 @@
 #include <memory>
 
 #include "engine/core/Routine.h"
-#include "game/fight/abilities/LRA_SkillBase.h"
+#include "engine/scene/Ref.h"
+#include "game/fight/abilities/skill/LRAS_Counted.h"
 
-class EnemyUnit;
-class LR_SkillCell;
-
-class LRAS_TargetShots : public LRA_SkillBase {
+class LRAS_TargetShots : public LRAS_Counted {
 public:
-    void TriggerOnce(const std::shared_ptr<Assailantvessel>& _vessel,
-                     const std::shared_ptr<AssailantAtkRun>& _fromAtk) override;
-    void TriggerApend(const std::shared_ptr<Assailantvessel>& _vessel,
-                      const std::shared_ptr<AssailantAppendGroup>& _fromAtk) override;
-
-    BOOST_DESCRIBE_CLASS(LRAS_TargetShots, (LRA_SkillBase), (), (), ())
+    BOOST_DESCRIBE_CLASS(LRAS_TargetShots, (LRAS_Counted), (), (), ())
 
 protected:
     // Seconds after each launch.
@@ -46,14 +35,11 @@ protected:
     virtual bool SecondShot(const EnemyUnit& /*T*/, const LR_SkillCell& /*skill*/) const {
         return false;
     }
-    // Every enemy of the board truly dead (or no board).
-    static bool BoardCleared();
-    // The skill definition of the vessel's cell, or null.
-    static const LR_SkillCell* SkillOf(const Assailantvessel& _vessel);
+    engine::Routine Strikes(std::shared_ptr<Assailantvessel> _vessel,
+                            std::shared_ptr<AssailantAtkRun> _fromAtk, int _count,
+                            bool fromApend) override;
 
 private:
-    void StartShots(const std::shared_ptr<Assailantvessel>& _vessel,
-                    const std::shared_ptr<AssailantAtkRun>& _fromAtk, int _count, bool fromApend);
     static engine::Routine executeTigger(engine::Ref<LRAS_TargetShots> self,
                                          std::shared_ptr<Assailantvessel> _vessel,
                                          std::shared_ptr<AssailantAtkRun> _fromAtk, int _count,

@@ -22,48 +22,12 @@
 #include "game/fight/attack/run/AssailantDamageResult.h"
 #include "game/fight/attack/run/AssailantEmitterRun.h"
 #include "game/fight/machine/ChaGridRunCache.h"
+#include "tests/game_fight/abilities/skill/SkillFixture.h"
 #include "tests/game_fight/attack/pipe/PipeBench.h"
-#include "tests/game_fight/attack/projectile/ProjectileFixture.h"
 
 namespace {
 
-class SkillShotsTest : public projectile_testing::ProjectileFixture {
-protected:
-    // S1's skill carries an ability of type A with these values.
-    template <typename A>
-    A& Give(int baseHits, float a1 = 0.0f, float a2 = 0.0f, float appendPb = 0.0f) {
-        SetUpPipe(baseHits);
-        LR_SkillCell& skill = *Vessel("S1")->runData()->mLRSkillCell;
-        auto* ability = engine::GameObject::Create("ability")->AddComponent<A>();
-        skill._AbilityObj = ability;
-        skill._addValue1 = a1;
-        skill._addValue2 = a2;
-        skill._appendPb = appendPb;
-        return *ability;
-    }
-    // Runs `frames` frames after a trigger of S1 by the origin run: the frames (1 = the
-    // trigger's) in which projectiles were launched, one entry per projectile.
-    std::vector<int> Launches(int frames, const std::function<void(int)>& eachFrame = {}) {
-        const std::shared_ptr<Assailantvessel> vessel = Vessel("S1");
-        std::vector<int> at;
-        std::size_t seen = 0;
-        vessel->Trigger(from_);
-        for (int frame = 1; frame <= frames; ++frame) {
-            for (; seen < vessel->mEmitterList.size(); ++seen) at.push_back(frame);
-            if (eachFrame) eachFrame(frame);
-            Step();
-        }
-        return at;
-    }
-    std::vector<bool> IgnoreFlags() {
-        std::vector<bool> flags;
-        for (const auto& run : Vessel("S1")->mEmitterList) {
-            flags.push_back(static_cast<ERR_Spread_Selfhit&>(*run->mEmtRule).misIgnoreAppend);
-        }
-        return flags;
-    }
-    using Frames = std::vector<int>;
-};
+class SkillShotsTest : public skill_testing::SkillFixture {};
 
 TEST_F(SkillShotsTest, TheTemplateThrowsItsBaseHitsAndRolledAppendsAtTheTarget) {
     Give<LRAS_defult>(2, 0.0f, 0.0f, 1.0f);
