@@ -68,7 +68,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_flag("--fast", options.fast, "Fixed time steps as fast as possible");
     app.add_option("--seed", options.seed, "Seed of the shared random generator");
     app.add_option("--data-dir", options.dataDir, "Folder for the player's data")
-        ->default_str("$XDG_DATA_HOME/chargeforge")
+        ->default_str("$XDG_DATA_HOME/chargeforge, or ~/.local/share/chargeforge")
         ->check(kNonEmptyFolder);
     app.add_option("--assets", options.assetsDir, "Folder the game's content is read from")
         ->check(CLI::ExistingDirectory);

@@ -69,7 +69,13 @@ function(cf_add_layering_tests)
   cf_discover_tests(layering_tests layering)
 endfunction()
 
+# Every executable that ctest runs, for the `test_programs` target (scripts/test builds it).
+function(cf_note_test_program target)
+  set_property(GLOBAL APPEND PROPERTY CF_TEST_PROGRAMS ${target})
+endfunction()
+
 function(cf_discover_tests target label)
+  cf_note_test_program(${target})
   target_compile_definitions(${target} PRIVATE
     CF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CF_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # NO_PRETTY_VALUES: test names stay the same from run to run, whatever a parameter prints.

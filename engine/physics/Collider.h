@@ -1,7 +1,8 @@
 #pragma once
 // The base of the shapes that physics queries hit. A collider takes part while it is enabled and
 // its object is active in the hierarchy; it is hit from outside only (a ray starting inside a
-// collider does not hit it).
+// collider does not hit it). Every collider is on the list of live colliders (LiveList.h), which
+// physics queries read.
 
 #include <boost/describe/class.hpp>
 
@@ -9,6 +10,7 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveList.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -22,11 +24,13 @@ public:
     // The nearest hit no farther than maxDistance along the ray, filling `hit`.
     virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const = 0;
 
+    ~Collider() override { LiveList<Collider>::Remove(this); }
+
     PhysicMaterial* sharedMaterial() const { return sharedMaterial_.get(); }
     void SetSharedMaterial(PhysicMaterial* material) { sharedMaterial_ = material; }
 
 protected:
-    Collider() = default;
+    Collider() { LiveList<Collider>::Add(this); }
 
 private:
     Ref<PhysicMaterial> sharedMaterial_;

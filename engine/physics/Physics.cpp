@@ -13,19 +13,17 @@ Transform* RaycastHit::transform() const {
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::int32_t layerMask) {
     bool found = false;
     RaycastHit nearest;
-    for (Scene* scene : SceneManager::LoadedScenes()) {
-        for (const auto& root : scene->roots()) {
-            for (const Collider* collider : root->GetComponentsInChildren<Collider>()) {
-                if (!collider->enabled()) continue;
-                if ((layerMask & (1 << collider->gameObject()->layer())) == 0) continue;
-                RaycastHit candidate;
-                if (!collider->Raycast(ray, candidate, maxDistance)) continue;
-                // Of hits at the same distance the first in walk order stays.
-                if (!found || candidate.distance < nearest.distance) {
-                    nearest = candidate;
-                    found = true;
-                }
-            }
+    // The live colliders of the loaded scenes that are active and enabled; a template's are in
+    // no scene.
+    for (const Collider* collider : LiveList<Collider>::All()) {
+        if (!collider->isActiveAndEnabled() || !collider->gameObject()->scene()) continue;
+        if ((layerMask & (1 << collider->gameObject()->layer())) == 0) continue;
+        RaycastHit candidate;
+        if (!collider->Raycast(ray, candidate, maxDistance)) continue;
+        // Of hits at the same distance the first made stays.
+        if (!found || candidate.distance < nearest.distance) {
+            nearest = candidate;
+            found = true;
         }
     }
     if (found) hit = nearest;

@@ -27,9 +27,14 @@ struct NumberText {
     static std::string Format(float value);
     static std::string Format(double value);
 
-    // The JSON writer's double form: the general form plus ".0" when the text has neither a
+    // The JSON writer's forms: the shortest text that reads back as the same value, in the same
+    // general form with at least 7 (float) or 15 (double) significant digits, so a value that
+    // those digits already name is written exactly as Format writes it, and one that needs more
+    // (up to 9 or 17) gets them (0.1f + 0.2f -> "0.3", 16777215.0f -> "16777215",
+    // 0.1 + 0.2 -> "0.30000000000000004"). A double adds ".0" when the text has neither a
     // decimal point nor an exponent (2.0 -> "2.0", 1E+15 stays). NaN and infinities are returned
     // as Format gives them; JSON has no spelling for them, so the writer must decide.
+    static std::string FormatJson(float value);
     static std::string FormatJsonDouble(double value);
 
     // The double a JSON tree should hold for a float: the one its shortest digits name, so that

@@ -190,7 +190,7 @@ TEST(Executable, HelpListsTheOptions) {
     EXPECT_EQ(result.exitCode, 0);
     for (const char* option :
          {"--headless", "--frames", "--seconds", "--fast", "--seed", "--data-dir", "--assets",
-          "--screenshot", "--scene", "--check-content"}) {
+          "--screenshot", "--scene", "--check-content", "~/.local/share/chargeforge"}) {
         EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
 }

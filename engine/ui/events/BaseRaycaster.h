@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/reflect/Reflected.h"
+#include "engine/scene/LiveList.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/EventData.h"
-#include "engine/ui/events/LiveList.h"
 
 namespace engine {
 

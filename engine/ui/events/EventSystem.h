@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "engine/reflect/Reflected.h"
+#include "engine/scene/LiveList.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventData.h"
-#include "engine/ui/events/LiveList.h"
 
 namespace engine {
 

@@ -205,7 +205,7 @@ public:
             case TypeKind::Float: {
                 const float number = *static_cast<const float*>(object);
                 if (!std::isfinite(number)) return RefuseNumber(type);
-                layout_.Scalar(engine::NumberText::Format(number));
+                layout_.Scalar(engine::NumberText::FormatJson(number));
                 return true;
             }
             case TypeKind::Double: {

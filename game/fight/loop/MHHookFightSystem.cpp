@@ -56,6 +56,12 @@ void MHHookFightSystem::Init() {
     }
     mProcessMgr = std::make_shared<hookFightSysProcess>();
     mProcessMgr->Init(*this);
+    if (mFightRun) {
+        std::weak_ptr<hookFightSysProcess> loop = mProcessMgr;
+        mFightRun->SetBoardBreak([loop] {
+            if (const auto live = loop.lock()) live->BreakToReset();
+        });
+    }
     mLightMgr = std::make_unique<LightMgr>();
     mLightMgr->Init();
     std::weak_ptr<hookFightSysProcess> process = mProcessMgr;
@@ -69,6 +75,13 @@ void MHHookFightSystem::Init() {
 
 void MHHookFightSystem::Destory() {
     ModuleHandlerBase::Destory();
+    // The runner outlives the module on the fight root: it stops charging, and its handles,
+    // which reach the manager freed with the module, are taken back.
+    if (mFightRun) {
+        mFightRun->EndRun();
+        mFightRun->SetAssaultFire(nullptr);
+        mFightRun->SetBoardBreak(nullptr);
+    }
     if (mProcessMgr) mProcessMgr->Destory();
     if (mAssMgr) mAssMgr->Destory();
     if (mLightMgr) mLightMgr->Destory();

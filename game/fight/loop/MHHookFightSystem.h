@@ -7,11 +7,14 @@
 //
 // Initialize keeps the stage, joins the stage's bus and runs Init: under the fight root
 // (MHGlobalData.mTopFightMode) it takes the fight objects of the children "FightDownUICanvas",
-// "FightChargeModelRun" and "FightUpZone"; then it makes the loop, Inits it and adds its tick.
+// "FightChargeModelRun" and "FightUpZone"; then it makes the loop, Inits it and adds its tick,
+// and gives the machine runner its two handles: the fire (the attack-chain manager's) and the
+// board break (the loop's BreakToReset, through a weak handle).
 // A fight object that is not there leaves its field empty (the board with one error line), and
 // every call into it is skipped.
-// Destory stops every fight routine, puts the loop in Destory (its next tick drops the timer)
-// and leaves the bus with the loop.
+// Destory ends the runner's run and takes its handles back (the runner lives on the fight root,
+// the manager its fire reaches dies with the module), stops every fight routine, puts the loop
+// in Destory (its next tick drops the timer) and leaves the bus with the loop.
 //
 // _isPlatying is set by the game shell once the first board has started; the game stage grants
 // offline rewards only while it is set. The module lives as long as the game stage, and so do

@@ -8,8 +8,6 @@
 #include "game/data/formula/GameTool_Vals.h"
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/data/save/GameSave_Bagpack.h"
-#include "game/fight/loop/MHHookFightSystem.h"
-#include "game/fight/loop/hookFightSysProcess.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
 
 CF_REFLECT(FightChargeModelRun);
@@ -224,12 +222,19 @@ AssaultLinkUnit* FightChargeModelRun::GetLinkUnit(const ChaGridBase* from,
 }
 
 void FightChargeModelRun::ResetLevelBtn() {
-    MHHookFightSystem* fight = MHHookFightSystem::instance();
-    if (fight && fight->mProcessMgr) fight->mProcessMgr->BreakToReset();
+    if (mBoardBreak) mBoardBreak();
+}
+
+void FightChargeModelRun::SetAssaultFire(AssaultFire fire) {
+    mAssaultFire = std::move(fire);
+    mToldNoFire = false;
 }
 
 bool FightChargeModelRun::FireAssault(AssaultChargeTray& tray) {
     if (mAssaultFire) return mAssaultFire(tray);
-    engine::Debug::LogError(std::string(kWho) + "no attack-chain manager; the charge waits");
+    // Every waiting tray asks again each frame: one line says it all.
+    if (!mToldNoFire)
+        engine::Debug::LogError(std::string(kWho) + "no attack-chain manager; the charge waits");
+    mToldNoFire = true;
     return false;
 }

@@ -23,10 +23,14 @@
 // already left the layouts being edited, and the saved layout keeps the guid until its next save.
 // A weapon cell left without weapon has an invalid tray: it never charges.
 //
-// Where a charged tray sends its attack is one callable (SetAssaultFire), true when a chain was
-// built: the fight module gives its attack-chain manager's GenerateOneAssailant, tests their
-// own. A runner that was given none keeps the charge waiting, with
-//   "FightChargeModelRun: no attack-chain manager; the charge waits"
+// The runner reaches the rest of the fight through two handles the fight module gives it at
+// its start and takes back at its end (tests give their own):
+//   SetAssaultFire   where a charged tray sends its attack, true when a chain was built (the
+//                    attack-chain manager's GenerateOneAssailant). A runner without one keeps
+//                    the charge waiting, and says so once until it is given one:
+//                      "FightChargeModelRun: no attack-chain manager; the charge waits"
+//   SetBoardBreak    what the reset button asks (the fight loop's BreakToReset); without one
+//                    the button does nothing.
 //
 // Nothing of one board survives into the next: the machine copy, the run data and every run
 // object are made again by Reset.
@@ -49,6 +53,7 @@
 class FightChargeModelRun : public engine::MonoBehaviour {
 public:
     using AssaultFire = std::function<bool(AssaultChargeTray&)>;
+    using BoardBreak = std::function<void()>;
     static constexpr const char* mDefultValue = "deploy_skill_Defult";
 
     engine::Ref<engine::GameObject> mChargeMachineRoot;
@@ -60,14 +65,15 @@ public:
     int addAtks() const { return mAllAtks; }
     AssaultGridUnit* GetGridUnit(const ChaGridBase* cell) const;
     AssaultLinkUnit* GetLinkUnit(const ChaGridBase* from, const ChaGridBase* to) const;
-    // The reset button: the fight loop abandons the board (its BreakToReset).
+    // The reset button: the board break handle (the fight loop's BreakToReset).
     void ResetLevelBtn();
     void NextLevelBtn() {}
     void LastLevelBtn() {}
 
     // Sends the tray's attack; true when a chain was built.
     bool FireAssault(AssaultChargeTray& tray);
-    void SetAssaultFire(AssaultFire fire) { mAssaultFire = std::move(fire); }
+    void SetAssaultFire(AssaultFire fire);
+    void SetBoardBreak(BoardBreak boardBreak) { mBoardBreak = std::move(boardBreak); }
 
     ChargeMachineTopStamp* chargemachine() const { return mChargemachine.get(); }
     ChargeMachineRes* chargeMachineRes() const { return mChargeMachineRes.get(); }
@@ -101,4 +107,6 @@ private:
     std::vector<std::unique_ptr<AssaultLinkUnit>> mRunPathList;
     bool misRun = false;
     AssaultFire mAssaultFire;
+    bool mToldNoFire = false;  // the missing fire's line is written once per unwired spell
+    BoardBreak mBoardBreak;
 };

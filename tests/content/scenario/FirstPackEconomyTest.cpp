@@ -6,12 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/text/NumberText.h"
 #include "game/data/drop/GameTool_DropOut.h"
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/data/save/GameSaveMgr.h"
@@ -41,31 +39,6 @@ protected:
             GameTool_DropOut::CreateLootsLevelWin(run);
         }
         return money;
-    }
-
-    // A float as the save stores it.
-    static float Stored(float value) {
-        const std::string text = engine::NumberText::Format(value);
-        float parsed = 0.0f;
-        std::from_chars(text.data(), text.data() + text.size(), parsed);
-        return parsed;
-    }
-    static std::vector<BagWeaponSaveStruct> Stored(std::vector<BagWeaponSaveStruct> weapons) {
-        for (BagWeaponSaveStruct& weapon : weapons) {
-            weapon._baseAtk = Stored(weapon._baseAtk);
-            weapon._appendpb = Stored(weapon._appendpb);
-            for (AffixSaveStruct& affix : weapon._affixs) {
-                affix._compressValue = Stored(affix._compressValue);
-            }
-        }
-        return weapons;
-    }
-    static std::vector<BagSkillSaveStruct> Stored(std::vector<BagSkillSaveStruct> skills) {
-        for (BagSkillSaveStruct& skill : skills) {
-            skill._exAtk = Stored(skill._exAtk);
-            skill._exApnd = Stored(skill._exApnd);
-        }
-        return skills;
     }
 
     // The bag without the identifiers, which come from their own source.
@@ -117,15 +90,15 @@ TEST_F(FirstPackEconomyTest, TenBoardsOfANewPlayer) {
     EXPECT_EQ(Anonymous(Bag()).mListBagWeapon, first.mListBagWeapon);
     EXPECT_EQ(Anonymous(Bag()).mListBagSkill, first.mListBagSkill);
 
-    // Saved and loaded back equal.
+    // Saved and loaded back equal, every rolled value to the bit.
     const std::vector<BagWeaponSaveStruct> weapons = Bag().mListBagWeapon;
     const std::vector<BagSkillSaveStruct> skills = Bag().mListBagSkill;
     const ChargeDeploySaveStruct layouts = Common().mChargEdeploy;
     ASSERT_TRUE(GameSaveMgr::Instance().SaveAll());
     GameSaveMgr::ReleaseInstance();
     EXPECT_EQ(GameSaveMgr::Instance().loadState(), eSaveLoadState::Loaded);
-    EXPECT_EQ(Bag().mListBagWeapon, Stored(weapons));
-    EXPECT_EQ(Bag().mListBagSkill, Stored(skills));
+    EXPECT_EQ(Bag().mListBagWeapon, weapons);
+    EXPECT_EQ(Bag().mListBagSkill, skills);
     EXPECT_EQ(Common().GetMoney(), money);
     EXPECT_EQ(Common().mChargEdeploy.mEdepolyList, layouts.mEdepolyList);
     EXPECT_EQ(log_.errors(), Lines{});

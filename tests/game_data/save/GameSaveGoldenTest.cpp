@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include "framework/core/date/DateUtil.h"
 #include "tests/game_data/save/GameSaveFixture.h"
 
@@ -268,6 +270,27 @@ TEST_F(GameSaveFixture, APlayedSaveIsWrittenInTheStoredFormAndReadsBackToTheSame
     EXPECT_EQ(Bag().mListBagWeapon[0]._affixs[1]._compressValue, 2.0f);
     EXPECT_EQ(Common().mPlayerSave.fastSoldBtns, (std::vector<bool>{true, false, false, true}));
     EXPECT_TRUE(log_.errors().empty());
+}
+
+// Rolled values need up to 9 significant digits (doubles 17): a save keeps each to the bit, and
+// a save loaded and saved again is the same text.
+TEST_F(GameSaveFixture, RolledValuesComeBackExactlyAndASecondSaveIsTheSameText) {
+    FillPlayedSave(Common(), Bag());
+    const float attack = std::nextafter(10.6f, 11.0f);  // 10.600001
+    const float extra = 1.0f / 3.0f;
+    const float best = 16777215.0f;
+    Bag().mListBagWeapon[0]._baseAtk = attack;
+    Bag().mListBagSkill[0]._exAtk = extra;
+    Common().mLevelSave.mRunMaxLevelInfo.mBestTime = best;
+    const std::string first = SaveText();
+    for (const char* text : {": 10.600001,", ": 0.33333334,", ": 16777215,"})
+        EXPECT_NE(first.find(text), std::string::npos) << text << "\n" << first;
+
+    StoreAndRestart(first);
+    EXPECT_EQ(Bag().mListBagWeapon[0]._baseAtk, attack);
+    EXPECT_EQ(Bag().mListBagSkill[0]._exAtk, extra);
+    EXPECT_EQ(Common().mLevelSave.mRunMaxLevelInfo.mBestTime, best);
+    EXPECT_EQ(SaveText(), first);
 }
 
 TEST_F(GameSaveFixture, SaveAllStampsTheSaveTimeAndStoresTheWholeSave) {

@@ -1,6 +1,7 @@
 #pragma once
-// Every live object of one class, in the order they were made, so that what the event system
-// asks every frame (its current instance, the raycasters) needs no walk of every scene object.
+// Every live object of one class, in the order they were made, so that what is asked every frame
+// (the current event system, the raycasters, the colliders a pointer ray may hit) needs no walk
+// of every scene object.
 //
 //   class BaseRaycaster : public MonoBehaviour, ... { BaseRaycaster() {
 //   LiveList<BaseRaycaster>::Add(this); } }; for (std::size_t i = 0; i <
