@@ -16,7 +16,7 @@ namespace {
 
 using State = ehookFightProcess;
 
-class FightModuleEndTest : public strike_testing::StrikeStage {
+class FightModuleEndTest : public fight_testing::StrikeStage {
 protected:
     void SetUp() override {
         StrikeStage::SetUp();
