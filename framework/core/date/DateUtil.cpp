@@ -72,7 +72,6 @@ struct CalendarDate {
 
 // "yyyy-M-d" with "-", "/" or "." between the parts, at the front of `text`.
 std::optional<CalendarDate> TakeDate(std::string_view& text) {
-    CalendarDate date;
     const auto year = TakeNumber(text, 4, 4);
     if (!year || text.empty()) return std::nullopt;
     const char separator = text.front();
