@@ -16,6 +16,7 @@
 #include "game/data/global/eGameTopTable.h"
 #include "game/fight/views/camera/GameFightCameraMgr.h"
 #include "game/screens/tabs/uiMainScreen.h"
+#include "tests/app/support/SessionRun.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -39,20 +40,18 @@ std::string Shown() {
 }
 
 TEST(InputSession, EveryTabTappedInTurnShowsItsPageAtItsMark) {
-    std::string failure;
-    auto session = engine::InputSession::Read(kTapEveryTab, failure);
-    ASSERT_TRUE(session) << failure;
-    Options options;
-    options.headless = true;
-    options.fast = true;
-    options.seed = 7;
-    options.dataDir = testing_support::ScratchFolder("input-session") / "data";
-    options.assetsDir = std::filesystem::path(CF_SOURCE_DIR) / "assets";
-    options.input = std::make_shared<engine::InputSession>(std::move(*session));
+    app_testing::SessionRun run("TapEveryTab", "input-session");
+    // A returning player whose guide is over, so that no hint holds the tabs back.
+    std::string save = app_testing::FixtureText("game_shell/PlacedWeaponSave.json");
+    const std::string guideStart = "\"mGuideIndex\": 0,";
+    save.replace(save.find(guideStart), guideStart.size(), "\"mGuideIndex\": 12,");
+    run.SeedSave(save);
     std::vector<std::string> marks;
-    options.onMark = [&marks](const std::string& mark) { marks.push_back(mark + ": " + Shown()); };
+    run.options.onMark = [&marks](const std::string& mark) {
+        marks.push_back(mark + ": " + Shown());
+    };
 
-    EXPECT_EQ(RunGame(options), 0);
+    EXPECT_EQ(run.Play(), 0);
     EXPECT_EQ(marks, (std::vector<std::string>{"role: role, lit 1", "skill: skill, lit 3",
                                                "map: map, lit 4", "setting: setting, lit 5",
                                                "fight: fight +camera, lit 2",

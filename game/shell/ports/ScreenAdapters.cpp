@@ -3,6 +3,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/Ref.h"
 #include "game/screens/charge/uiPageCharge.h"
+#include "game/screens/guide/FCanvas_Guide.h"
 #include "game/screens/popups/FCanvas_TipsShow.h"
 #include "game/screens/popups/FCanvas_TopInfo.h"
 #include "game/screens/popups/FCanvas_TopShow_level.h"
@@ -87,10 +88,24 @@ private:
     std::unique_ptr<PopupsPort> standIn_;
 };
 
+class GuideAdapter final : public GuidePort {
+public:
+    // The lower screens reach the guide through their hooks from now on.
+    GuideAdapter() { FCanvas_Guide::InstallHooks(); }
+
+    void CheckGuideFromMain() override { FCanvas_Guide::CheckGuideFromMain(); }
+    void CheckAndDestory() override { FCanvas_Guide::CheckAndDestory(); }
+};
+
 }  // namespace
+
+std::unique_ptr<GuidePort> ScreenAdapters::Guide() {
+    return std::make_unique<GuideAdapter>();
+}
 
 ScreenPorts ScreenAdapters::Make() {
     ScreenPorts ports = ScreenStandIns::Make();
+    ports.mGuide = Guide();
     ports.mMainScreen = std::make_unique<MainScreenAdapter>(std::move(ports.mMainScreen));
     ports.mPopups = std::make_unique<PopupsAdapter>(std::move(ports.mPopups));
     return ports;

@@ -13,7 +13,7 @@ void ScreenPorts::Install(ScreenPorts ports) {
     ScreenPorts& current = Current();
     current.mMainScreen =
         ports.mMainScreen ? std::move(ports.mMainScreen) : std::move(standIns.mMainScreen);
-    current.mGuide = ports.mGuide ? std::move(ports.mGuide) : std::move(standIns.mGuide);
+    current.mGuide = ports.mGuide ? std::move(ports.mGuide) : ScreenAdapters::Guide();
     current.mPopups = ports.mPopups ? std::move(ports.mPopups) : std::move(standIns.mPopups);
     current.mLogin = ports.mLogin ? std::move(ports.mLogin) : std::move(standIns.mLogin);
 }

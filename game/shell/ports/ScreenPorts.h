@@ -9,7 +9,8 @@
 //
 // The game runs with the adapters that call the screen classes (ScreenAdapters.h); a port whose
 // screen is not built yet is a stand-in (ScreenStandIns.h) that writes what it was asked to the
-// log and decides nothing on its own. Tests install fakes that answer as the screens would.
+// log and decides nothing on its own (the guide has none: its port is always the guide's own
+// unless a test installs another). Tests install fakes that answer as the screens would.
 // Main thread only.
 
 #include <functional>
@@ -86,7 +87,7 @@ struct ScreenPorts {
 
     // The set in use; the screens' adapters until Install.
     static ScreenPorts& Current();
-    // Puts `ports` in use; a port left empty is the stand-in.
+    // Puts `ports` in use; a port left empty is the stand-in (the guide: the guide itself).
     static void Install(ScreenPorts ports);
     // Back to the stand-ins.
     static void UseStandIns();

@@ -50,12 +50,6 @@ public:
     void SettingInit() override { Note("settings page Init"); }
 };
 
-class GuideStandIn final : public GuidePort {
-public:
-    void CheckGuideFromMain() override { Note("guide CheckGuideFromMain"); }
-    void CheckAndDestory() override { Note("guide CheckAndDestory"); }
-};
-
 class PopupsStandIn final : public PopupsPort {
 public:
     void ShowTips(const std::string& title, const std::vector<std::string>& lines) override {
@@ -83,7 +77,6 @@ public:
 ScreenPorts ScreenStandIns::Make() {
     ScreenPorts ports;
     ports.mMainScreen = std::make_unique<MainScreenStandIn>();
-    ports.mGuide = std::make_unique<GuideStandIn>();
     ports.mPopups = std::make_unique<PopupsStandIn>();
     ports.mLogin = std::make_unique<LoginStandIn>();
     return ports;

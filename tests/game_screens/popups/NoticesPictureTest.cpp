@@ -18,6 +18,7 @@ protected:
         ScreensFixture::SetUp();
         picture_.Open();
         StartGame();
+        Common().mPlayerSave.mGuideIndex = 12;  // the guide is over: no overlay in the pictures
         Step(30);
     }
 

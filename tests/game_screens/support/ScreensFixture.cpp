@@ -13,8 +13,9 @@ void ScreensFixture::SetUp() {
 }
 
 void ScreensFixture::TearDown() {
-    GuideHooks::Clear();
     ShellFixture::TearDown();
+    // After the shell's teardown, which puts the guide's own port back in use and so fills them.
+    GuideHooks::Clear();
 }
 
 void ScreensFixture::StartPlaying() {

@@ -1,0 +1,120 @@
+// The guide played through recorded sessions, headless, by the run itself. A new player on a fresh
+// data folder (GuideNewPlayer.input) is led from the Skill tab to the help button: at each mark
+// the overlay's touch rectangle stands over the control to use, the guide index is saved as soon
+// as a hint is chosen, a tap outside the rectangle does nothing, and the placements the guide
+// asked for are saved; two minutes later a board is won.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/global/MHGlobalData.h"
+#include "game/data/save/GameSaveMgr.h"
+#include "game/data/save/GameSave_Common.h"
+#include "game/fight/loop/MHHookFightSystem.h"
+#include "game/fight/loop/hookFightSysProcess.h"
+#include "game/fight/machine/layout/MHChargeSystem.h"
+#include "game/screens/charge/uiPageCharge.h"
+#include "game/screens/guide/FCanvas_Guide.h"
+#include "tests/app/support/SessionRun.h"
+
+namespace {
+
+// The guide index of the stored save; -1 without one.
+int StoredGuideIndex() {
+    const std::string text = engine::PlayerPrefs::GetString(GameSC_GameSave::kSaveName);
+    if (text.empty()) return -1;
+    return nlohmann::json::parse(text)["GameSave_Common"]["mPlayerSave"]["mGuideIndex"].get<int>();
+}
+
+// The overlay's touch rectangle in the window's points (from the top-left corner): "x,y wxh".
+std::string Hole(const engine::RectTransform& hole) {
+    std::array<engine::Vector3, 4> corners;
+    hole.GetWorldCorners(corners);
+    const engine::Camera& camera = *MHGlobalData::instance()->mUICamera;
+    const engine::Vector3 low = camera.WorldToScreenPoint(corners[0]);
+    const engine::Vector3 high = camera.WorldToScreenPoint(corners[2]);
+    const auto point = [](float value) { return std::to_string(std::lround(value)); };
+    return point((low.x + high.x) * 0.5f) + "," + point(960.0f - (low.y + high.y) * 0.5f) + " " +
+           point(high.x - low.x) + "x" + point(high.y - low.y);
+}
+
+std::string Overlay() {
+    if (!FCanvas_Guide::InstanceIsActive()) return "no hint";
+    const FCanvas_Guide& guide = *FCanvas_Guide::Instance();
+    std::string seen = "hint " + Hole(*guide.mColliders);
+    if (guide.mInfoBoxRoot->activeSelf()) seen += " box";
+    if (guide.ShelterMask->activeSelf()) seen += " veil";
+    return seen;
+}
+
+// The working layout's occupied cells, "x,y", in order.
+std::string Placed() {
+    std::string placed;
+    for (const auto& cell : MHChargeSystem::instance()->mEidtor->curentCSE()->singleList()) {
+        if (cell->isEmpty()) continue;
+        placed += (placed.empty() ? "" : " ") + std::to_string(cell->pos().x) + "," +
+                  std::to_string(cell->pos().y);
+    }
+    return placed.empty() ? "none" : placed;
+}
+
+std::string Seen() {
+    const uiPageCharge* page = uiPageCharge::Current();
+    const bool open = page && page->gameObject()->activeInHierarchy();
+    const hookFightSysProcess& fight = *MHHookFightSystem::instance()->mProcessMgr;
+    const int index = GameSave_Common::instance()->mPlayerSave.mGuideIndex;
+    const int stored = StoredGuideIndex();
+    return std::string(open ? "page" : "fight") + ", guide " + std::to_string(index) +
+           (stored == index ? "" : " (stored " + std::to_string(stored) + ")") + ", " + Overlay() +
+           ", placed " + Placed() +
+           (MHChargeSystem::instance()->mEidtor->CheckEquipIsDif() ? ", unsaved" : "") +
+           (fight.boardsWon() > 0 ? ", won" : "");
+}
+
+TEST(GuideSession, ANewPlayerIsLedFromTheSkillTabToTheHelpButton) {
+    app_testing::SessionRun run("GuideNewPlayer", "guide-new-player");
+    std::vector<std::string> marks;
+    std::string save;
+    std::string placements;  // the saved current page's guids
+    run.options.onMark = [&](const std::string& mark) {
+        marks.push_back(mark + ": " + Seen());
+        if (mark != "two minutes") return;
+        save = engine::PlayerPrefs::GetString(GameSC_GameSave::kSaveName);
+        ChargeDeploySingle& layout = *MHChargeSystem::instance()->mSaveHandler->GetCurrentDeploy();
+        for (const ChargeDeployGrid& grid : layout.GetCurentSubPage()->mCDGridList) {
+            placements += grid.mConnectionValue + " ";
+        }
+    };
+
+    EXPECT_EQ(run.Play(), 0);
+    EXPECT_EQ(marks,
+              (std::vector<std::string>{
+                  "skill tab hint: fight, guide 1, hint 270,43 75x75, placed none",
+                  "role tab blocked: fight, guide 1, hint 270,43 75x75, placed none",
+                  "weapon hint: page, guide 2, hint 127,427 1000x655, placed none",
+                  "skill tab of the bag hint: page, guide 3, hint 152,583 90x75, placed 0,1, "
+                  "unsaved",
+                  "skill hint: page, guide 4, hint 126,476 1000x502, placed 0,1, unsaved",
+                  "save hint: page, guide 5, hint 478,583 75x75, placed 0,1 0,2, unsaved",
+                  "saved: page, guide 5, no hint, placed 0,1 0,2",
+                  "new slots hint: page, guide 6, hint 195,450 1000x125 box veil, placed 0,1 0,2",
+                  "help hint: page, guide 7, hint 35,120 60x60 box, placed 0,1 0,2",
+                  "help: page, guide 7, no hint, placed 0,1 0,2",
+                  "fight: fight, guide 7, no hint, placed 0,1 0,2",
+                  "two minutes: fight, guide 7, no hint, placed 0,1 0,2, won"}));
+    ASSERT_FALSE(placements.empty());
+    for (std::size_t at = 0, next; (next = placements.find(' ', at)) != std::string::npos;
+         at = next + 1) {
+        const std::string guid = placements.substr(at, next - at);
+        EXPECT_NE(save.find("\"" + guid + "\""), std::string::npos) << guid << " in the store";
+    }
+}
+
+}  // namespace

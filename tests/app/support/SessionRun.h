@@ -1,0 +1,35 @@
+#pragma once
+// A recorded session (tests/fixtures/game_screens/<name>.input) replayed by the run itself,
+// in-process and headless, on a scratch data folder of the test:
+//
+//   SessionRun run("GuideNewPlayer", "guide-new-player");
+//   run.SeedSave(FixtureText("game_screens/GuideLevel6Save.json"));  // else a new player
+//   run.options.onMark = [](const std::string& mark) { ... };
+//   EXPECT_EQ(run.Play(), 0);
+//
+// The options are the scenario tests' (--headless --fast --seed 7, the source tree's content);
+// a test may change them before Play. A session that cannot be read fails the test.
+
+#include <filesystem>
+#include <string>
+
+#include "app/Options.h"
+
+namespace app_testing {
+
+// The text of a fixture file, by its path under tests/fixtures/.
+std::string FixtureText(const std::string& path);
+
+class SessionRun {
+public:
+    SessionRun(const std::string& session, const std::string& scratch);
+
+    // Writes `save` as the game's save into the data folder's store, before the run.
+    void SeedSave(const std::string& save) const;
+    // Runs the game over the session; its exit code.
+    int Play();
+
+    Options options;
+};
+
+}  // namespace app_testing
