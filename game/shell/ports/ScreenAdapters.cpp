@@ -7,6 +7,7 @@
 #include "game/screens/popups/FCanvas_TopInfo.h"
 #include "game/screens/popups/FCanvas_TopShow_level.h"
 #include "game/screens/role/uiPageRole.h"
+#include "game/screens/setting/uiPageSetting.h"
 #include "game/screens/tabs/uiMainScreen.h"
 #include "game/shell/ports/ScreenStandIns.h"
 
@@ -53,7 +54,9 @@ public:
     void MapInit() override { standIn_->MapInit(); }
     void MapReShow() override { standIn_->MapReShow(); }
     void MapUpdateChunks() override { standIn_->MapUpdateChunks(); }
-    void SettingInit() override { standIn_->SettingInit(); }
+    void SettingInit() override {
+        if (uiPageSetting* page = Page<uiPageSetting>(eGameTopTable::Setting)) page->Init();
+    }
 
 private:
     template <typename T>
