@@ -3,6 +3,8 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/Ref.h"
 #include "game/screens/charge/uiPageCharge.h"
+#include "game/screens/dev/DeveloperPanels.h"
+#include "game/screens/login/FCanvas_LoginShow.h"
 #include "game/screens/popups/FCanvas_TipsShow.h"
 #include "game/screens/popups/FCanvas_TopInfo.h"
 #include "game/screens/popups/FCanvas_TopShow_level.h"
@@ -30,6 +32,7 @@ public:
         }
         if (main_->mGameTopMgr) main_->mGameTopMgr->Bind();
         if (uiPageCharge* page = ChargePage()) page->Bind();
+        DeveloperPanels::OpenUnder(topUIRoot);
     }
     bool OnSelect(eGameTopTable tab, bool playSound) override {
         if (!main_ || !main_->mGameTopMgr) return standIn_->OnSelect(tab, playSound);
@@ -99,11 +102,26 @@ private:
     std::unique_ptr<PopupsPort> standIn_;
 };
 
+class LoginAdapter final : public LoginPort {
+public:
+    explicit LoginAdapter(std::unique_ptr<LoginPort> standIn) : standIn_(std::move(standIn)) {}
+
+    void StartLogin(PortCallback endCall) override {
+        FCanvas_LoginShow* login = FCanvas_LoginShow::Instance();
+        if (!login) return standIn_->StartLogin(std::move(endCall));
+        login->StartLogin(std::move(endCall));
+    }
+
+private:
+    std::unique_ptr<LoginPort> standIn_;
+};
+
 }  // namespace
 
 ScreenPorts ScreenAdapters::Make() {
     ScreenPorts ports = ScreenStandIns::Make();
     ports.mMainScreen = std::make_unique<MainScreenAdapter>(std::move(ports.mMainScreen));
     ports.mPopups = std::make_unique<PopupsAdapter>(std::move(ports.mPopups));
+    ports.mLogin = std::make_unique<LoginAdapter>(std::move(ports.mLogin));
     return ports;
 }
