@@ -3,6 +3,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/Ref.h"
 #include "game/screens/charge/uiPageCharge.h"
+#include "game/screens/map/uiPageMap.h"
 #include "game/screens/popups/FCanvas_TipsShow.h"
 #include "game/screens/popups/FCanvas_TopInfo.h"
 #include "game/screens/popups/FCanvas_TopShow_level.h"
@@ -50,9 +51,15 @@ public:
     void ChargeAllReset() override {
         if (uiPageCharge* page = ChargePage()) page->AllReset();
     }
-    void MapInit() override { standIn_->MapInit(); }
-    void MapReShow() override { standIn_->MapReShow(); }
-    void MapUpdateChunks() override { standIn_->MapUpdateChunks(); }
+    void MapInit() override {
+        if (uiPageMap* page = Page<uiPageMap>(eGameTopTable::Map)) page->Init();
+    }
+    void MapReShow() override {
+        if (uiPageMap* page = Page<uiPageMap>(eGameTopTable::Map)) page->reShow();
+    }
+    void MapUpdateChunks() override {
+        if (uiPageMap* page = Page<uiPageMap>(eGameTopTable::Map)) page->UpdateChunks();
+    }
     void SettingInit() override { standIn_->SettingInit(); }
 
 private:
