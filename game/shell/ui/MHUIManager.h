@@ -26,6 +26,7 @@
 #include "game/data/global/eGameTopTable.h"
 #include "game/data/map/eMapDesignType.h"
 #include "game/fight/loop/FightSettleEvents.h"
+#include "game/fight/machine/CellInfoRequests.h"
 #include "game/screens/map/IT_UI_GotoAssignLevel.h"
 #include "game/screens/tabs/Event_UI_TableClickEvent.h"
 
@@ -60,9 +61,15 @@ public:
     void GotoAssignLevelRequest(IT_UI_GotoAssignLevel& request) {
         GotoAssignLevel(request.mType, request.mSection, request.mLevel, request.mPage);
     }
+    // A clicked cell of the running machine (the fight's requests): the item popup of what
+    // stands on it, through the popups' port.
+    void ShowWeaponInfo(IT_Fight_ShowWeaponInfo& request);
+    void ShowSkillInfo(IT_Fight_ShowSkillInfo& request);
 
     void ListInterfaceMethods(InterfaceMethodList& methods) override {
         ModuleHandlerBase::ListInterfaceMethods(methods);
+        methods.Add<&MHUIManager::ShowWeaponInfo>();
+        methods.Add<&MHUIManager::ShowSkillInfo>();
         methods.Add<&MHUIManager::GotoAssignLevelRequest>();
     }
 
