@@ -1,7 +1,8 @@
 #pragma once
 // One reward icon of a locked level card: a skill the level unlocks, shown by the icon of its
-// definition on the child image "icon". A tap opens the skill popup on that definition as a
-// preview, without a bag record; an icon without a name does nothing.
+// definition on the child image "icon". A tap opens the skill popup (FCanvas_SkillsInfo) on that
+// definition as a preview, without a bag record (the popup's origin 2); an icon without a name,
+// or naming no skill definition, does nothing.
 
 #include <boost/describe/class.hpp>
 #include <string>

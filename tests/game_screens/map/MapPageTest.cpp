@@ -14,6 +14,7 @@
 #include "game/data/tuning/Vals_LevelInfo.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/loop/hookFightSysProcess.h"
+#include "game/screens/charge/FCanvas_SkillsInfo.h"
 #include "game/screens/map/IT_UI_GotoAssignLevel.h"
 #include "tests/game_screens/map/MapPageFixture.h"
 
@@ -298,6 +299,25 @@ TEST_F(MapPageTest, CameraLookTable) {
         EXPECT_FLOAT_EQ(page->contentRoot->anchoredPosition().x, 12.0f);
         EXPECT_FLOAT_EQ(page->contentRoot->anchoredPosition().y, c.after);
     }
+}
+
+TEST_F(MapPageTest, ARewardIconPreviewsItsSkillAndAnIconWithoutANameDoesNothing) {
+    Reach(1, 12);
+    StandAt(1, 15);
+    OpenMap();
+    MapChooseReward& reward = *Card(1, 15).mRewardList.at(1);
+    reward.BtnClick();
+    FCanvas_SkillsInfo* popup = FCanvas_SkillsInfo::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    const LR_SkillCell& skill = *GameTool_Resource::GetLocalRes_Skill("deploy_enchan_bounce");
+    EXPECT_EQ(popup->mNameTxt->text(), skill._name);
+    EXPECT_FALSE(popup->mResolveButton->activeSelf());  // a preview: nothing to decompose
+    popup->gameObject()->SetActive(false);
+
+    reward._resname.clear();
+    reward.BtnClick();
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
 }  // namespace
