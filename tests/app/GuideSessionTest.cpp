@@ -2,7 +2,9 @@
 // data folder (GuideNewPlayer.input) is led from the Skill tab to the help button: at each mark
 // the overlay's touch rectangle stands over the control to use, the guide index is saved as soon
 // as a hint is chosen, a tap outside the rectangle does nothing, and the placements the guide
-// asked for are saved; two minutes later a board is won.
+// asked for are saved; two minutes later a board is won. A returning player at level 6 on a
+// fixture content folder (GuideLevel6.input) is led from the range button to the map, a level's
+// location, its enemy and the go-to button, which ends the guide on the fight of that location.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,9 @@
 #include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/screens/charge/uiPageCharge.h"
 #include "game/screens/guide/FCanvas_Guide.h"
+#include "game/screens/map/FCanvas_MapDetail.h"
+#include "game/screens/map/FCanvas_MonsterDetail.h"
+#include "game/screens/tabs/uiMainScreen.h"
 #include "tests/app/support/SessionRun.h"
 
 namespace {
@@ -63,6 +68,13 @@ std::string Placed() {
                   std::to_string(cell->pos().y);
     }
     return placed.empty() ? "none" : placed;
+}
+
+std::string Guide() {
+    const int index = GameSave_Common::instance()->mPlayerSave.mGuideIndex;
+    const int stored = StoredGuideIndex();
+    return "guide " + std::to_string(index) +
+           (stored == index ? "" : " (stored " + std::to_string(stored) + ")") + ", " + Overlay();
 }
 
 std::string Seen() {
@@ -115,6 +127,45 @@ TEST(GuideSession, ANewPlayerIsLedFromTheSkillTabToTheHelpButton) {
         const std::string guid = placements.substr(at, next - at);
         EXPECT_NE(save.find("\"" + guid + "\""), std::string::npos) << guid << " in the store";
     }
+}
+
+// The page on screen ("fight" when none is), the popups open, and the location being fought.
+std::string Where() {
+    const uiMainScreen& main = *uiMainScreen::Current();
+    std::string page = "fight";
+    for (const auto& [tab, name] :
+         {std::pair{eGameTopTable::Skill, "skill"}, std::pair{eGameTopTable::Map, "map"}}) {
+        if (main.Page(tab)->activeInHierarchy()) page = name;
+    }
+    if (FCanvas_MapDetail::InstanceIsActive()) page += " + level details";
+    if (FCanvas_MonsterDetail::InstanceIsActive()) page += " + monster details";
+    const RunLevelTray& run = MHHookFightSystem::instance()->mProcessMgr->runLevelTray();
+    return page + ", " + Guide() + ", at " + std::to_string(run.mSection) + "-" +
+           std::to_string(run.mLevel) + " location " + std::to_string(run.mPage + 1);
+}
+
+TEST(GuideSession, AtLevelSixTheGuideLeadsFromTheRangeButtonToALocationOfTheMap) {
+    app_testing::SessionRun run("GuideLevel6", "guide-level-6");
+    run.UseContent("GuideContent");
+    run.SeedSave(app_testing::FixtureText("game_screens/GuideLevel6Save.json"));
+    std::vector<std::string> marks;
+    run.options.onMark = [&](const std::string& mark) { marks.push_back(mark + ": " + Where()); };
+
+    EXPECT_EQ(run.Play(), 0);
+    EXPECT_EQ(
+        marks,
+        (std::vector<std::string>{
+            "range hint: skill, guide 8, hint 277,583 75x75 box, at 1-6 location 1",
+            "range: skill, guide 8, no hint, at 1-6 location 1",
+            "map hint: fight, guide 9, hint 378,43 75x75, at 1-6 location 1",
+            "locations hint: map, guide 10, hint 241,540 95x75 box, at 1-6 location 1",
+            "monster hint: map + level details, guide 11, hint 270,430 50x50 box, at 1-6 location "
+            "1",
+            "monster details: map + level details + monster details, guide 11, no hint, at 1-6 "
+            "location 1",
+            "go-to hint: map + level details, guide 12, hint 355,783 175x150 box, at 1-6 location "
+            "1",
+            "fight: fight, guide 12, no hint, at 1-6 location 3"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/screens/guide/GuideSteps.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -13,6 +14,8 @@
 #include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/screens/charge/uiPageCharge.h"
 #include "game/screens/guide/FCanvas_Guide.h"
+#include "game/screens/map/FCanvas_MapDetail.h"
+#include "game/screens/map/uiPageMap.h"
 #include "game/screens/tabs/uiMainScreen.h"
 
 namespace {
@@ -31,6 +34,12 @@ const char* const kHelpText = "点击问号，可以查看更多的玩法说明�
 const char* const kRangeText =
     "点击范围按钮，可以总览每个武器攻击的范围，和锁敌的规则。合理搭配武器和技能才能达到有效的清怪"
     "。";
+const char* const kLocationsText =
+    "每个关卡有多个地点，每个地点的怪物配置不同。它们共享一个关卡进度。您可以针对每一个地点的怪物配"
+    "置"
+    "进行装备搭配，以达到效率通关.";
+const char* const kMonsterText = "点击怪物可以查看怪物详情.";
+const char* const kChangeText = "点击切换地点，找到适合自身装备的地形.";
 
 int Level() {
     const GameSave_Common* common = GameSave_Common::instance();
@@ -101,6 +110,23 @@ Ref<Cell> FirstOf(const std::vector<Ref<Cell>>& cells) {
     return cells.empty() ? Ref<Cell>() : cells.front();
 }
 
+// Steps 9 to 11: the place read now, the overlay with its box after the delay.
+void PointLater(Vector3 at, Vector3 box, const char* text, Vector2 size) {
+    Advance();
+    After(kDelay, [at, box, text, size] {
+        FCanvas_Guide* guide = Overlay();
+        if (!guide) return;
+        guide->ShowBoxInfo(box, text);
+        guide->ShowFinger(at, 0.0f);
+        guide->SetCollider(at, size);
+    });
+}
+
+// The level popup when it exists, without making one.
+FCanvas_MapDetail* LevelPopup() {
+    return FCanvas_MapDetail::InstanceIsNull() ? nullptr : FCanvas_MapDetail::Instance();
+}
+
 // Steps 0 and 8: a top tab, pointed at when it exists.
 void PointAtTopTab(eGameTopTable type) {
     const Ref<uiGameTopTabTray> tab = TopTab(type);
@@ -130,7 +156,7 @@ void GuideSteps::Run(Check check) {
         Check check;
         Handler handler;
     };
-    static constexpr std::array<Step, 9> kSteps{{
+    static constexpr std::array<Step, FCanvas_Guide::kStepCount> kSteps{{
         {Check::Main, &HandleGuide_fazhenBtn},
         {Check::Skill, &HandleGuide_DragWeapon},
         {Check::Skill, &HandleGuide_ClickFumoBtn},
@@ -140,6 +166,9 @@ void GuideSteps::Run(Check check) {
         {Check::Skill, &HandleGuide_GuideBtn},
         {Check::Skill, &HandleGuide_ClickScopeLegend},
         {Check::Main, &HandleGuide_ClickMap},
+        {Check::Map, &HandleGuide_ClickMapLocal},
+        {Check::Map, &HandleGuide_ClickMonster},
+        {Check::Map, &HandleGuide_ChangeMap},
     }};
     const int index = Index();
     if (index < 0 || index >= static_cast<int>(kSteps.size())) return;
@@ -233,4 +262,41 @@ void GuideSteps::HandleGuide_ClickScopeLegend() {
 void GuideSteps::HandleGuide_ClickMap() {
     if (Level() < 6) return;
     PointAtTopTab(eGameTopTable::Map);
+}
+
+namespace {
+
+// The location buttons a card shows: the first ones, one per location of its level; the rest of
+// its buttons are hidden.
+int ShownCount(const std::vector<Ref<UISpriteSwaps>>& buttons) {
+    return static_cast<int>(std::count_if(buttons.begin(), buttons.end(), [](const auto& button) {
+        return button && button->gameObject()->activeSelf();
+    }));
+}
+
+}  // namespace
+
+void GuideSteps::HandleGuide_ClickMapLocal() {
+    const uiPageMap* map = uiPageMap::Current();
+    const MapChooseChunk* card = map ? map->CurrentChunk() : nullptr;
+    if (!card || ShownCount(card->activePageList) < 2) return;
+    // The button of the level's last location: the card's last one may stand for none.
+    const int last = ShownCount(card->selectPageList) - 1;
+    if (last < 0 || !card->selectPageList[static_cast<std::size_t>(last)]) return;
+    Vector3 at = Place(*card->selectPageList[static_cast<std::size_t>(last)]);
+    at.x -= 50.0f;
+    PointLater(at, kBoxHigh, kLocationsText, {190.0f, 150.0f});
+}
+
+void GuideSteps::HandleGuide_ClickMonster() {
+    const FCanvas_MapDetail* popup = LevelPopup();
+    if (!popup || popup->monsterList().empty() || !popup->monsterList().front()) return;
+    PointLater(Place(*popup->monsterList().front()->transform()), kBoxLow, kMonsterText,
+               {100.0f, 100.0f});
+}
+
+void GuideSteps::HandleGuide_ChangeMap() {
+    const FCanvas_MapDetail* popup = LevelPopup();
+    if (!popup || !popup->mChangleBtn) return;
+    PointLater(Place(*popup->mChangleBtn->transform()), kBoxHigh, kChangeText, {350.0f, 300.0f});
 }

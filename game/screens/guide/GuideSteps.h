@@ -19,9 +19,16 @@
 //                                                                     box, finger 0°, 120 × 120
 //   7      skill  the range button (level 5 or more)           -      box, finger 90°, 150 × 150
 //   8      main   the Map top tab (level 6 or more)            -      finger 0°, 150 × 150
+//   9      map    the current level card's button of the       0.1    box, finger 0°, 190 × 150,
+//                 level's last location (two or more)                 50 left of the button
+//   10     map    the level popup's first enemy cell (the      0.1    box, finger 0°, 100 × 100
+//                 popup is there and has one)
+//   11     map    the level popup's go-to button (the popup    0.1    box, finger 0°, 350 × 300
+//                 is there and has one)
 //
 // A missing target of the steps without a precondition (0 to 3 and 8) shows nothing, and the
 // index has advanced all the same. The level is the saved current level (mLevelSave.mLevel).
+// Steps 9 to 11 read their places when they are chosen; the others when their overlay shows.
 
 struct GuideSteps {
     enum class Check { Main, Skill, Map };
@@ -40,4 +47,7 @@ struct GuideSteps {
     static void HandleGuide_GuideBtn();
     static void HandleGuide_ClickScopeLegend();
     static void HandleGuide_ClickMap();
+    static void HandleGuide_ClickMapLocal();
+    static void HandleGuide_ClickMonster();
+    static void HandleGuide_ChangeMap();
 };

@@ -41,6 +41,16 @@ SessionRun::SessionRun(const std::string& session, const std::string& scratch) {
     if (input) options.input = std::make_shared<engine::InputSession>(std::move(*input));
 }
 
+void SessionRun::UseContent(const std::string& folder) {
+    const std::filesystem::path content = options.dataDir.parent_path() / "assets";
+    const auto copy = std::filesystem::copy_options::recursive |
+                      std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::create_directories(content);
+    std::filesystem::copy(options.assetsDir, content, copy);
+    std::filesystem::copy(kFixtures / "game_screens" / folder, content, copy);
+    options.assetsDir = content;
+}
+
 void SessionRun::SeedSave(const std::string& save) const {
     std::filesystem::create_directories(options.dataDir);
     ASSERT_TRUE(engine::PlayerPrefs::Open(options.dataDir / "prefs.sqlite"));

@@ -3,6 +3,7 @@
 // in-process and headless, on a scratch data folder of the test:
 //
 //   SessionRun run("GuideNewPlayer", "guide-new-player");
+//   run.UseContent("GuideContent");   // the pack with a fixture folder's files over it
 //   run.SeedSave(FixtureText("game_screens/GuideLevel6Save.json"));  // else a new player
 //   run.options.onMark = [](const std::string& mark) { ... };
 //   EXPECT_EQ(run.Play(), 0);
@@ -24,6 +25,9 @@ class SessionRun {
 public:
     SessionRun(const std::string& session, const std::string& scratch);
 
+    // The run reads a scratch copy of the content pack with the files of
+    // tests/fixtures/game_screens/<folder> over it.
+    void UseContent(const std::string& folder);
     // Writes `save` as the game's save into the data folder's store, before the run.
     void SeedSave(const std::string& save) const;
     // Runs the game over the session; its exit code.

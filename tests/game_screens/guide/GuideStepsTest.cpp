@@ -1,7 +1,8 @@
 // The guide's steps on the game's scene with the real screens: for each saved index and
 // precondition, whether the check shows an overlay, after how many frames, what it shows, and the
 // index it saves at once; a target rebuilt away before the timer fires; two checks in one frame
-// at index 6; the touch rectangle letting a touch through only inside it; the sliding finger.
+// at index 6; the touch rectangle letting a touch through only inside it; the sliding finger. The
+// map's steps shown are played in the level-6 session (tests/app/GuideSessionTest.cpp).
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,10 @@ protected:
         }
         return nullptr;
     }
+    void OpenTheMap() {
+        TabBar().GetTab(eGameTopTable::Map)->ClickEvent();
+        Step(2);
+    }
     void PlaceStartingWeapon() { Layout({{{0, 1}, Bag().mListBagWeapon.front()._Guid}}); }
 };
 
@@ -193,6 +198,11 @@ TEST_F(GuideStepsTest, EachIndexShowsItsStepWhenItsCheckFindsThePreconditionMet)
          9,
          "150x150 0°"},
         {"step 8 is not the skill page's", 8, 6, Check::Skill, {}, none, -1, 8, ""},
+        // On the map page of the pack, whose first level has one location.
+        {"a current level of one location", 9, 1, Check::Map, [this] { OpenTheMap(); }, none, -1, 9,
+         ""},
+        {"the enemy without the level details", 10, 1, Check::Map, {}, none, -1, 10, ""},
+        {"the go-to button without the level details", 11, 1, Check::Map, {}, none, -1, 11, ""},
         {"the guide over: main", 12, 16, Check::Main, {}, none, -1, 12, ""},
         {"the guide over: skill", 12, 16, Check::Skill, {}, none, -1, 12, ""},
         {"the guide over: map", 13, 16, Check::Map, {}, none, -1, 13, ""},
