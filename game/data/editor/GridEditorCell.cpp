@@ -4,8 +4,13 @@
 
 CF_REFLECT(GridEditorCell);
 
-void GridEditorCell::OnPointerClick(engine::PointerEventData& eventData) {
-    if (!eventData.dragging) ClickEvent(eventData);
+void GridEditorCell::_select(bool value) {
+    mIsSelect = value;
+    if (mCheckmark) mCheckmark->SetActive(value);
+}
+
+void GridEditorCell::OnPointerClick(engine::PointerEventData* eventData) {
+    if (eventData && !eventData->dragging) ClickEvent(*eventData);
 }
 
 void GridEditorCell::ClickEvent(engine::PointerEventData& /*eventData*/) {}

@@ -6,6 +6,7 @@
 #include "game/screens/popups/FCanvas_TipsShow.h"
 #include "game/screens/popups/FCanvas_TopInfo.h"
 #include "game/screens/popups/FCanvas_TopShow_level.h"
+#include "game/screens/role/uiPageRole.h"
 #include "game/screens/tabs/uiMainScreen.h"
 #include "game/shell/ports/ScreenStandIns.h"
 
@@ -37,8 +38,12 @@ public:
         if (!main_) return standIn_->SetPageShown(page, shown);
         main_->SetPageShown(page, shown);
     }
-    void RoleInit() override { standIn_->RoleInit(); }
-    void RoleReset() override { standIn_->RoleReset(); }
+    void RoleInit() override {
+        if (uiPageRole* page = Page<uiPageRole>(eGameTopTable::Role)) page->Init();
+    }
+    void RoleReset() override {
+        if (uiPageRole* page = Page<uiPageRole>(eGameTopTable::Role)) page->Reset();
+    }
     void ChargeShow() override {
         if (uiPageCharge* page = ChargePage()) page->Show();
     }
@@ -51,6 +56,10 @@ public:
     void SettingInit() override { standIn_->SettingInit(); }
 
 private:
+    template <typename T>
+    T* Page(eGameTopTable tab) const {
+        return main_ ? main_->PageOf<T>(tab) : nullptr;
+    }
     uiPageCharge* ChargePage() const {
         return main_ ? main_->PageOf<uiPageCharge>(eGameTopTable::Skill) : nullptr;
     }

@@ -67,7 +67,7 @@ protected:
     static void Click(GridEditorCell& cell, bool dragging) {
         engine::PointerEventData data;
         data.dragging = dragging;
-        cell.OnPointerClick(data);
+        cell.OnPointerClick(&data);
     }
 
     Journal mJournal;
@@ -115,6 +115,19 @@ TEST_F(EditorCatalogueTest, TheBaseCellDoesNothingOnATap) {
     Click(*cell, false);
     EXPECT_TRUE(mJournal.empty());
     EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(EditorCatalogueTest, SelectingACellShowsItsCheckMarkExactlyWhileSelected) {
+    GridEditorCell* cell = GameObject::Create("cell")->AddComponent<GridEditorCell>();
+    cell->_select(true);  // without a mark only the flag changes
+    EXPECT_TRUE(cell->_select());
+    GameObject* mark = GameObject::Create("mark");
+    cell->mCheckmark = mark;
+    for (const bool selected : {false, true, true, false}) {
+        cell->_select(selected);
+        EXPECT_EQ(cell->_select(), selected);
+        EXPECT_EQ(mark->activeSelf(), selected);
+    }
 }
 
 }  // namespace
