@@ -22,12 +22,7 @@ void BuffGroupRoot::Reload() {
 }
 
 void BuffGroupRoot::SelectBuff(const std::string& _name) {
-    for (const engine::Ref<BuffEditorCache>& entry : mbuffCaches) {
-        if (entry && entry->gameObject()->name() == _name) {
-            BuffChacheClick(entry.get());
-            return;
-        }
-    }
+    if (auto* entry = EditorCatalogue::Named(mbuffCaches, _name)) BuffChacheClick(entry);
 }
 
 void BuffGroupRoot::BuffChacheClick(BuffEditorCache* _buff) {

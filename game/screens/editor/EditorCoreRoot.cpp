@@ -1,6 +1,7 @@
 #include "game/screens/editor/EditorCoreRoot.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -342,20 +343,20 @@ void EditorCoreRoot::ResetPageData() {
     if (mBordRoot) mBordRoot->SetMapDesign(mEditoringMap.get(), page);
 }
 
-void EditorCoreRoot::NextPageBtn() {
+void EditorCoreRoot::TurnPage(int step) {
     const MD_SubPages* page = mSubpage();
     if (!mEditoringMap || !page) return;
     const int last = static_cast<int>(mEditoringMap->pageList.size()) - 1;
-    SelectPage(static_cast<std::size_t>(std::clamp(page->pageindex + 1, 0, last)));
+    SelectPage(static_cast<std::size_t>(std::clamp(page->pageindex + step, 0, last)));
     ResetPageData();
 }
 
+void EditorCoreRoot::NextPageBtn() {
+    TurnPage(1);
+}
+
 void EditorCoreRoot::LastPageBtn() {
-    const MD_SubPages* page = mSubpage();
-    if (!mEditoringMap || !page) return;
-    const int last = static_cast<int>(mEditoringMap->pageList.size()) - 1;
-    SelectPage(static_cast<std::size_t>(std::clamp(page->pageindex - 1, 0, last)));
-    ResetPageData();
+    TurnPage(-1);
 }
 
 void EditorCoreRoot::CreatePage() {
@@ -383,25 +384,28 @@ void EditorCoreRoot::FormationChangebtn(bool _isSelect) {
     SaveCurrentMap();
 }
 
-void EditorCoreRoot::HpEditorChangeEvent() {
-    const std::optional<float> value = FloatOf(combatLevelInput);
+template <typename T>
+void EditorCoreRoot::TakeNumber(const engine::Ref<engine::InputField>& input, T MapDesign::*field) {
+    std::optional<T> value;
+    if constexpr (std::is_same_v<T, int>)
+        value = IntOf(input);
+    else
+        value = FloatOf(input);
     if (!mEditoringMap || !value) return;
-    mEditoringMap->combatCorrect = *value;
+    mEditoringMap.get()->*field = *value;
     SaveCurrentMap();
+}
+
+void EditorCoreRoot::HpEditorChangeEvent() {
+    TakeNumber(combatLevelInput, &MapDesign::combatCorrect);
 }
 
 void EditorCoreRoot::ExpEditorChangeEvent() {
-    const std::optional<float> value = FloatOf(ExpInput);
-    if (!mEditoringMap || !value) return;
-    mEditoringMap->expValue = *value;
-    SaveCurrentMap();
+    TakeNumber(ExpInput, &MapDesign::expValue);
 }
 
 void EditorCoreRoot::MoneyEditorChangeEvent() {
-    const std::optional<int> value = IntOf(MoneyInput);
-    if (!mEditoringMap || !value) return;
-    mEditoringMap->currency = *value;
-    SaveCurrentMap();
+    TakeNumber(MoneyInput, &MapDesign::currency);
 }
 
 // ---- Palettes -----------------------------------------------------------------------------------

@@ -160,6 +160,11 @@ private:
     void ShowBuffGroupRoot();
     // The page at that position of the map being edited becomes the edited one (none: no page).
     void SelectPage(std::optional<std::size_t> position);
+    // The page `step` places on from the edited one, kept within the map's pages.
+    void TurnPage(int step);
+    // The number typed into `input` becomes the map's `field`, committed; not a number: nothing.
+    template <typename T>
+    void TakeNumber(const engine::Ref<engine::InputField>& input, T MapDesign::*field);
     // The folder of the dropdown's type and the section input's (at least 0) section; nullopt
     // when the section input is no number.
     std::optional<std::string> CurrentFolder() const;

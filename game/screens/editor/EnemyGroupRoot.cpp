@@ -32,12 +32,7 @@ void EnemyGroupRoot::Reload() {
 }
 
 void EnemyGroupRoot::SelectEnemy(const std::string& _name) {
-    for (const engine::Ref<EnemyEditorCache>& entry : mEnemyCaches) {
-        if (entry && entry->gameObject()->name() == _name) {
-            EnemyChacheClick(entry.get());
-            return;
-        }
-    }
+    if (auto* entry = EditorCatalogue::Named(mEnemyCaches, _name)) EnemyChacheClick(entry);
 }
 
 void EnemyGroupRoot::EnemyChacheClick(EnemyEditorCache* _enemy) {
