@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Ref.h"
+#include "game/screens/charge/ItemPopups.h"
 #include "game/screens/charge/uiPageCharge.h"
 #include "game/screens/popups/FCanvas_TipsShow.h"
 #include "game/screens/popups/FCanvas_TopInfo.h"
@@ -90,6 +91,13 @@ public:
         if (!banner) return standIn_->ShowTopLevel(std::move(onHide), stars);
         banner->Show(std::move(onHide));
         banner->Set(stars);
+    }
+    void ShowWeaponInfo(LR_WeaponCell* definition, const BagWeaponSaveStruct* record) override {
+        if (definition && record) ItemPopups::ShowWeapon(*definition, *record);
+    }
+    void ShowSkillInfo(LR_SkillCell* definition, const BagSkillSaveStruct* record,
+                       int origin) override {
+        if (definition) ItemPopups::ShowSkill(*definition, record, origin);
     }
 
 private:
