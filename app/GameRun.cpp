@@ -26,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "game/data/check/GameContentCheck.h"
 #include "game/data/map/GameTool_MapEditor.h"
+#include "game/screens/dev/DeveloperPanels.h"
 #include "game/shell/launch/GameStatus.h"
 #include "game/shell/stream/EditorTestPlay.h"
 
@@ -143,6 +144,7 @@ int RunGame(const Options& options) {
         GameTool_MapEditor::InstallAssetStore(std::make_unique<EditorMapStore>(options.assetsDir));
         EditorTestPlay::Install();
     }
+    DeveloperPanels::Enable(options.developer);
     // The scene's objects arrive at the start of the first frame; the game's own scene unless
     // another was asked for.
     engine::SceneManager::LoadScene(options.scene.value_or(kGameScene));

@@ -23,6 +23,7 @@ struct Options {
     // The level editor (the scene LevelEditor) over assetsDir, with the store that writes its
     // level maps there installed.
     bool editor = false;
+    bool developer = false;  // open the developer panels over the game
     // A recorded session to replay (--input): the run takes its input from it, on the fixed step,
     // and ends when it is used up (or earlier by --frames / --seconds).
     std::shared_ptr<engine::InputSession> input;
