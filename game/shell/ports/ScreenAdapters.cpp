@@ -6,6 +6,7 @@
 #include "game/screens/charge/uiPageCharge.h"
 #include "game/screens/dev/DeveloperPanels.h"
 #include "game/screens/login/FCanvas_LoginShow.h"
+#include "game/screens/map/uiPageMap.h"
 #include "game/screens/popups/FCanvas_TipsShow.h"
 #include "game/screens/popups/FCanvas_TopInfo.h"
 #include "game/screens/popups/FCanvas_TopShow_level.h"
@@ -55,9 +56,15 @@ public:
     void ChargeAllReset() override {
         if (uiPageCharge* page = ChargePage()) page->AllReset();
     }
-    void MapInit() override { standIn_->MapInit(); }
-    void MapReShow() override { standIn_->MapReShow(); }
-    void MapUpdateChunks() override { standIn_->MapUpdateChunks(); }
+    void MapInit() override {
+        if (uiPageMap* page = Page<uiPageMap>(eGameTopTable::Map)) page->Init();
+    }
+    void MapReShow() override {
+        if (uiPageMap* page = Page<uiPageMap>(eGameTopTable::Map)) page->reShow();
+    }
+    void MapUpdateChunks() override {
+        if (uiPageMap* page = Page<uiPageMap>(eGameTopTable::Map)) page->UpdateChunks();
+    }
     void SettingInit() override {
         if (uiPageSetting* page = Page<uiPageSetting>(eGameTopTable::Setting)) page->Init();
     }
