@@ -111,10 +111,13 @@ TEST(LevelEditorSession, PaintsSavesAndTestPlaysALevel) {
         MapDesign& map = LoadFresh(content, file.path().stem().string());
         highest = std::max(highest, map.mapIndex);
     }
-    // A connect value the editor never shows, on the slime that stays where it is.
+    // Level 1-1 keeps the pack's numbers, on one 5 × 5 page with a slime on (2, 1), whose connect
+    // value (which the editor never shows) must come back.
     const fs::path level1 = content / "Maps/main/s1/MapDesign1.json";
     auto file = nlohmann::ordered_json::parse(std::ifstream(level1));
-    file["pageList"][0]["units"][0]["connectValue"] = 0.5;
+    file["pageList"] = nlohmann::ordered_json::parse(R"([{"pageindex": 0, "isFormat66": false,
+        "mHpBaseValue": 40, "units": [{"posI": {"x": 2, "y": 1}, "enemyCache": "emy_slime",
+        "connectValue": 0.5, "buffs": []}]}])");
     std::ofstream(level1) << file.dump(2);
     const std::string before = Numbers(LoadFresh(content, "MapDesign1"));
     const std::string created = "Maps/main/s1/MapDesign" + std::to_string(highest + 1);
