@@ -126,7 +126,14 @@ int RunGame(const Options& options) {
     engine::Application::SetHeadless(headless);
     // A run without a window is silent too; sounds keep their time either way.
     if (!headless) engine::AudioDevice::Open();
-    engine::PlayerLoop::SetHooks({[&] { backend->PollEvents(); }, [&] { backend->Render(); }});
+    // A screenshot keeps only the last frame's picture: the frames before it run whole but are
+    // not drawn (drawing reads the scene and changes nothing of it), and the scene is drawn once
+    // as the last frame left it.
+    const bool drawEveryFrame = !options.screenshot;
+    engine::PlayerLoop::SetHooks({[&] { backend->PollEvents(); },
+                                  [&] {
+                                      if (drawEveryFrame) backend->Render();
+                                  }});
 
     // The scene's objects arrive at the start of the first frame; the game's own scene unless
     // another was asked for.
@@ -156,6 +163,7 @@ int RunGame(const Options& options) {
             if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
         }
     }
+    if (!drawEveryFrame) backend->Render();
     engine::Application::NotifyQuit();
     engine::ScriptedInput::Install(nullptr);
     if (headless && !statusOfLastFrame) PrintStatus();

@@ -37,6 +37,14 @@ Store& TheStore() {
     return *store;
 }
 
+// The asset loaded under `key` as `kind`, or null.
+Object* FindLoaded(Store& store, const AssetKind& kind, const std::string& key) {
+    const auto kindAssets = store.loaded.find(&kind);
+    if (kindAssets == store.loaded.end()) return nullptr;
+    const auto found = kindAssets->second.find(key);
+    return found == kindAssets->second.end() ? nullptr : found->second.get();
+}
+
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -91,6 +99,9 @@ bool IsUnreferenced(const Object& object) {
 }  // namespace
 
 bool Resources::ExistsAs(std::string_view path, const AssetKind& kind) {
+    // What is loaded exists as far as Load is concerned, which answers it from the store: asking
+    // the file system again (links resolved, folders read) is what made the question costly.
+    if (FindLoaded(TheStore(), kind, std::string(path))) return true;
     if (AssetPath::Refusal(path)) return false;
     const auto root = AssetPath::Root();
     if (!root) return false;
@@ -122,11 +133,7 @@ std::optional<AssetFile> Resources::Locate(std::string_view path, const AssetKin
 Object* Resources::LoadAs(std::string_view path, const AssetKind& kind) {
     Store& store = TheStore();
     const std::string key(path);
-    if (const auto kindAssets = store.loaded.find(&kind); kindAssets != store.loaded.end()) {
-        if (auto found = kindAssets->second.find(key); found != kindAssets->second.end()) {
-            return found->second.get();
-        }
-    }
+    if (Object* loaded = FindLoaded(store, kind, key)) return loaded;
     const auto file = Locate(path, kind);
     if (!file) return nullptr;
     const auto underWay = std::pair{&kind, key};

@@ -158,9 +158,9 @@ public:
     // The file Load would read for `path` as `kind`; nullopt after the error line Load writes.
     static std::optional<AssetFile> Locate(std::string_view path, const AssetKind& kind);
 
-    // Whether a file of T's kind is at `path`, without a line when there is none (for callers to
-    // whom a missing asset is an answer, not a fault). A refused path is no file either; what
-    // the file holds is not looked at, so Load may still refuse it.
+    // Whether a file of T's kind is at `path` (or was, when loaded: Load answers it), without a
+    // line when there is none (to whom a missing asset is an answer, not a fault). A refused path
+    // is no file either; what the file holds is not looked at, so Load may still refuse it.
     template <typename T>
     static bool Exists(std::string_view path) {
         return ExistsAs(path, KindOf<T>());

@@ -14,6 +14,15 @@ namespace {
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kJarScheme = "jar:file://";
 constexpr std::string_view kJarSeparator = "!/";
+constexpr std::string_view kClientResources = "ClientRes";
+
+// "ClientRes" beside the resource root: "/game/assets" and "/game/assets/" both give
+// "/game/ClientRes".
+std::string PackagedClientResources() {
+    std::filesystem::path root(Application::dataPath());
+    if (!root.has_filename()) root = root.parent_path();
+    return (root.parent_path() / kClientResources).string();
+}
 
 std::optional<std::filesystem::path> InsideJar(std::string_view rest, std::string& refusal) {
     const auto separator = rest.find(kJarSeparator);
@@ -48,13 +57,13 @@ std::optional<std::filesystem::path> InAllowedFolder(std::string_view path, std:
     std::error_code error;
     auto resolved = std::filesystem::weakly_canonical(std::filesystem::path(path), error);
     if (!error) {
-        for (const std::string* folder :
-             {&Application::dataPath(), &Application::persistentDataPath()}) {
-            const auto allowed = AssetPath::ExistingFolder(*folder);
+        for (const std::string& folder : {Application::dataPath(), PackagedClientResources(),
+                                          Application::persistentDataPath()}) {
+            const auto allowed = AssetPath::ExistingFolder(folder);
             if (allowed && AssetPath::IsInside(*allowed, resolved)) return resolved;
         }
     }
-    refusal = "it lies outside the resource root and the persistent data folder";
+    refusal = "it lies outside the resource root, the packaged ClientRes and the data folder";
     return std::nullopt;
 }
 

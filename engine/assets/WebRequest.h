@@ -1,7 +1,10 @@
 #pragma once
 // A request for the bytes at an address, read at the start of a later frame (AsyncOperation.h).
 //
-//   file://<absolute path>     a file inside the resource root or the persistent data folder
+//   file://<absolute path>     a file inside the resource root, the persistent data folder or
+//                              the packaged client resources: "ClientRes" in the resource
+//                              root's parent, where a desktop build ships its bundles and
+//                              configuration beside the root
 //   jar:file://<root>!/<path>  <path> inside the packaged assets, which this engine keeps
 //                              unpacked in the resource root: the part before "!" must name the
 //                              resource root, and <path> follows the resource path rules

@@ -5,29 +5,31 @@
 #include "framework/core/ex/Ex.h"
 #include "framework/core/reflect/ToolCoreReflect.h"
 
-namespace {
-
-// Keeps a delivery's position known to its event table while the delivery runs.
-class WalkerScope {
-public:
-    WalkerScope(std::vector<std::ptrdiff_t*>& walkers, std::ptrdiff_t* position)
-        : walkers_(walkers), position_(position) {
-        walkers_.push_back(position_);
-    }
-    ~WalkerScope() { std::erase(walkers_, position_); }
-    WalkerScope(const WalkerScope&) = delete;
-    WalkerScope& operator=(const WalkerScope&) = delete;
-
-private:
-    std::vector<std::ptrdiff_t*>& walkers_;
-    std::ptrdiff_t* position_;
-};
-
-}  // namespace
-
 IEventListener::~IEventListener() {
-    for (const std::weak_ptr<EventStruct>& joined : mJoinedTables) {
-        if (const std::shared_ptr<EventStruct> table = joined.lock()) table->DeleteAll(this);
+    for (const std::weak_ptr<ListenerRoster>& joined : mJoinedRosters) {
+        if (const std::shared_ptr<ListenerRoster> roster = joined.lock()) roster->DeleteAll(this);
+    }
+}
+
+void ListenerRoster::Join(IEventListener& listener) {
+    std::vector<std::weak_ptr<ListenerRoster>>& joined = listener.mJoinedRosters;
+    std::erase_if(joined,
+                  [](const std::weak_ptr<ListenerRoster>& roster) { return roster.expired(); });
+    const bool known = std::any_of(joined.begin(), joined.end(), [this](const auto& roster) {
+        return roster.lock().get() == this;
+    });
+    if (!known) joined.push_back(weak_from_this());
+}
+
+void ListenerRoster::Inserted(std::ptrdiff_t index) {
+    for (std::ptrdiff_t* position : mWalkers) {
+        if (index <= *position) ++*position;
+    }
+}
+
+void ListenerRoster::Erased(std::ptrdiff_t index) {
+    for (std::ptrdiff_t* position : mWalkers) {
+        if (index <= *position) --*position;
     }
 }
 
@@ -40,15 +42,8 @@ void EventStruct::Add(IEventListener* root, const MethodStruct* method) {
                                      });
     const std::ptrdiff_t index = at - mRootList.begin();
     mRootList.insert(at, {method, method->mMethodInfo, root});
-    for (std::ptrdiff_t* position : mWalkers) {
-        if (index <= *position) ++*position;
-    }
-    std::vector<std::weak_ptr<EventStruct>>& joined = root->mJoinedTables;
-    std::erase_if(joined, [](const std::weak_ptr<EventStruct>& table) { return table.expired(); });
-    const bool known = std::any_of(joined.begin(), joined.end(), [this](const auto& table) {
-        return table.lock().get() == this;
-    });
-    if (!known) joined.push_back(weak_from_this());
+    Inserted(index);
+    Join(*root);
 }
 
 void EventStruct::Delete(IEventListener* root, const MethodStruct* method) {
@@ -72,16 +67,13 @@ bool EventStruct::Holds(const IEventListener* root) const {
 
 void EventStruct::EraseAt(std::ptrdiff_t index) {
     mRootList.erase(mRootList.begin() + index);
-    for (std::ptrdiff_t* position : mWalkers) {
-        if (index <= *position) --*position;
-    }
+    Erased(index);
 }
 
 void EventStruct::Broadcast(void* event) {
-    std::ptrdiff_t position = 0;
-    WalkerScope scope(mWalkers, &position);
-    for (; position < static_cast<std::ptrdiff_t>(mRootList.size()); ++position) {
-        const ObjectLinstenerMethodLink entry = mRootList[static_cast<std::size_t>(position)];
+    Walk walk(*this);
+    for (; walk.position < static_cast<std::ptrdiff_t>(mRootList.size()); ++walk.position) {
+        const ObjectLinstenerMethodLink entry = mRootList[static_cast<std::size_t>(walk.position)];
         entry.mCall.invoke(*entry.mRoot, event);
     }
 }

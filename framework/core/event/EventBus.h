@@ -57,27 +57,20 @@ struct ObjectLinstenerMethodLink {
     IEventListener* mRoot = nullptr;
 };
 
-// The listeners of one event class on one bus. Shared: the listeners in it hold it weakly, to
-// leave it when they are destroyed.
-struct EventStruct : std::enable_shared_from_this<EventStruct> {
+// The listeners of one event class on one bus.
+struct EventStruct final : ListenerRoster {
     const engine::TypeInfo* mEventType = nullptr;
     std::vector<EventLinstenerMethodLink> mLinkList;
     std::vector<ObjectLinstenerMethodLink> mRootList;
     // The public instance fields of the event class in declaration order (the parameter form).
     std::vector<const engine::FieldInfo*> mParamInfo;
-    // Positions of the deliveries walking mRootList right now (nested broadcasts).
-    std::vector<std::ptrdiff_t*> mWalkers;
-
     void Add(IEventListener* root, const MethodStruct* method);
     void Delete(IEventListener* root, const MethodStruct* method);
-    // Every entry of `root`, which is being destroyed: only its address is used.
-    void DeleteAll(const IEventListener* root);
+    void DeleteAll(const IEventListener* root) override;
     bool Holds(const IEventListener* root) const;
     void Broadcast(void* event);
 
 private:
-    // Steps back the position of each running delivery at or after the entry, so that none
-    // skips the entry that follows it.
     void EraseAt(std::ptrdiff_t index);
 };
 

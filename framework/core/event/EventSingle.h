@@ -1,7 +1,8 @@
 #pragma once
 // A direct listener list: each listener (once, by identity) receives a broadcast through its
 // listener method for the event's class, by way of the global bus's target form. The task and
-// step pipes tell their listeners that they finished this way.
+// step pipes tell their listeners that they finished this way. A listener destroyed while on the
+// list leaves it (EventMethods.h), during a broadcast too.
 //
 // Entity is an object that carries such a list with itself as its first listener.
 
@@ -13,6 +14,8 @@
 
 class EventSingle {
 public:
+    EventSingle();
+
     void AddEventListener(IEventListener* obj);
     void RemoveEventListener(IEventListener* obj);
     void BroadCastEvent(engine::ObjectView event);
@@ -20,12 +23,13 @@ public:
     void BroadCastEvent(E& event) {
         BroadCastEvent(engine::ObjectView::Of(event));
     }
-    void Destory() { mListenerList.clear(); }
+    void Destory();
 
-    const std::vector<IEventListener*>& listeners() const { return mListenerList; }
+    const std::vector<IEventListener*>& listeners() const;
 
 private:
-    std::vector<IEventListener*> mListenerList;
+    class Listeners;
+    std::shared_ptr<Listeners> mListenerList;
 };
 
 class Entity : public IEventListener {

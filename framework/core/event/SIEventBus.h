@@ -1,7 +1,8 @@
 #pragma once
 // The service interfaces of the event buses: SIEventBusInterface serves one normal stage's bus
 // (the IT_Event_ records), SIEventBusStaticInterface the global bus (the ITS_Event_ records).
-// Each remembers the objects registered through it and removes them when destroyed.
+// Each remembers the objects registered through it and removes them when destroyed; an object
+// destroyed first leaves that list by itself (EventMethods.h).
 
 #include <memory>
 #include <vector>
@@ -12,8 +13,7 @@
 
 class SIEventBus : public ServiceInterfaceBase {
 public:
-    SIEventBus(std::shared_ptr<EventBus> bus, IServiceStage* stage)
-        : ServiceInterfaceBase(stage), mEventBus(std::move(bus)) {}
+    SIEventBus(std::shared_ptr<EventBus> bus, IServiceStage* stage);
 
     void Init(std::shared_ptr<EventBus> bus) { mEventBus = std::move(bus); }
     EventBus& bus() const { return *mEventBus; }
@@ -25,7 +25,10 @@ protected:
     void UnRegist(IEventListener* obj);
 
     std::shared_ptr<EventBus> mEventBus;
-    std::vector<IEventListener*> mObjectList;
+
+private:
+    class Registered;
+    std::shared_ptr<Registered> mObjectList;
 };
 
 // The five handlers of one record prefix, forwarding to the bus.

@@ -13,10 +13,11 @@ using engine::Vector3;
 
 namespace {
 
-// Stamps of the cooldown locks and time marks, in real seconds since start-up.
-std::unordered_map<std::string, float>& LockList() {
+// Stamps of the cooldown locks and time marks, in real seconds since start-up. Doubles: a float
+// stamp is 0.25 s coarse after a month of running, longer than many cooldowns.
+std::unordered_map<std::string, double>& LockList() {
     static auto* list = [] {
-        auto* made = new std::unordered_map<std::string, float>();
+        auto* made = new std::unordered_map<std::string, double>();
         made->reserve(16);
         return made;
     }();
@@ -24,7 +25,7 @@ std::unordered_map<std::string, float>& LockList() {
 }
 
 // A name never stamped counts as stamped an hour before start-up.
-constexpr float kNeverStamped = -3600.0f;
+constexpr double kNeverStamped = -3600.0;
 
 struct Turn {
     double c;
@@ -105,11 +106,11 @@ bool Ex::rayCast(Vector3 castPos, Vector3 dir, Vector3 p1, Vector3 p2, Vector3 p
 
 bool Ex::isLocked(const std::string& lockName, float lockSeconds, bool forceRestTime) {
     auto& list = LockList();
-    const float now = engine::Time::realtimeSinceStartup();
+    const double now = engine::Time::realtimeSinceStartupAsDouble();
     const auto found = list.find(lockName);
     // A stamp later than now was made before the clock began again (a new run of the engine in
     // the same process): it counts as never made.
-    const float last = found == list.end() || found->second > now ? kNeverStamped : found->second;
+    const double last = found == list.end() || found->second > now ? kNeverStamped : found->second;
     if (lockSeconds > now - last) {
         if (forceRestTime) list[lockName] = now;
         return true;
@@ -119,14 +120,14 @@ bool Ex::isLocked(const std::string& lockName, float lockSeconds, bool forceRest
 }
 
 void Ex::timeMark(const std::string& markName) {
-    LockList()[markName] = engine::Time::realtimeSinceStartup();
+    LockList()[markName] = engine::Time::realtimeSinceStartupAsDouble();
 }
 
 void Ex::timeCost(const std::string& markName) {
     const auto& list = LockList();
     const auto found = list.find(markName);
-    const float mark = found == list.end() ? 0.0f : found->second;
-    const float elapsed = engine::Time::realtimeSinceStartup() - mark;
+    const double mark = found == list.end() ? 0.0 : found->second;
+    const double elapsed = engine::Time::realtimeSinceStartupAsDouble() - mark;
     engine::Debug::Log(engine::TextFormat::Format("{0} cost : {1:#0.00000000}", markName, elapsed));
 }
 

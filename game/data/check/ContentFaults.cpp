@@ -53,12 +53,12 @@ std::optional<std::string> ContentFaults::MachineMissing(const std::string& name
 }
 
 std::optional<std::string> ContentFaults::EnemyEntryMissing(const std::string& name) {
-    return TemplateMissing<EnemyEditorCache>(GameTool_MapEditor::EnemyCachePath + name,
+    return TemplateMissing<EnemyEditorCache>(GameTool_MapEditor::EnemyBuffPath + name,
                                              "enemy catalogue entry");
 }
 
 std::optional<std::string> ContentFaults::BuffEntryMissing(const std::string& name) {
-    return TemplateMissing<BuffEditorCache>(GameTool_MapEditor::BuffCachePath + name,
+    return TemplateMissing<BuffEditorCache>(GameTool_MapEditor::EditorBuffPath + name,
                                             "buff catalogue entry");
 }
 

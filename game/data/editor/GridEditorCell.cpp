@@ -4,6 +4,11 @@
 
 CF_REFLECT(GridEditorCell);
 
+void GridEditorCell::_select(bool value) {
+    mIsSelect = value;
+    if (mCheckmark) mCheckmark->SetActive(value);
+}
+
 void GridEditorCell::OnPointerClick(engine::PointerEventData& eventData) {
     if (!eventData.dragging) ClickEvent(eventData);
 }

@@ -12,7 +12,7 @@
 #include "game/data/save/BagSaveStructs.h"
 
 struct IT_Fight_ShowWeaponInfo {
-    const LR_WeaponCell* mLRWeaponCell = nullptr;
+    LR_WeaponCell* mLRWeaponCell = nullptr;
     const BagWeaponSaveStruct* mWeaponSave = nullptr;
 };
 BOOST_DESCRIBE_STRUCT(IT_Fight_ShowWeaponInfo, (), ())
@@ -20,7 +20,7 @@ BOOST_DESCRIBE_STRUCT(IT_Fight_ShowWeaponInfo, (), ())
 struct IT_Fight_ShowSkillInfo {
     static constexpr int kFromMachineCell = 2;
 
-    const LR_SkillCell* mLRSkillCell = nullptr;
+    LR_SkillCell* mLRSkillCell = nullptr;
     const BagSkillSaveStruct* mSkillSave = nullptr;  // none for an empty cell's default skill
     int mOrigin = kFromMachineCell;
 };

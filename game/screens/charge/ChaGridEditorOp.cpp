@@ -3,6 +3,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/EventData.h"
 #include "game/data/adapters/sound/GameTool_Sound.h"
+#include "game/data/formula/GameTool_Vals.h"
+#include "game/screens/charge/FCanvas_SkillsInfo.h"
+#include "game/screens/charge/ItemPopups.h"
 #include "game/screens/charge/uiDragHander.h"
 
 CF_REFLECT(ChaGridEditorOp);
@@ -23,6 +26,12 @@ void ChaGridEditorOp::Forget() {
 void ChaGridEditorOp::OnPointerClick(engine::PointerEventData* eventData) {
     if (eventData->dragging) return;
     GameTool_Sound::PlaySound(kClickSound);
+    if (!mCseData || mCseData->isEmpty()) return;
+    if (GameTool_Vals::GetGridTypeFromPos(mUniquePos) == eChargyGridType::Weapon) {
+        ItemPopups::ShowWeaponOfGuid(mCseData->value());
+    } else {
+        ItemPopups::ShowSkillOfGuid(mCseData->value(), FCanvas_SkillsInfo::kFromEditCell);
+    }
 }
 
 void ChaGridEditorOp::OnBeginDrag(engine::PointerEventData* eventData) {

@@ -1,8 +1,9 @@
 #pragma once
 // A cell view of the machine edit view: a machine cell (position, kind, links) that shows one
 // working cell of the formation editor (mCseData, none while the view is empty) and takes the
-// pointer. A click that is not part of a drag plays "event:/UI/UI_Click_Normal" (an occupied
-// cell will open its item popup once the popups exist); the drag events go to the drag handler
+// pointer. A click that is not part of a drag plays "event:/UI/UI_Click_Normal" and, on an
+// occupied cell, opens the item popup of its bag record (a weapon cell the weapon popup, any
+// other the skill popup, opened from the edit view); the drag events go to the drag handler
 // (uiDragHander), and only while the view shows an item, so an empty cell cannot be dragged.
 //
 // The views are UI: rect transforms under the skill page's canvas, each with its raycast-target

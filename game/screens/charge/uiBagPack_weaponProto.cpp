@@ -62,6 +62,11 @@ void uiBagPack_weaponProto::Reset() {
 }
 
 void uiBagPack_weaponProto::UpdateWeaponIntensify() {
+    // The card shows a copy: an enhancement made in the weapon popup is the bag's record's.
+    if (const BagWeaponSaveStruct* record =
+            GameSave_Bagpack::instance()->GetBagWeaponSaveFormGuid(msaveData._Guid)) {
+        msaveData._intensifylevel = record->_intensifylevel;
+    }
     if (engine::Text* name = mNameTxt.get(); name && mlrData) {
         name->SetText(
             engine::TextFormat::Format(kNameFormat, mlrData->_name, msaveData._intensifylevel));

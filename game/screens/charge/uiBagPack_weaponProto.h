@@ -43,6 +43,7 @@ public:
     void Set(LR_WeaponCell& definition, const BagWeaponSaveStruct& record);
     void Reset();
     void UpdateNewMark();
+    // The name with the enhancement level of the bag's record (the popup may have raised it).
     void UpdateWeaponIntensify();
     // Up mark shown exactly when not forced and `value` is below the card's compare attack.
     void UpdateCompareInfo(int value, bool force);

@@ -11,6 +11,8 @@
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/screens/charge/BagListLayout.h"
+#include "game/screens/charge/FCanvas_SkillsInfo.h"
+#include "game/screens/charge/ItemPopups.h"
 #include "game/screens/charge/uiPageCharge.h"
 
 CF_REFLECT(uiBagSkillMgr);
@@ -144,7 +146,10 @@ uiBagPack_SkillProto* uiBagSkillMgr::GetFirstSkill() const {
 }
 
 void uiBagSkillMgr::WeaponProtoClickBtn(uiBagPack_SkillProto& card) {
-    if (!_selectMode()) return;  // the skill popup opens here once it exists
+    if (!_selectMode()) {
+        ItemPopups::ShowSkillOfGuid(card.saveData()._Guid, FCanvas_SkillsInfo::kFromBag);
+        return;
+    }
     if (card.Select()) {
         card.Selected(false);
     } else {

@@ -40,6 +40,8 @@ public:
     bool isEquiped(const BagSkillSaveStruct& record) const;
     uiBagPack_SkillProto* GetFirstSkill() const;
 
+    // In fast-decompose mode the selection rules; otherwise the skill popup (opened from the bag)
+    // of the card's record.
     void WeaponProtoClickBtn(uiBagPack_SkillProto& card);
     void Selection_Cancel();
     // In every kind (sort value) one skill of quality 0 or 1 stays, equipped skills stay, and

@@ -11,6 +11,7 @@
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/screens/charge/BagListLayout.h"
+#include "game/screens/charge/ItemPopups.h"
 #include "game/screens/charge/uiPageCharge.h"
 
 CF_REFLECT(uiBagWeaponMgr);
@@ -139,7 +140,10 @@ uiBagPack_weaponProto* uiBagWeaponMgr::GetFirstWeapon() const {
 }
 
 void uiBagWeaponMgr::WeaponProtoClickBtn(uiBagPack_weaponProto& card) {
-    if (!_selectMode()) return;  // the weapon popup opens here once it exists
+    if (!_selectMode()) {
+        ItemPopups::ShowWeaponOfGuid(card.saveData()._Guid);
+        return;
+    }
     if (card.Select()) {
         card.Selected(false);
     } else {

@@ -47,6 +47,7 @@ public:
     // The last card, the one the guide drags; null when empty.
     uiBagPack_weaponProto* GetFirstWeapon() const;
 
+    // In fast-decompose mode the selection rules; otherwise the weapon popup of the card's record.
     void WeaponProtoClickBtn(uiBagPack_weaponProto& card);
     void Selection_Cancel();
     // Unequipped cards of a quality with a toggle take the toggle; other qualities unselected.

@@ -2,10 +2,12 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Ref.h"
+#include "game/screens/charge/ItemPopups.h"
 #include "game/screens/charge/uiPageCharge.h"
 #include "game/screens/popups/FCanvas_TipsShow.h"
 #include "game/screens/popups/FCanvas_TopInfo.h"
 #include "game/screens/popups/FCanvas_TopShow_level.h"
+#include "game/screens/role/uiPageRole.h"
 #include "game/screens/tabs/uiMainScreen.h"
 #include "game/shell/ports/ScreenStandIns.h"
 
@@ -37,8 +39,12 @@ public:
         if (!main_) return standIn_->SetPageShown(page, shown);
         main_->SetPageShown(page, shown);
     }
-    void RoleInit() override { standIn_->RoleInit(); }
-    void RoleReset() override { standIn_->RoleReset(); }
+    void RoleInit() override {
+        if (uiPageRole* page = Page<uiPageRole>(eGameTopTable::Role)) page->Init();
+    }
+    void RoleReset() override {
+        if (uiPageRole* page = Page<uiPageRole>(eGameTopTable::Role)) page->Reset();
+    }
     void ChargeShow() override {
         if (uiPageCharge* page = ChargePage()) page->Show();
     }
@@ -51,6 +57,10 @@ public:
     void SettingInit() override { standIn_->SettingInit(); }
 
 private:
+    template <typename T>
+    T* Page(eGameTopTable tab) const {
+        return main_ ? main_->PageOf<T>(tab) : nullptr;
+    }
     uiPageCharge* ChargePage() const {
         return main_ ? main_->PageOf<uiPageCharge>(eGameTopTable::Skill) : nullptr;
     }
@@ -81,6 +91,13 @@ public:
         if (!banner) return standIn_->ShowTopLevel(std::move(onHide), stars);
         banner->Show(std::move(onHide));
         banner->Set(stars);
+    }
+    void ShowWeaponInfo(LR_WeaponCell* definition, const BagWeaponSaveStruct* record) override {
+        if (definition && record) ItemPopups::ShowWeapon(*definition, *record);
+    }
+    void ShowSkillInfo(LR_SkillCell* definition, const BagSkillSaveStruct* record,
+                       int origin) override {
+        if (definition) ItemPopups::ShowSkill(*definition, record, origin);
     }
 
 private:

@@ -11,8 +11,9 @@
 // FCanvas_TopInfo, FCanvas_TopShow_level), each shown and then filled; a popup whose template
 // cannot be loaded falls back to the stand-in's line (and its hide, so the message queue moves
 // on). The tips are also written to the log as the stand-in writes them ("Screens: tips
-// 离线奖励: ..."), so that a headless run tells what the player was told. The guide and the login
-// keep their stand-ins until their screens exist.
+// 离线奖励: ..."), so that a headless run tells what the player was told. The item popups of a
+// clicked machine cell are the screens' weapon and skill popups (ItemPopups.h). The guide and
+// the login keep their stand-ins until their screens exist.
 
 #include "game/shell/ports/ScreenPorts.h"
 

@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "game/data/defs/LR_SkillCell.h"
+#include "game/data/defs/LR_WeaponCell.h"
 #include "game/data/global/eGameTopTable.h"
+#include "game/data/save/BagSaveStructs.h"
 
 // The tab bar and the four pages of the main screen.
 class MainScreenPort {
@@ -68,6 +71,13 @@ public:
     virtual void ShowTopInfo(PortCallback onHide, const std::string& text) = 0;
     // The level-speed popup, the same with a star count.
     virtual void ShowTopLevel(PortCallback onHide, int stars) = 0;
+    // The weapon popup of a weapon and its bag record (a clicked cell of the running machine);
+    // nothing without either.
+    virtual void ShowWeaponInfo(LR_WeaponCell* definition, const BagWeaponSaveStruct* record) = 0;
+    // The skill popup of a skill, with its bag record or none, opened from `origin` (2: a cell
+    // of the running machine); nothing without a definition.
+    virtual void ShowSkillInfo(LR_SkillCell* definition, const BagSkillSaveStruct* record,
+                               int origin) = 0;
 };
 
 class LoginPort {

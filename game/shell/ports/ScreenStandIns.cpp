@@ -69,6 +69,15 @@ public:
         Note("level speed " + std::to_string(stars) + " stars");
         HideSoon(std::move(onHide));
     }
+    void ShowWeaponInfo(LR_WeaponCell* definition, const BagWeaponSaveStruct* record) override {
+        Note("weapon popup " + (definition ? definition->_name : "none") + " " +
+             (record ? record->_Guid : "none"));
+    }
+    void ShowSkillInfo(LR_SkillCell* definition, const BagSkillSaveStruct* record,
+                       int origin) override {
+        Note("skill popup " + (definition ? definition->_name : "none") + " " +
+             (record ? record->_Guid : "none") + " from " + std::to_string(origin));
+    }
 };
 
 class LoginStandIn final : public LoginPort {

@@ -109,3 +109,12 @@ void MHUIManager::GotoAssignLevel(eMapDesignType type, int section, int level, i
     SelectTab(eGameTopTable::Fight, true);
     GameSaveMgr::Instance().SaveAll();
 }
+
+void MHUIManager::ShowWeaponInfo(IT_Fight_ShowWeaponInfo& request) {
+    ScreenPorts::Current().mPopups->ShowWeaponInfo(request.mLRWeaponCell, request.mWeaponSave);
+}
+
+void MHUIManager::ShowSkillInfo(IT_Fight_ShowSkillInfo& request) {
+    ScreenPorts::Current().mPopups->ShowSkillInfo(request.mLRSkillCell, request.mSkillSave,
+                                                  request.mOrigin);
+}

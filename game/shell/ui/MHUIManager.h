@@ -25,6 +25,7 @@
 #include "game/data/global/eGameTopTable.h"
 #include "game/data/map/eMapDesignType.h"
 #include "game/fight/loop/FightSettleEvents.h"
+#include "game/fight/machine/CellInfoRequests.h"
 #include "game/screens/tabs/Event_UI_TableClickEvent.h"
 
 class MHUIManager : public ModuleHandlerBase {
@@ -54,6 +55,16 @@ public:
     // The map page's go-to-level: the fight resets on that level (and writes it into the level
     // save), the Fight tab is selected with sound, and the save is written.
     void GotoAssignLevel(eMapDesignType type, int section, int level, int page);
+    // A clicked cell of the running machine (the fight's requests): the item popup of what
+    // stands on it, through the popups' port.
+    void ShowWeaponInfo(IT_Fight_ShowWeaponInfo& request);
+    void ShowSkillInfo(IT_Fight_ShowSkillInfo& request);
+
+    void ListInterfaceMethods(InterfaceMethodList& methods) override {
+        ModuleHandlerBase::ListInterfaceMethods(methods);
+        methods.Add<&MHUIManager::ShowWeaponInfo>();
+        methods.Add<&MHUIManager::ShowSkillInfo>();
+    }
 
     void ListEventMethods(EventMethodList& methods) override {
         ModuleHandlerBase::ListEventMethods(methods);

@@ -63,6 +63,20 @@ TEST_F(ResourcesTest, ExistsAnswersWithoutALineAndLooksOnlyForTheKindsFiles) {
     EXPECT_NE(Resources::Load<TextAsset>("Config/levels"), nullptr);
 }
 
+// A loaded asset is answered from the store, as Load answers it, even once its file is gone;
+// another kind at the same path is still looked for on disk.
+TEST_F(ResourcesTest, ExistsAgreesWithLoadOnceAnAssetIsLoaded) {
+    Write("Config/levels.txt", "1");
+    ASSERT_NE(Resources::Load<TextAsset>("Config/levels"), nullptr);
+    std::filesystem::remove(root_ / "Config/levels.txt");
+    EXPECT_TRUE(Resources::Exists<TextAsset>("Config/levels"));
+    EXPECT_NE(Resources::Load<TextAsset>("Config/levels"), nullptr);
+    EXPECT_FALSE(Resources::Exists<Texture2D>("Config/levels"));
+    Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(Resources::Exists<TextAsset>("Config/levels"));
+    EXPECT_TRUE(log_.errors().empty());
+}
+
 struct LookupCase {
     std::vector<std::string> extensions;  // files present, each holding its own extension
     std::string expected;

@@ -1,5 +1,5 @@
-// Byte requests by file and jar address, confined to the resource root and the persistent data
-// folder.
+// Byte requests by file and jar address, confined to the resource root, the packaged ClientRes
+// beside it and the persistent data folder.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 namespace {
 
 using engine::WebRequest;
+
+constexpr const char* kOutside =
+    "it lies outside the resource root, the packaged ClientRes and the data folder";
 
 class WebRequestTest : public assets_testing::ResourceFolder {
 protected:
@@ -47,6 +50,26 @@ TEST_F(WebRequestTest, FileAddressesInBothFoldersGiveTheirBytesAfterAFrame) {
     EXPECT_EQ(std::vector<std::uint8_t>(dlc->bytes().begin(), dlc->bytes().end()),
               (std::vector<std::uint8_t>{0, 1, 2}));
     EXPECT_TRUE(log_.errors().empty());
+}
+
+// A desktop build ships its bundles in "ClientRes" beside the resource root, which is where the
+// bundle pipeline's addresses point; a sibling of it stays out of reach, and so does a link out.
+TEST_F(WebRequestTest, ThePackagedClientResourcesBesideTheRootAreReadable) {
+    const auto beside = root_.parent_path();
+    Write(beside, "ClientRes/Assetbundles_WebPlayer/ui.assetbundle", "bundle");
+    Write(beside, "Elsewhere/other.txt", "other");
+    Link(beside / "ClientRes/escape.txt", outside_ / "secret.txt");
+
+    auto bundle = Read("file://" + beside.generic_string() +
+                       "/ClientRes/Assetbundles_WebPlayer/ui.assetbundle");
+    EXPECT_EQ(bundle->error(), "");
+    EXPECT_EQ(bundle->text(), "bundle");
+    for (const auto* refused :
+         {"/Elsewhere/other.txt", "/ClientRes/escape.txt", "/ClientRes/../Elsewhere/other.txt"}) {
+        auto request = Read("file://" + beside.generic_string() + refused);
+        EXPECT_NE(request->error().find(kOutside), std::string::npos) << refused;
+    }
+    EXPECT_EQ(log_.errors().size(), 3u);
 }
 
 TEST_F(WebRequestTest, JarAddressesReadInsideTheResourceRoot) {
@@ -103,12 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "only file:// and jar:file:// addresses can be read"},
         RefusedCase{"RelativeFile", "file://ClientRes/Config/a.json",
                     "a file address needs an absolute path"},
-        RefusedCase{"OutsideBothFolders", "file://<outside>/secret.txt",
-                    "it lies outside the resource root and the persistent data folder"},
-        RefusedCase{"ClimbingOutOfTheRoot", "file://<root>/../outside/secret.txt",
-                    "it lies outside the resource root and the persistent data folder"},
-        RefusedCase{"LinkOutOfTheRoot", "file://<root>/ClientRes/escape.txt",
-                    "it lies outside the resource root and the persistent data folder"},
+        RefusedCase{"OutsideBothFolders", "file://<outside>/secret.txt", kOutside},
+        RefusedCase{"ClimbingOutOfTheRoot", "file://<root>/../outside/secret.txt", kOutside},
+        RefusedCase{"LinkOutOfTheRoot", "file://<root>/ClientRes/escape.txt", kOutside},
         RefusedCase{"JarWithoutSeparator", "jar:file://<root>/ClientRes/Config/a.json",
                     "a jar address needs \"!/\" before the path inside it"},
         RefusedCase{"JarOfAnotherArchive", "jar:file://<data>!/DLC/b.bin",

@@ -312,6 +312,46 @@ TEST_F(EventBusTest, AnEventSingleReachesEachOfItsListenersOnceThroughTheGlobalB
     EXPECT_TRUE(log.errors().empty());
 }
 
+TEST_F(EventBusTest, AListenerFreedWhileOnAnEventSingleIsNeverCalled) {
+    ServiceEventBus service;
+    auto gone = std::make_unique<Listener>("gone");
+    Listener a("A"), c("C"), d("D");
+    auto b = std::make_unique<Listener>("B");
+    EventSingle single;
+    for (IEventListener* l :
+         std::initializer_list<IEventListener*>{gone.get(), &a, b.get(), &c, &d}) {
+        single.AddEventListener(l);
+    }
+    gone.reset();  // before any broadcast
+    // A frees the listener ahead of it and C the one already served: no one is skipped.
+    a.action = [&] { b.reset(); };
+    c.action = [&] { a.action = nullptr; };
+    Trace().clear();
+    Event_Test_Hit hit{"pipe"};
+    single.BroadCastEvent(hit);
+    EXPECT_EQ(Trace(), (Lines{"A:pipe", "C:pipe", "D:pipe"}));
+    EXPECT_EQ(single.listeners().size(), 3u);
+}
+
+TEST_F(EventBusTest, ABusInterfaceNeverRemovesANewcomerAtAFreedListenersAddress) {
+    auto shared = std::make_shared<EventBus>();
+    SIEventBusStaticInterface global(shared, nullptr);
+    global.Initialize();
+    // The second listener is built where the first one was, as an allocator may do.
+    alignas(Listener) unsigned char place[sizeof(Listener)];
+    auto* first = new (place) Listener("first");
+    EventInterface::RegistEventListenerGlobal(first);
+    first->~Listener();
+    auto* newcomer = new (place) Listener("newcomer");
+    shared->RegistListenerEvent(newcomer);  // not through the interface
+    global.Destory();
+    Trace().clear();
+    Event_Test_Hit hit;
+    shared->BroadCastEvent(hit);
+    EXPECT_EQ(Trace(), (Lines{"newcomer"}));
+    newcomer->~Listener();
+}
+
 }  // namespace
 }  // namespace framework_test
 

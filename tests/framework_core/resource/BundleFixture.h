@@ -1,9 +1,9 @@
 #pragma once
-// A scratch game folder for the asset-bundle pipeline: <scratch>/assets is the resource root
-// and <scratch> the persistent folder, so that the packed bundles in
-// <scratch>/ClientRes/Assetbundles_WebPlayer/ are inside what byte requests may read. Bundle
-// folders are written below assets/Bundles/ and packed with the content tool; Frames(n) plays
-// n frames and updates the manager after each, as its service would.
+// A scratch game folder for the asset-bundle pipeline in the shipped layout: <scratch>/assets is
+// the resource root, the packed bundles lie beside it in
+// <scratch>/ClientRes/Assetbundles_WebPlayer/ and the persistent folder is <scratch>/data, apart
+// from both. Bundle folders are written below assets/Bundles/ and packed with the content tool;
+// Frames(n) plays n frames and updates the manager after each, as its service would.
 //
 //   base   a Script bundle whose main asset is the text "Bundles/base/words"
 //   skin   a Texture2D bundle: the 4x2 picture "Bundles/skin/skin"
@@ -45,9 +45,10 @@ protected:
         FrameworkTest::SetUp();
         mFolder = testing_support::ScratchFolder("bundle_tests");
         std::filesystem::create_directories(mFolder / "assets");
+        std::filesystem::create_directories(mFolder / "data");
         mSavedData = engine::Application::dataPath();
         mSavedPersistent = engine::Application::persistentDataPath();
-        engine::Application::SetPaths(mFolder / "assets", mFolder);
+        engine::Application::SetPaths(mFolder / "assets", mFolder / "data");
     }
     void TearDown() override {
         engine::Application::SetPaths(mSavedData, mSavedPersistent);

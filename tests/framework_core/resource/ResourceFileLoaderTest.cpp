@@ -84,7 +84,8 @@ TEST_F(FileLoader, AddressesFollowTheExtensionAndTheDownloadableContentFolder) {
           Case{"plain", "plain"}}) {
         EXPECT_EQ(ResourcePath::URI(c.name), c.address) << c.name;
     }
-    EXPECT_EQ(ResourcePath::DLCPath(), data + "/DLC");
+    const std::string persistent = (mFolder / "data").generic_string();
+    EXPECT_EQ(ResourcePath::DLCPath(), persistent + "/DLC");
     EXPECT_FALSE(ResourcePath::IsFileExists("t.json"));
     std::ofstream(mFolder / "ClientRes/Config/t.json") << "{}";
     EXPECT_TRUE(ResourcePath::IsFileExists("t.json"));
@@ -93,10 +94,10 @@ TEST_F(FileLoader, AddressesFollowTheExtensionAndTheDownloadableContentFolder) {
     EXPECT_EQ(log.errors(), (Lines{"File name is null or empty."}));
 
     // With the downloadable content on, a copy there wins, whatever the extension.
-    std::filesystem::create_directories(mFolder / "DLC");
-    std::ofstream(mFolder / "DLC/t.json") << "{\"dlc\": 1}";
+    std::filesystem::create_directories(mFolder / "data/DLC");
+    std::ofstream(mFolder / "data/DLC/t.json") << "{\"dlc\": 1}";
     ResourcePath::SetUseDLC(true);
-    EXPECT_EQ(ResourcePath::URI("t.json"), "file://" + data + "/DLC/t.json");
+    EXPECT_EQ(ResourcePath::URI("t.json"), "file://" + persistent + "/DLC/t.json");
     EXPECT_EQ(ResourcePath::URI("a.assetbundle"),
               "file://" + data + "/ClientRes/Assetbundles_WebPlayer/a.assetbundle");
     loader.RequestResourceFile("t.json", Note());

@@ -117,4 +117,17 @@ TEST_F(EditorCatalogueTest, TheBaseCellDoesNothingOnATap) {
     EXPECT_TRUE(log.errors().empty());
 }
 
+TEST_F(EditorCatalogueTest, SelectingACellShowsItsCheckMarkExactlyWhileSelected) {
+    GridEditorCell* cell = GameObject::Create("cell")->AddComponent<GridEditorCell>();
+    cell->_select(true);  // without a mark only the flag changes
+    EXPECT_TRUE(cell->_select());
+    GameObject* mark = GameObject::Create("mark");
+    cell->mCheckmark = mark;
+    for (const bool selected : {false, true, true, false}) {
+        cell->_select(selected);
+        EXPECT_EQ(cell->_select(), selected);
+        EXPECT_EQ(mark->activeSelf(), selected);
+    }
+}
+
 }  // namespace

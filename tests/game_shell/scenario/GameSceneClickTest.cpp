@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -17,12 +18,10 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/request/Interface.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/loop/hookFightSysProcess.h"
-#include "game/fight/machine/CellInfoRequests.h"
 #include "game/fight/machine/ChaGridRunTime.h"
 #include "game/fight/views/camera/GameFightCameraMgr.h"
 #include "game/fight/views/hud/uiFightChargeModelRun.h"
@@ -30,16 +29,6 @@
 
 namespace shell_testing {
 namespace {
-
-// Stands for the weapon popup: counts its requests.
-class WeaponPopup : public IInterfaceObject {
-public:
-    int shown = 0;
-    void Show(IT_Fight_ShowWeaponInfo& /*request*/) { ++shown; }
-    void ListInterfaceMethods(InterfaceMethodList& methods) override {
-        methods.Add<&WeaponPopup::Show>();
-    }
-};
 
 // The fixture save with the first level's experience full (its map holds 300).
 std::string SaveAtFullExperience() {
@@ -63,7 +52,6 @@ protected:
         Restart();  // the game on that save
         engine::ScriptedInput::Install(&script_);
         engine::PlayerLoop::SetHooks({[this] { backend_.PollEvents(); }, nullptr});
-        Interface::RegisterInterface(&popup_);
     }
     void TearDown() override {
         engine::ScriptedInput::Install(nullptr);
@@ -106,7 +94,6 @@ protected:
 
     engine::HeadlessBackend backend_;
     engine::ScriptedInput script_;
-    WeaponPopup popup_;
 };
 
 TEST_F(GameSceneClickTest, TheLitChallengeButtonStartsTheChallenge) {
@@ -134,7 +121,7 @@ TEST_F(GameSceneClickTest, TheResetButtonBreaksTheBoardOff) {
     EXPECT_TRUE(StepUntilFighting(40));  // on a new board
 }
 
-TEST_F(GameSceneClickTest, AClickOnThePlacedWeaponsCellAsksForItsPopupOnce) {
+TEST_F(GameSceneClickTest, AClickOnThePlacedWeaponsCellAsksTheScreensForItsPopupOnce) {
     ASSERT_TRUE(StepUntilFighting(40));
     const ChaGridRunTime* weaponCell = nullptr;
     for (const ChaGridRunTime* cell :
@@ -143,8 +130,13 @@ TEST_F(GameSceneClickTest, AClickOnThePlacedWeaponsCellAsksForItsPopupOnce) {
     }
     ASSERT_NE(weaponCell, nullptr);
 
+    const std::string asked = "weapon " + weaponCell->runData()->mLRWeaponCell->_name + " " +
+                              weaponCell->runData()->weapionSave()->_Guid;
+    screens_.Take();
+
     Click(OnScreen(weaponCell->transform()->position()));
-    EXPECT_EQ(popup_.shown, 1);
+    const std::vector<std::string> lines = screens_.Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), asked), 1) << asked;
 }
 
 }  // namespace

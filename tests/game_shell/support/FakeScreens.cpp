@@ -65,6 +65,15 @@ public:
         journal_.lines.push_back("level " + std::to_string(stars));
         journal_.hides.push_back(std::move(onHide));
     }
+    void ShowWeaponInfo(LR_WeaponCell* definition, const BagWeaponSaveStruct* record) override {
+        journal_.lines.push_back("weapon " + (definition ? definition->_name : "none") + " " +
+                                 (record ? record->_Guid : "none"));
+    }
+    void ShowSkillInfo(LR_SkillCell* definition, const BagSkillSaveStruct* record,
+                       int origin) override {
+        journal_.lines.push_back("skill " + (definition ? definition->_name : "none") + " " +
+                                 (record ? record->_Guid : "none") + " " + std::to_string(origin));
+    }
 
 private:
     ScreenJournal& journal_;

@@ -3,7 +3,8 @@
 //   "bind TopUI", "select Fight", "select Map sound", "show Role", "hide Map", "role Init",
 //   "role Reset", "charge Show", "charge AllReset", "map Init", "map reShow",
 //   "map UpdateChunks", "settings Init", "guide main", "guide close",
-//   "tips <title>: <line> | <line>", "top <text>", "level <stars>", "login"
+//   "tips <title>: <line> | <line>", "top <text>", "level <stars>", "weapon <name> <guid>",
+//   "skill <name> <guid or none> <origin>", "login"
 // The tab bar refuses the tab already selected (none at first), as the real one does. The
 // popups keep their hide callbacks until the test hides them; the login keeps its end call
 // until the test lets the player in.
