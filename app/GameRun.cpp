@@ -24,6 +24,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "game/data/check/GameContentCheck.h"
+#include "game/screens/dev/DeveloperPanels.h"
 #include "game/shell/launch/GameStatus.h"
 
 namespace {
@@ -135,6 +136,7 @@ int RunGame(const Options& options) {
                                       if (drawEveryFrame) backend->Render();
                                   }});
 
+    DeveloperPanels::Enable(options.developer);
     // The scene's objects arrive at the start of the first frame; the game's own scene unless
     // another was asked for.
     engine::SceneManager::LoadScene(options.scene.value_or(kGameScene));

@@ -78,6 +78,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                    "Show the scene file Scenes/NAME.json of the content instead of the game");
     app.add_flag("--check-content", options.checkContent,
                  "Check the content, print one line per fault, exit 1 when there is one");
+    app.add_flag("--developer", options.developer,
+                 "Open the developer panels over the game (a DEV button in the corner)");
     std::optional<std::filesystem::path> input;
     app.add_option("--input", input,
                    "Replay the recorded input session FILE on the fixed step, then stop");

@@ -2,6 +2,7 @@
 # layer, made of every source below tests/<layer>/. A layer with no sources yet is skipped; the
 # layers above it link to the layers below it that exist, so the tree builds at every step.
 
+# The sanitizer preset raises it: its builds run several times slower by design.
 set(CF_TEST_TIMEOUT 60 CACHE STRING "Time limit of one test, in seconds")
 
 function(cf_add_layer name dir)

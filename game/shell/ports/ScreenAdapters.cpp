@@ -4,10 +4,14 @@
 #include "engine/scene/Ref.h"
 #include "game/screens/charge/ItemPopups.h"
 #include "game/screens/charge/uiPageCharge.h"
+#include "game/screens/dev/DeveloperPanels.h"
+#include "game/screens/login/FCanvas_LoginShow.h"
+#include "game/screens/map/uiPageMap.h"
 #include "game/screens/popups/FCanvas_TipsShow.h"
 #include "game/screens/popups/FCanvas_TopInfo.h"
 #include "game/screens/popups/FCanvas_TopShow_level.h"
 #include "game/screens/role/uiPageRole.h"
+#include "game/screens/setting/uiPageSetting.h"
 #include "game/screens/tabs/uiMainScreen.h"
 #include "game/shell/ports/ScreenStandIns.h"
 
@@ -30,6 +34,7 @@ public:
         }
         if (main_->mGameTopMgr) main_->mGameTopMgr->Bind();
         if (uiPageCharge* page = ChargePage()) page->Bind();
+        DeveloperPanels::OpenUnder(topUIRoot);
     }
     bool OnSelect(eGameTopTable tab, bool playSound) override {
         if (!main_ || !main_->mGameTopMgr) return standIn_->OnSelect(tab, playSound);
@@ -51,10 +56,18 @@ public:
     void ChargeAllReset() override {
         if (uiPageCharge* page = ChargePage()) page->AllReset();
     }
-    void MapInit() override { standIn_->MapInit(); }
-    void MapReShow() override { standIn_->MapReShow(); }
-    void MapUpdateChunks() override { standIn_->MapUpdateChunks(); }
-    void SettingInit() override { standIn_->SettingInit(); }
+    void MapInit() override {
+        if (uiPageMap* page = Page<uiPageMap>(eGameTopTable::Map)) page->Init();
+    }
+    void MapReShow() override {
+        if (uiPageMap* page = Page<uiPageMap>(eGameTopTable::Map)) page->reShow();
+    }
+    void MapUpdateChunks() override {
+        if (uiPageMap* page = Page<uiPageMap>(eGameTopTable::Map)) page->UpdateChunks();
+    }
+    void SettingInit() override {
+        if (uiPageSetting* page = Page<uiPageSetting>(eGameTopTable::Setting)) page->Init();
+    }
 
 private:
     template <typename T>
@@ -104,11 +117,26 @@ private:
     std::unique_ptr<PopupsPort> standIn_;
 };
 
+class LoginAdapter final : public LoginPort {
+public:
+    explicit LoginAdapter(std::unique_ptr<LoginPort> standIn) : standIn_(std::move(standIn)) {}
+
+    void StartLogin(PortCallback endCall) override {
+        FCanvas_LoginShow* login = FCanvas_LoginShow::Instance();
+        if (!login) return standIn_->StartLogin(std::move(endCall));
+        login->StartLogin(std::move(endCall));
+    }
+
+private:
+    std::unique_ptr<LoginPort> standIn_;
+};
+
 }  // namespace
 
 ScreenPorts ScreenAdapters::Make() {
     ScreenPorts ports = ScreenStandIns::Make();
     ports.mMainScreen = std::make_unique<MainScreenAdapter>(std::move(ports.mMainScreen));
     ports.mPopups = std::make_unique<PopupsAdapter>(std::move(ports.mPopups));
+    ports.mLogin = std::make_unique<LoginAdapter>(std::move(ports.mLogin));
     return ports;
 }

@@ -13,7 +13,8 @@
 // accepted tab chosen with sound first closes an open guide popup; then SwitchPageMode hides the
 // four pages and shows the tab's own (Role: shown and Reset; Skill: the charge page shown and
 // Show; Map: shown and reShow; Setting: shown), and shows the fight camera's object only for
-// the tabs without a page (None, Fight). The screens are reached through their port
+// the tabs without a page (None, Fight). The map page's go-to-level comes as the request
+// IT_UI_GotoAssignLevel. The screens are reached through their port
 // (ScreenPorts.h); the fight camera is MHGlobalData::mGamePlayCamera's object.
 
 #include <boost/describe/class.hpp>
@@ -26,6 +27,7 @@
 #include "game/data/map/eMapDesignType.h"
 #include "game/fight/loop/FightSettleEvents.h"
 #include "game/fight/machine/CellInfoRequests.h"
+#include "game/screens/map/IT_UI_GotoAssignLevel.h"
 #include "game/screens/tabs/Event_UI_TableClickEvent.h"
 
 class MHUIManager : public ModuleHandlerBase {
@@ -55,6 +57,10 @@ public:
     // The map page's go-to-level: the fight resets on that level (and writes it into the level
     // save), the Fight tab is selected with sound, and the save is written.
     void GotoAssignLevel(eMapDesignType type, int section, int level, int page);
+    // The level detail's go-to button asks for it through its request.
+    void GotoAssignLevelRequest(IT_UI_GotoAssignLevel& request) {
+        GotoAssignLevel(request.mType, request.mSection, request.mLevel, request.mPage);
+    }
     // A clicked cell of the running machine (the fight's requests): the item popup of what
     // stands on it, through the popups' port.
     void ShowWeaponInfo(IT_Fight_ShowWeaponInfo& request);
@@ -64,6 +70,7 @@ public:
         ModuleHandlerBase::ListInterfaceMethods(methods);
         methods.Add<&MHUIManager::ShowWeaponInfo>();
         methods.Add<&MHUIManager::ShowSkillInfo>();
+        methods.Add<&MHUIManager::GotoAssignLevelRequest>();
     }
 
     void ListEventMethods(EventMethodList& methods) override {

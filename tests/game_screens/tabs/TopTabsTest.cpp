@@ -13,6 +13,7 @@
 #include "framework/core/event/EventInterface.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/fight/views/camera/GameFightCameraMgr.h"
+#include "game/screens/map/uiPageMap.h"
 #include "game/shell/ui/MHUIManager.h"
 #include "tests/game_screens/support/ScreensFixture.h"
 
@@ -95,13 +96,15 @@ TEST_F(TopTabsTest, EachTapShowsOnlyItsPageAndTheFightOnlyOnTheFightTab) {
 }
 
 TEST_F(TopTabsTest, TappingTheSelectedTabPlaysTheSoundAndRefreshesNothing) {
+    // The map page makes its level cards anew on every reShow.
+    auto firstCard = [] { return uiPageMap::Current()->mapChooseList.at(0)->GetInstanceID(); };
     Tap(eGameTopTable::Map);
-    EXPECT_EQ(Logged("Screens: map page reShow"), 1);
+    const int card = firstCard();
     TakeSounds();
 
     Tap(eGameTopTable::Map);
     EXPECT_EQ(TakeSounds(), kSwitch);
-    EXPECT_EQ(Logged("Screens: map page reShow"), 1);
+    EXPECT_EQ(firstCard(), card);
     EXPECT_EQ(ShownPages(), std::vector<eGameTopTable>{eGameTopTable::Map});
     EXPECT_EQ(LitTabs(), std::vector<eGameTopTable>{eGameTopTable::Map});
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/event/EventInterface.h"
+#include "framework/core/request/Interface.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/loop/hookFightSysProcess.h"
 #include "game/shell/ui/MHUIManager.h"
@@ -78,7 +79,9 @@ TEST_F(MHUIManagerTest, GoingToALevelResetsTheFightOnItSelectsTheFightAndSaves) 
     ui_->SelectTab(eGameTopTable::Map, true);
     screens_.Take();
     const int before = saves();
-    ui_->GotoAssignLevel(eMapDesignType::Main, 1, 2, 0);
+    // The level detail asks through its request.
+    IT_UI_GotoAssignLevel request{eMapDesignType::Main, 1, 2, 0};
+    Interface::Call(request);
     EXPECT_EQ(screens_.Take(), Then({"select Fight sound", "guide close"}, kAllHidden));
     EXPECT_EQ(saves(), before + 1);
     EXPECT_EQ(Common().mLevelSave.mLevel, 2);
