@@ -32,8 +32,11 @@ BalanceLog::BalanceLog(std::ostream& csv) : mCsv(csv) {
 
 void BalanceLog::Frame(double seconds, int purchases) {
     const CurrentLevelInfo& farthest = GameSave_Common::instance()->mLevelSave.mRunMaxLevelInfo;
-    if (mSection != 0 && (farthest.mMaxLevelSection != mSection || farthest.mMaxLevel != mLevel))
+    // A level is won when the farthest level moves on; the last one when the main line is over.
+    const bool movedOn = farthest.mMaxLevelSection != mSection || farthest.mMaxLevel != mLevel;
+    if (mSection != 0 && (movedOn || (farthest.mState != 0 && !mLineOver)))
         mLevelsWon.push_back({mSection, mLevel, seconds});
+    mLineOver = farthest.mState != 0;
     mSection = farthest.mMaxLevelSection;
     mLevel = farthest.mMaxLevel;
     if (seconds + 1e-9 >= mNextRow) {

@@ -25,7 +25,8 @@ public:
         int level = 0;
         double seconds = 0.0;
     };
-    // The levels left by a won challenge, in order, with the game time of the win.
+    // The levels won by a challenge, in order, with the game time of the win: each when the
+    // farthest level moved on from it, the last level when the main line was over.
     const std::vector<LevelWon>& levelsWon() const { return mLevelsWon; }
 
 private:
@@ -36,5 +37,6 @@ private:
     int mBoardsAtLastRow = 0;
     int mSection = 0;
     int mLevel = 0;
+    bool mLineOver = false;
     std::vector<LevelWon> mLevelsWon;
 };
