@@ -10,6 +10,10 @@
 //                                 (base attack 50; an affix of critical rate -1, so no hit is
 //                                 critical); level 9-1 a 5×5 page of one enemy at (2, 2) of 150
 //                                 hit points
+//   AssistScene(assist)           the strike scene on the fixture machine "AssistMachine": the
+//                                 weapon cell (0, 1) linked to (0, 2) linked to (0, 3), the weapon
+//                                 with 4 points a charge, the skill `assist` (a definition name)
+//                                 on (0, 2) and the pack's thump skill on (0, 3)
 //   PackMachineScene(cells, hp)   the pack's machine (BaseEnchantMachine, level 1) fully placed:
 //                                 the sword at (0, 1) and the frost spear at (1, 1) (base attack
 //                                 30 each), the thump skill on the four skill cells; level 9-1 a
@@ -60,6 +64,7 @@ struct FightScene {
 };
 
 FightScene StrikeScene();
+FightScene AssistScene(const std::string& assist);
 FightScene PackMachineScene(const std::vector<Vector2I>& cells, float hpBase);
 
 }  // namespace fight_testing
