@@ -17,7 +17,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Lines = std::vector<std::string>;
 
-class GameContentCheckTest : public game_data_testing::PackFixture {};
+struct BrokenPack;
+
+class GameContentCheckTest : public game_data_testing::PackFixture {
+protected:
+    // Each broken copy of the pack gives exactly its faults.
+    void ExpectEachReported(const std::vector<BrokenPack>& packs);
+};
 
 TEST_F(GameContentCheckTest, TheGamesContentRefersOnlyToWhatExists) {
     const std::vector<std::string> faults = engine::ContentValidator::CheckAll();
@@ -245,34 +251,6 @@ const std::vector<BrokenPack>& BrokenPacks() {
          "Prefab/Skills/deploy_skill_Defult.json",
          [](Json& t) { Fields(t)["_AbilityObj"] = Json(); },
          {"Prefab/Skills/deploy_skill_Defult.json: LR_SkillCell._AbilityObj: no ability"}},
-        {"every weapon can be owned; a reward weapon counts",
-         "Config_Json/mainlevelReward.json",
-         [](Json& t) {
-             EraseFromRows(t, "weaponunlock", "deploy_weapon_skyfang");
-             EraseFromRows(t, "weaponunlock", "deploy_weapon_titanmaul");  // a weaponget still
-         },
-         {"Prefab/Weapon/deploy_weapon_skyfang.json: no level reward unlocks or gives the weapon "
-          "(mainlevelReward weaponunlock, weaponget), so no player can own it"}},
-        {"every skill can be owned; the new player's gear counts",
-         "Config_Json/mainlevelReward.json",
-         [](Json& t) {
-             EraseFromRows(t, "unlockenchant", "deploy_enchan_hail");
-             EraseFromRows(t, "unlockenchant", "deploy_enchan_thump2hits");
-         },
-         {"Prefab/Skills/deploy_enchan_hail.json: no level reward unlocks the skill "
-          "(mainlevelReward unlockenchant), so no player can own it"}},
-        {"every weapon ability is carried",
-         "Prefab/Weapon/deploy_weapon_skyfang.json",
-         [](Json& t) { RetypeAbility(t, "LRAW_seekupfor1", "LRAW_seekdownfor1"); },
-         {"abilities: LRAW_seekupfor1: no weapon or skill definition carries it (_AbilityObj), so "
-          "no player can use it"}},
-        {"every skill ability is carried",
-         "Prefab/Skills/deploy_enchan_hail.json",
-         [](Json& t) {
-             RetypeAbility(t, "LRAS_Spread_globalRandForIce", "LRAS_Spread_globalRandForFire");
-         },
-         {"abilities: LRAS_Spread_globalRandForIce: no weapon or skill definition carries it "
-          "(_AbilityObj), so no player can use it"}},
         {"the per-quality lists are not empty",
          "Vals/Vals_Game.json",
          [](Json& t) { Fields(t)["mWeaponUpgradeCost"] = Json::array(); },
@@ -315,13 +293,57 @@ const std::vector<BrokenPack>& BrokenPacks() {
     return cases;
 }
 
-TEST_F(GameContentCheckTest, EachBrokenRuleIsReportedInItsOwnLines) {
-    for (const BrokenPack& broken : BrokenPacks()) {
+// The rules of what a player can own and use, in a table of their own: each case copies the
+// whole pack, and one table of every rule would outlast a test's time limit on a busy machine.
+const std::vector<BrokenPack>& BrokenReachPacks() {
+    static const std::vector<BrokenPack> cases{
+        {"every weapon can be owned; a reward weapon counts",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) {
+             EraseFromRows(t, "weaponunlock", "deploy_weapon_skyfang");
+             EraseFromRows(t, "weaponunlock", "deploy_weapon_titanmaul");  // a weaponget still
+         },
+         {"Prefab/Weapon/deploy_weapon_skyfang.json: no level reward unlocks or gives the weapon "
+          "(mainlevelReward weaponunlock, weaponget), so no player can own it"}},
+        {"every skill can be owned; the new player's gear counts",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) {
+             EraseFromRows(t, "unlockenchant", "deploy_enchan_hail");
+             EraseFromRows(t, "unlockenchant", "deploy_enchan_thump2hits");
+         },
+         {"Prefab/Skills/deploy_enchan_hail.json: no level reward unlocks the skill "
+          "(mainlevelReward unlockenchant), so no player can own it"}},
+        {"every weapon ability is carried",
+         "Prefab/Weapon/deploy_weapon_skyfang.json",
+         [](Json& t) { RetypeAbility(t, "LRAW_seekupfor1", "LRAW_seekdownfor1"); },
+         {"abilities: LRAW_seekupfor1: no weapon or skill definition carries it (_AbilityObj), so "
+          "no player can use it"}},
+        {"every skill ability is carried",
+         "Prefab/Skills/deploy_enchan_hail.json",
+         [](Json& t) {
+             RetypeAbility(t, "LRAS_Spread_globalRandForIce", "LRAS_Spread_globalRandForFire");
+         },
+         {"abilities: LRAS_Spread_globalRandForIce: no weapon or skill definition carries it "
+          "(_AbilityObj), so no player can use it"}},
+    };
+    return cases;
+}
+
+void GameContentCheckTest::ExpectEachReported(const std::vector<BrokenPack>& packs) {
+    for (const BrokenPack& broken : packs) {
         SCOPED_TRACE(broken.rule);
         UsePackCopy();
         Edit(broken.file, broken.edit);
         EXPECT_EQ(GameContentCheck::CheckAll(), broken.faults);
     }
+}
+
+TEST_F(GameContentCheckTest, EachBrokenRuleIsReportedInItsOwnLines) {
+    ExpectEachReported(BrokenPacks());
+}
+
+TEST_F(GameContentCheckTest, EachBrokenOwnershipRuleIsReportedInItsOwnLines) {
+    ExpectEachReported(BrokenReachPacks());
 }
 
 // The templates the fight loads by a fixed path, each deleted in its own copy of the pack: the
