@@ -20,7 +20,10 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;  // a scene of the content to show instead of the game
     bool checkContent = false;         // check the content and exit: 0 clean, 1 with faults
-    bool developer = false;            // open the developer panels over the game
+    // The level editor (the scene LevelEditor) over assetsDir, with the store that writes its
+    // level maps there installed.
+    bool editor = false;
+    bool developer = false;  // open the developer panels over the game
     // A recorded session to replay (--input): the run takes its input from it, on the fixed step,
     // and ends when it is used up (or earlier by --frames / --seconds).
     std::shared_ptr<engine::InputSession> input;
