@@ -120,6 +120,33 @@ FightScene AssistScene(const std::string& assist) {
     return scene;
 }
 
+FightScene FamiliesScene(const std::vector<Vector2I>& cells, float hpBase) {
+    FightScene scene;
+    scene.cells = cells;
+    scene.hpBase = hpBase;
+    scene.is66 = true;
+    BagWeaponSaveStruct line = Weapon("line", "deploy_weapon_rowcleave", 30.0f);
+    BagWeaponSaveStruct list = Weapon("list", "deploy_weapon_twinfang", 30.0f);
+    line._moreEnergy = 4;
+    list._moreEnergy = 4;
+    scene.weapons = {line, list};
+    scene.machine = ChargeDeploySaveStruct::kDefaultMachine;
+    scene.placements = {{0, 1, "line"}, {1, 1, "list"}};
+    const std::vector<std::pair<Vector2I, std::string>> skills = {
+        {{0, 2}, "deploy_enchan_bounce"},
+        {{1, 2}, "deploy_enchan_stonerain"},
+        {{0, 3}, "deploy_enchan_crowdrush"},
+        {{1, 3}, "deploy_enchan_scatter"}};
+    for (const auto& [cell, resName] : skills) {
+        BagSkillSaveStruct skill;
+        skill._Guid = resName;
+        skill._resName = resName;
+        scene.skills.push_back(skill);
+        scene.placements.push_back({cell.x, cell.y, skill._Guid});
+    }
+    return scene;
+}
+
 FightScene PackMachineScene(const std::vector<Vector2I>& cells, float hpBase) {
     FightScene scene;
     scene.cells = cells;
