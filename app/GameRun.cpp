@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/DataFolderLock.h"
+#include "app/EditorMapStore.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
@@ -24,8 +25,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "game/data/check/GameContentCheck.h"
+#include "game/data/map/GameTool_MapEditor.h"
 #include "game/screens/dev/DeveloperPanels.h"
 #include "game/shell/launch/GameStatus.h"
+#include "game/shell/stream/EditorTestPlay.h"
 
 namespace {
 
@@ -136,6 +139,11 @@ int RunGame(const Options& options) {
                                       if (drawEveryFrame) backend->Render();
                                   }});
 
+    // Only the editor writes content; the game and the other scenes leave it alone.
+    if (options.editor) {
+        GameTool_MapEditor::InstallAssetStore(std::make_unique<EditorMapStore>(options.assetsDir));
+        EditorTestPlay::Install();
+    }
     DeveloperPanels::Enable(options.developer);
     // The scene's objects arrive at the start of the first frame; the game's own scene unless
     // another was asked for.
@@ -156,6 +164,7 @@ int RunGame(const Options& options) {
         const double frameStart = realClock.Now();
         if (options.fast) manualClock->Advance(frameSeconds);
         engine::PlayerLoop::RunFrame();
+        if (options.afterFrame) options.afterFrame();
         statusOfLastFrame = headless && engine::Time::frameCount() % kStatusEveryFrames == 0;
         if (statusOfLastFrame) PrintStatus();
         if (options.input) sessionOver = ReachMarks(options, nextMark);
@@ -181,6 +190,7 @@ int RunGame(const Options& options) {
         if (exitCode == 0) exitCode = kExitSaveLost;
     }
     engine::PlayerPrefs::Close();
+    GameTool_MapEditor::InstallAssetStore(nullptr);
     backend.reset();
     engine::AudioDevice::Close();
     engine::ShutDownPlatform();

@@ -30,6 +30,15 @@ std::filesystem::path DefaultAssetsDir(const char* argv0) {
     return CF_SOURCE_ASSETS_DIR;
 }
 
+// The source tree's content when it is there (a build's own tree), else nothing.
+std::filesystem::path EditorAssetsDir() {
+    std::error_code error;
+    const std::filesystem::path source = CF_SOURCE_ASSETS_DIR;
+    return std::filesystem::is_directory(source, error) ? source : std::filesystem::path();
+}
+
+constexpr const char* kEditorScene = "LevelEditor";
+
 // A plain name (no folders) whose file is there; the scene loader checks the rest.
 bool SceneFileExists(const std::filesystem::path& assetsDir, const std::string& name) {
     if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "..")
@@ -78,6 +87,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                    "Show the scene file Scenes/NAME.json of the content instead of the game");
     app.add_flag("--check-content", options.checkContent,
                  "Check the content, print one line per fault, exit 1 when there is one");
+    app.add_flag("--editor", options.editor,
+                 "Open the level editor over --assets (default: the source tree's assets)");
     app.add_flag("--developer", options.developer,
                  "Open the developer panels over the game (a DEV button in the corner)");
     std::optional<std::filesystem::path> input;
@@ -93,6 +104,17 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         return {std::nullopt, 2};
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (options.editor) {
+        // The editor writes what it edits: into the folder named, or the source tree's content,
+        // never into a copy beside the executable that the next build replaces.
+        if (options.assetsDir.empty()) options.assetsDir = EditorAssetsDir();
+        if (options.assetsDir.empty()) {
+            std::cerr << "chargeforge: --editor needs --assets DIR (the source tree's assets "
+                         "are not here)\nRun with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.scene = kEditorScene;
+    }
     if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir(argv[0]);
     if (options.scene && !SceneFileExists(options.assetsDir, *options.scene)) {
         std::cerr << "chargeforge: --scene: no scene file Scenes/" << *options.scene << ".json in "

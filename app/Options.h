@@ -20,12 +20,17 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;  // a scene of the content to show instead of the game
     bool checkContent = false;         // check the content and exit: 0 clean, 1 with faults
-    bool developer = false;            // open the developer panels over the game
+    // The level editor (the scene LevelEditor) over assetsDir, with the store that writes its
+    // level maps there installed.
+    bool editor = false;
+    bool developer = false;  // open the developer panels over the game
     // A recorded session to replay (--input): the run takes its input from it, on the fixed step,
     // and ends when it is used up (or earlier by --frames / --seconds).
     std::shared_ptr<engine::InputSession> input;
     // Called between frames when the session reaches a mark (in-process runs only).
     std::function<void(const std::string& mark)> onMark;
+    // Called after every frame (in-process runs only: the balance run's player acts here).
+    std::function<void()> afterFrame;
 };
 
 // Parses the command line. Returns the options, or an exit code: 0 after --help, 2 after a bad

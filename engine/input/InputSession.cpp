@@ -31,8 +31,15 @@ public:
         return error == std::errc{} && end == word.data() + word.size() && value >= low &&
                value <= high;
     }
-    // An optional last number: `value` keeps its default when the line has ended.
-    bool OptionalInt(int& value, int low, int high) { return AtEnd() || Int(value, low, high); }
+    // An optional last number: `value` keeps its default when the line has ended. The word is
+    // read once, so a number that is there is the one checked.
+    bool OptionalInt(int& value, int low, int high) {
+        std::string word;
+        if (!(in_ >> word)) return true;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        return error == std::errc{} && end == word.data() + word.size() && value >= low &&
+               value <= high && AtEnd();
+    }
     bool AtEnd() {
         std::string rest;
         return !(in_ >> rest);

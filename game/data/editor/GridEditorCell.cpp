@@ -9,8 +9,8 @@ void GridEditorCell::_select(bool value) {
     if (mCheckmark) mCheckmark->SetActive(value);
 }
 
-void GridEditorCell::OnPointerClick(engine::PointerEventData& eventData) {
-    if (!eventData.dragging) ClickEvent(eventData);
+void GridEditorCell::OnPointerClick(engine::PointerEventData* eventData) {
+    if (eventData && !eventData->dragging) ClickEvent(*eventData);
 }
 
 void GridEditorCell::ClickEvent(engine::PointerEventData& /*eventData*/) {}

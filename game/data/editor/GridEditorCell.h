@@ -17,8 +17,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/events/EventInterfaces.h"
 
-class GridEditorCell : public engine::MonoBehaviour {
+class GridEditorCell : public engine::MonoBehaviour, public engine::IPointerClickHandler {
 public:
     engine::Ref<engine::Sprite> mEditorIcon;
     engine::Ref<engine::GameObject> mCheckmark;  // the selected mark
@@ -30,7 +31,7 @@ public:
     void _select(bool value);
 
     // A click that ends a drag is no click: ClickEvent only runs when the pointer did not drag.
-    virtual void OnPointerClick(engine::PointerEventData& eventData);
+    void OnPointerClick(engine::PointerEventData* eventData) override;
     // What a click does; nothing in the base.
     virtual void ClickEvent(engine::PointerEventData& eventData);
 

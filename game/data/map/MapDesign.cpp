@@ -5,10 +5,13 @@
 CF_REFLECT(MapDesign);
 
 void MD_SubPages::Copy(const MD_SubPages& org) {
+    // The new list is made before the old one goes, so a page copied onto itself keeps its units.
+    std::vector<MD_GridUnit> copied;
+    copied.reserve(org.units.size());
+    for (const MD_GridUnit& unit : org.units) copied.push_back(unit.Copy());
     isFormat66 = org.isFormat66;
     mHpBaseValue = org.mHpBaseValue;
-    units.clear();
-    for (const MD_GridUnit& unit : org.units) units.push_back(unit.Copy());
+    units = std::move(copied);
 }
 
 void MapDesign::Create() {

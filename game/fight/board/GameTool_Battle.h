@@ -71,6 +71,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/core/values/Vector2I.h"
 #include "framework/utils/tool/eDirectionType.h"
+#include "game/data/defs/eGameHarmType.h"
 #include "game/fight/board/BattleZoneGrid.h"
 #include "game/fight/board/enemy/EnemyUnit.h"
 
@@ -138,6 +139,8 @@ struct GameTool_Battle {
     static constexpr engine::Color kTextFire{1.0f, 0.5f, 0.0f, 1.0f};
     static constexpr engine::Color kTextHeal{0.0f, 1.0f, 0.0f, 1.0f};
 
+    // The enemy's resistance to the element (mResiFire, mResiIce, mResiLight); 0 for physics.
+    static int ElementResistance(const EnemyUnit& enemy, eGameHarmType element);
     // One hit of a pipe (above); null when refused.
     static std::shared_ptr<AssailantDamageResult> ExcuteAtkHandler(
         const std::shared_ptr<EnemyUnit>& _target, AssailantAtkRun& _aatkrun);

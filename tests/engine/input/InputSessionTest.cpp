@@ -40,6 +40,22 @@ TEST(InputSessionTest, StepsBecomeFramesAndMarksFallBetweenThem) {
     Input::Reset();
 }
 
+TEST(InputSessionTest, PressesReleasesAndClicksTakeTheButtonGiven) {
+    std::string error;
+    auto session = InputSession::Parse(
+        "window 540 960\npress 5 5 2\nrelease 2\nclick 5 5 1\npress 6 6\nrelease\n", "s.input",
+        error);
+    ASSERT_TRUE(session) << error;
+    Input::Reset();
+    const std::vector<int> downs = {2, -1, 1, -1, 0, -1};
+    for (int down : downs) {
+        session->script.Poll();
+        for (int button = 0; button < Input::kMouseButtons; ++button)
+            EXPECT_EQ(Input::GetMouseButtonDown(button), button == down) << button;
+    }
+    Input::Reset();
+}
+
 TEST(InputSessionTest, BadSessionsAreRefusedWithTheLineAndTheReason) {
     struct Case {
         std::string text;
@@ -53,6 +69,7 @@ TEST(InputSessionTest, BadSessionsAreRefusedWithTheLineAndTheReason) {
              Case{"window 540 960\nclick 540 10\n", "s.input:2: cannot read \"click 540 10\""},
              Case{"window 540 960\nclick -1 10\n", "s.input:2: cannot read \"click -1 10\""},
              Case{"window 540 960\npress 1 1 3\n", "s.input:2: cannot read \"press 1 1 3\""},
+             Case{"window 540 960\nrelease 1 1\n", "s.input:2: cannot read \"release 1 1\""},
              Case{"window 540 960\nidle 100001\n", "s.input:2: cannot read \"idle 100001\""},
              Case{"window 540 960\nidle two\n", "s.input:2: cannot read \"idle two\""},
              Case{"window 540 960\nmove 1 2 3\n", "s.input:2: cannot read \"move 1 2 3\""},

@@ -67,7 +67,7 @@ protected:
     static void Click(GridEditorCell& cell, bool dragging) {
         engine::PointerEventData data;
         data.dragging = dragging;
-        cell.OnPointerClick(data);
+        cell.OnPointerClick(&data);
     }
 
     Journal mJournal;

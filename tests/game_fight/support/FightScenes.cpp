@@ -8,9 +8,12 @@ namespace fight_testing {
 namespace {
 
 const MachineSpec kStrikeMachine{"StrikeMachine", 1, {{"W", {0, 1}, {"S"}}, {"S", {0, 2}, {}}}};
+const MachineSpec kAssistMachine{
+    "AssistMachine", 1, {{"W", {0, 1}, {"A"}}, {"A", {0, 2}, {"S"}}, {"S", {0, 3}, {}}}};
 
+// The strike weapon with `energy` points a charge; "{0}" stands for them.
 constexpr const char* kStrikeWeapon = R"({"components": [{"type": "LR_WeaponCell", "fields": {
-  "_name": "strike", "_Energy": 1, "_ChargeTime": 1.0, "_CoolTime": 1.0, "_singleAtk": 1,
+  "_name": "strike", "_Energy": {0}, "_ChargeTime": 1.0, "_CoolTime": 1.0, "_singleAtk": 1,
   "_baseHits": 1, "_harmType": "physics", "_prefabName": "steelgrain",
   "_SearchSys": [{"ref": 2}], "_AbilityObj": {"ref": 3},
   "_sound_fly": "Main_Sword_Attack", "_sound_hit": "Main_Sword_Hit"}}],
@@ -19,6 +22,11 @@ constexpr const char* kStrikeWeapon = R"({"components": [{"type": "LR_WeaponCell
       "_searchMode": "dynamic", "_sdynamicType": "alone"}}]},
     {"name": "Ability", "components": [{"type": "LRAW_seekBeAlone", "id": 3, "fields": {
       "_abilitytype": "Weapon"}}]}]})";
+
+std::string StrikeWeapon(int energy) {
+    std::string text = kStrikeWeapon;
+    return text.replace(text.find("{0}"), 3, std::to_string(energy));
+}
 
 BagWeaponSaveStruct Weapon(const std::string& guid, const std::string& resName, float baseAtk) {
     BagWeaponSaveStruct weapon;
@@ -81,7 +89,7 @@ FightScene StrikeScene() {
     scene.hpBase = 150.0f;
     scene.files = {{MachinePath(kStrikeMachine) + ".json", MachineTemplate(kStrikeMachine).dump(1)},
                    {"Materials/Fill.json", FillMaterial().dump()},
-                   {"Prefab/Weapon/deploy_weapon_strike.json", kStrikeWeapon}};
+                   {"Prefab/Weapon/deploy_weapon_strike.json", StrikeWeapon(1)}};
     BagWeaponSaveStruct weapon = Weapon("strike", "deploy_weapon_strike", 50.0f);
     AffixSaveStruct noCrit;
     noCrit._resName = "affix_critrate";
@@ -91,6 +99,51 @@ FightScene StrikeScene() {
     scene.machine = kStrikeMachine.name;
     scene.machineLevel = kStrikeMachine.level;
     scene.placements = {{0, 1, "strike"}};
+    return scene;
+}
+
+FightScene AssistScene(const std::string& assist) {
+    FightScene scene = StrikeScene();
+    scene.files = {{MachinePath(kAssistMachine) + ".json", MachineTemplate(kAssistMachine).dump(1)},
+                   {"Materials/Fill.json", FillMaterial().dump()},
+                   {"Prefab/Weapon/deploy_weapon_strike.json", StrikeWeapon(4)}};
+    BagSkillSaveStruct assistRecord;
+    assistRecord._Guid = "assist";
+    assistRecord._resName = assist;
+    BagSkillSaveStruct thump;
+    thump._Guid = "thump";
+    thump._resName = "deploy_enchan_thump2hits";
+    scene.skills = {assistRecord, thump};
+    scene.machine = kAssistMachine.name;
+    scene.machineLevel = kAssistMachine.level;
+    scene.placements = {{0, 1, "strike"}, {0, 2, "assist"}, {0, 3, "thump"}};
+    return scene;
+}
+
+FightScene FamiliesScene(const std::vector<Vector2I>& cells, float hpBase) {
+    FightScene scene;
+    scene.cells = cells;
+    scene.hpBase = hpBase;
+    scene.is66 = true;
+    BagWeaponSaveStruct line = Weapon("line", "deploy_weapon_rowcleave", 30.0f);
+    BagWeaponSaveStruct list = Weapon("list", "deploy_weapon_twinfang", 30.0f);
+    line._moreEnergy = 4;
+    list._moreEnergy = 4;
+    scene.weapons = {line, list};
+    scene.machine = ChargeDeploySaveStruct::kDefaultMachine;
+    scene.placements = {{0, 1, "line"}, {1, 1, "list"}};
+    const std::vector<std::pair<Vector2I, std::string>> skills = {
+        {{0, 2}, "deploy_enchan_bounce"},
+        {{1, 2}, "deploy_enchan_stonerain"},
+        {{0, 3}, "deploy_enchan_crowdrush"},
+        {{1, 3}, "deploy_enchan_scatter"}};
+    for (const auto& [cell, resName] : skills) {
+        BagSkillSaveStruct skill;
+        skill._Guid = resName;
+        skill._resName = resName;
+        scene.skills.push_back(skill);
+        scene.placements.push_back({cell.x, cell.y, skill._Guid});
+    }
     return scene;
 }
 

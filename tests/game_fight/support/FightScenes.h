@@ -10,6 +10,19 @@
 //                                 (base attack 50; an affix of critical rate -1, so no hit is
 //                                 critical); level 9-1 a 5×5 page of one enemy at (2, 2) of 150
 //                                 hit points
+//   AssistScene(assist)           the strike scene on the fixture machine "AssistMachine": the
+//                                 weapon cell (0, 1) linked to (0, 2) linked to (0, 3), the weapon
+//                                 with 4 points a charge, the skill `assist` (a definition name)
+//                                 on (0, 2) and the pack's thump skill on (0, 3)
+//   FamiliesScene(cells, hp)      the pack's machine (level 1) holding one member of each
+//                                 family of weapons and skills: the line weapon "横斩"
+//                                 (LRAW_nextTo3Horiz) at (0, 1) and the list weapon "双牙"
+//                                 (LRAW_global2DifTarget) at (1, 1), each 4 points of energy
+//                                 above its own; the spread skill "弹跳" (springHit4VH) at
+//                                 (0, 2), the random-target "落石" (globalRandForphysics) at
+//                                 (1, 2), the chance skill "群怒" (roundgen) at (0, 3) and the
+//                                 spread "散击" (randHit8Around) at (1, 3); level 9-1 a 6×6 page
+//                                 of the enemy on `cells`, of `hp` hit points each
 //   PackMachineScene(cells, hp)   the pack's machine (BaseEnchantMachine, level 1) fully placed:
 //                                 the sword at (0, 1) and the frost spear at (1, 1) (base attack
 //                                 30 each), the thump skill on the four skill cells; level 9-1 a
@@ -60,6 +73,8 @@ struct FightScene {
 };
 
 FightScene StrikeScene();
+FightScene AssistScene(const std::string& assist);
+FightScene FamiliesScene(const std::vector<Vector2I>& cells, float hpBase);
 FightScene PackMachineScene(const std::vector<Vector2I>& cells, float hpBase);
 
 }  // namespace fight_testing

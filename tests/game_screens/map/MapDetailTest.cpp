@@ -70,6 +70,11 @@ TEST_F(MapDetailTest, ALocationButtonOpensItsBoardWithAnIconOnEveryEnemyCell) {
     guide_.clear();
     TakeSounds();
     MapChooseChunk& card = Card(1, 5);
+    // Another card's button, or a hidden button past the level's locations, opens nothing.
+    card.PageClick(Card(1, 4).activePageList[0]->gameObject());
+    card.PageClick(card.activePageList[2]->gameObject());
+    EXPECT_TRUE(FCanvas_MapDetail::InstanceIsNull());
+    guide_.clear();
     card.PageClick(card.activePageList[1]->gameObject());
     EXPECT_EQ(guide_, (Lines{"close", "map"}));
     EXPECT_EQ(TakeSounds(), Lines{"event:/UI/UI_Click_Normal"});

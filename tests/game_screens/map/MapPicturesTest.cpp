@@ -1,12 +1,14 @@
-// Pictures of the map page (a page of reached, current and locked levels, one with reward icons)
-// and of a level's detail on its 6×6 location, drawn offscreen through the game's scene (left in
-// the build folder as screenshot-MapPicturesTest.*.png, to be looked at).
+// Pictures of the map page (a page of reached, current and locked levels, one with reward icons),
+// of a level's detail on its 6×6 location and of the detail of a monster with a skill, drawn
+// offscreen through the game's scene (left in the build folder as screenshot-<test>.png, to be
+// looked at).
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/screens/map/ui_MonsterInfo.h"
 #include "tests/engine/render/OffscreenPicture.h"
 #include "tests/game_screens/map/MapPageFixture.h"
 
@@ -42,6 +44,17 @@ TEST_F(MapPicturesTest, ALevelsDetailOnItsSixBySixLocation) {
     StandAt(1, 5);
     OpenMap();
     Card(1, 5).PageClick(Card(1, 5).activePageList[1]->gameObject());
+    Step(20);
+    picture_.Take();
+}
+
+TEST_F(MapPicturesTest, AMonstersDetailWithItsSkill) {
+    Reach(1, 12);
+    StandAt(1, 5);
+    OpenMap();
+    Card(1, 5).PageClick(Card(1, 5).activePageList[1]->gameObject());
+    Step(20);
+    FCanvas_MapDetail::Instance()->monsterList().at(1)->GetComponent<ui_MonsterInfo>()->BtnClick();
     Step(20);
     picture_.Take();
 }

@@ -12,22 +12,21 @@ float Share(int value) {
     return v / (v + 50.0f);
 }
 
-// The element's rate statistic; null for an element outside the four.
-const floatCrowd* ElementStatistic(const AssailantDycProperty& stats, eGameHarmType element) {
+}  // namespace
+
+floatCrowd AssailantDycProperty::*DamageFormula::ElementStatistic(eGameHarmType element) {
     switch (element) {
         case eGameHarmType::physics:
-            return &stats.mPhysicsDmgAdd;
+            return &AssailantDycProperty::mPhysicsDmgAdd;
         case eGameHarmType::Fire:
-            return &stats.mFireDmgAdd;
+            return &AssailantDycProperty::mFireDmgAdd;
         case eGameHarmType::Ice:
-            return &stats.mIceDmgAdd;
+            return &AssailantDycProperty::mIceDmgAdd;
         case eGameHarmType::Light:
-            return &stats.mLightDmgAdd;
+            return &AssailantDycProperty::mLightDmgAdd;
     }
     return nullptr;
 }
-
-}  // namespace
 
 float DamageFormula::HitChance(const AssailantDycProperty& tray, const AssailantDycProperty& cell,
                                const AssailantDycProperty& vessel, int avoidance) {
@@ -42,10 +41,9 @@ float DamageFormula::CritChance(const AssailantDycProperty& tray,
 
 float DamageFormula::ElementRate(const AssailantDycProperty& tray, const AssailantDycProperty& cell,
                                  eGameHarmType element) {
-    const floatCrowd* trayRate = ElementStatistic(tray, element);
-    const floatCrowd* cellRate = ElementStatistic(cell, element);
-    if (!trayRate || !cellRate) return 0.0f;
-    return trayRate->value() + cellRate->value();
+    const auto statistic = ElementStatistic(element);
+    if (!statistic) return 0.0f;
+    return (tray.*statistic).value() + (cell.*statistic).value();
 }
 
 int DamageFormula::Attack(float sigRateAtk, int weaponAtk) {

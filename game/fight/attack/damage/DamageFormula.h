@@ -15,6 +15,9 @@
 #include "game/data/defs/eGameHarmType.h"
 
 struct DamageFormula {
+    // The element's rate statistic (mPhysicsDmgAdd, mFireDmgAdd, mIceDmgAdd, mLightDmgAdd);
+    // null for an element outside the four.
+    static floatCrowd AssailantDycProperty::*ElementStatistic(eGameHarmType element);
     // T.hit + G.hit + V.hit + (1 − av ÷ (av + 50)); av the target's avoidance (usually 0..100).
     static float HitChance(const AssailantDycProperty& tray, const AssailantDycProperty& cell,
                            const AssailantDycProperty& vessel, int avoidance);

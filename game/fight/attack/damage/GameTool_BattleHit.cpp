@@ -34,20 +34,6 @@ float Hooked(const AtkReplaceHandler& hook, AssailantDamageResult& result, Enemy
     return hook ? hook(result, target, run) : 0.0f;
 }
 
-int ElementResistance(const EnemyUnit& enemy, eGameHarmType element) {
-    switch (element) {
-        case eGameHarmType::Fire:
-            return enemy.mResiFire;
-        case eGameHarmType::Ice:
-            return enemy.mResiIce;
-        case eGameHarmType::Light:
-            return enemy.mResiLight;
-        case eGameHarmType::physics:
-            break;
-    }
-    return 0;
-}
-
 engine::Color TextColour(bool isCrit, eGameHarmType element) {
     switch (element) {
         case eGameHarmType::Light:
@@ -85,6 +71,20 @@ engine::Vector3 HpPos(const EnemyUnit& enemy) {
 }
 
 }  // namespace
+
+int GameTool_Battle::ElementResistance(const EnemyUnit& enemy, eGameHarmType element) {
+    switch (element) {
+        case eGameHarmType::Fire:
+            return enemy.mResiFire;
+        case eGameHarmType::Ice:
+            return enemy.mResiIce;
+        case eGameHarmType::Light:
+            return enemy.mResiLight;
+        case eGameHarmType::physics:
+            break;
+    }
+    return 0;
+}
 
 std::shared_ptr<AssailantDamageResult> GameTool_Battle::ExcuteAtkHandler(
     const std::shared_ptr<EnemyUnit>& _target, AssailantAtkRun& _aatkrun) {
