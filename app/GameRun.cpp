@@ -164,6 +164,7 @@ int RunGame(const Options& options) {
         const double frameStart = realClock.Now();
         if (options.fast) manualClock->Advance(frameSeconds);
         engine::PlayerLoop::RunFrame();
+        if (options.afterFrame) options.afterFrame();
         statusOfLastFrame = headless && engine::Time::frameCount() % kStatusEveryFrames == 0;
         if (statusOfLastFrame) PrintStatus();
         if (options.input) sessionOver = ReachMarks(options, nextMark);

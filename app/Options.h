@@ -29,6 +29,8 @@ struct Options {
     std::shared_ptr<engine::InputSession> input;
     // Called between frames when the session reaches a mark (in-process runs only).
     std::function<void(const std::string& mark)> onMark;
+    // Called after every frame (in-process runs only: the balance run's player acts here).
+    std::function<void()> afterFrame;
 };
 
 // Parses the command line. Returns the options, or an exit code: 0 after --help, 2 after a bad

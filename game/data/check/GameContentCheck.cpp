@@ -3,6 +3,7 @@
 #include "engine/assets/ContentValidator.h"
 #include "game/data/check/DefinitionRules.h"
 #include "game/data/check/MapRules.h"
+#include "game/data/check/ReachRules.h"
 #include "game/data/check/SceneRules.h"
 #include "game/data/check/SoundRules.h"
 #include "game/data/check/TableRules.h"
@@ -36,6 +37,8 @@ std::vector<std::string> GameContentCheck::CheckAll() {
     MapRules::Check(tables, levels, faults);
     DefinitionRules::CheckWeapons(faults);
     DefinitionRules::CheckSkills(faults);
+    ReachRules::CheckReachable(tables, faults);
+    ReachRules::CheckAbilitiesCarried(faults);
     DefinitionRules::CheckTuning(game, faults);
     DefinitionRules::CheckNewPlayer(game, faults);
     DefinitionRules::CheckFightViews(faults);

@@ -17,7 +17,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Lines = std::vector<std::string>;
 
-class GameContentCheckTest : public game_data_testing::PackFixture {};
+struct BrokenPack;
+
+class GameContentCheckTest : public game_data_testing::PackFixture {
+protected:
+    // Each broken copy of the pack gives exactly its faults.
+    void ExpectEachReported(const std::vector<BrokenPack>& packs);
+};
 
 TEST_F(GameContentCheckTest, TheGamesContentRefersOnlyToWhatExists) {
     const std::vector<std::string> faults = engine::ContentValidator::CheckAll();
@@ -40,12 +46,31 @@ Json& Fields(Json& templ) {
     return templ["components"][0]["fields"];
 }
 
+// Takes `name` out of the list `column` of every reward row.
+void EraseFromRows(Json& rows, const char* column, const std::string& name) {
+    for (Json& row : rows) {
+        Json kept = Json::array();
+        for (const Json& entry : row[column])
+            if (entry != name) kept.push_back(entry);
+        row[column] = kept;
+    }
+}
+
+// Gives the definition's ability child, a component of type `from`, the type `to` instead.
+void RetypeAbility(Json& templ, const std::string& from, const std::string& to) {
+    for (Json& child : templ["children"])
+        for (Json& component : child["components"])
+            if (component["type"] == from) component["type"] = to;
+}
+
 const std::string kRewards = "Config_Json/mainlevelReward.json";
 const std::string kCapacity = "Config_Json/fightingCapacity.json";
 const std::string kAffixes = "Config_Json/affixability.json";
 const std::string kMap2 = "Maps/main/s1/MapDesign2.json";
 const std::string kWeapon = "Prefab/Weapon/deploy_weapon_steelgrain.json";
 const std::string kRow0 = "row 0 (section 1 level 1) ";
+const std::string kNotTuned =
+    "formationunlock: machine \"BaseEnchantMachine\" is not in Vals_Game.mChargeFormations";
 
 const std::vector<BrokenPack>& BrokenPacks() {
     static const std::vector<BrokenPack> cases{
@@ -71,9 +96,9 @@ const std::vector<BrokenPack>& BrokenPacks() {
                      "\"Prefab/Weapon/deploy_weapon_gone\""}},
         {"a granted machine level has its template",
          "Config_Json/mainlevelReward.json",
-         [](Json& t) { t[1]["formationunlock"] = "BaseEnchantMachine,2"; },
+         [](Json& t) { t[1]["formationunlock"] = "BaseEnchantMachine,9"; },
          {kRewards + ": row 1 (section 1 level 2) formationunlock: no machine template "
-                     "\"Prefab/ChargeFormation/BaseEnchantMachine/ChargeMachine2\""}},
+                     "\"Prefab/ChargeFormation/BaseEnchantMachine/ChargeMachine9\""}},
         {"a granted machine is a tuned machine",
          "Config_Json/mainlevelReward.json",
          [](Json& t) { t[0]["formationunlock"] = "OtherMachine,1"; },
@@ -153,9 +178,9 @@ const std::vector<BrokenPack>& BrokenPacks() {
                      "eAffixEnchanActive"}},
         {"a map's drop level has its row and its map",
          "Maps/main/s1/MapDesign2.json",
-         [](Json& t) { t["totalMapIndex"] = 7; },
-         {kMap2 + ": totalMapIndex: no fightingCapacity row 7",
-          kMap2 + ": totalMapIndex: no map \"Maps/main/s1/MapDesign7\" (the item factory reads "
+         [](Json& t) { t["totalMapIndex"] = 27; },
+         {kMap2 + ": totalMapIndex: no fightingCapacity row 27",
+          kMap2 + ": totalMapIndex: no map \"Maps/main/s1/MapDesign27\" (the item factory reads "
                   "section 1)"}},
         {"a map stands at its path and keeps its order",
          "Maps/main/s1/MapDesign2.json",
@@ -201,8 +226,10 @@ const std::vector<BrokenPack>& BrokenPacks() {
          {kMap2 + ": pageList: no page"}},
         {"every counted level has its map",
          "Vals/Vals_LevelInfo.json",
-         [](Json& t) { Fields(t)["mMainMaxLevel"] = Json::array({4}); },
-         {"Vals/Vals_LevelInfo.json: mMainMaxLevel[0]: no map \"Maps/main/s1/MapDesign4\""}},
+         [](Json& t) {
+             Fields(t)["mMainMaxLevel"] = Json::array({21, 20});
+         },
+         {"Vals/Vals_LevelInfo.json: mMainMaxLevel[0]: no map \"Maps/main/s1/MapDesign21\""}},
         {"a weapon cycles, searches and has its model",
          "Prefab/Weapon/deploy_weapon_steelgrain.json",
          [](Json& t) {
@@ -217,7 +244,9 @@ const std::vector<BrokenPack>& BrokenPacks() {
         {"a weapon has its ability",
          "Prefab/Weapon/deploy_weapon_steelgrain.json",
          [](Json& t) { Fields(t)["_AbilityObj"] = Json(); },
-         {kWeapon + ": LR_WeaponCell._AbilityObj: no ability"}},
+         {kWeapon + ": LR_WeaponCell._AbilityObj: no ability",
+          "abilities: LRAW_seekdownfor1: no weapon or skill definition carries it (_AbilityObj), "
+          "so no player can use it"}},
         {"a skill has its ability",
          "Prefab/Skills/deploy_skill_Defult.json",
          [](Json& t) { Fields(t)["_AbilityObj"] = Json(); },
@@ -229,9 +258,11 @@ const std::vector<BrokenPack>& BrokenPacks() {
         {"the new player's machine is a tuned machine",
          "Vals/Vals_Game.json",
          [](Json& t) { Fields(t)["mChargeFormations"][0]["_name"] = "OtherMachine"; },
-         {kRewards + ": " + kRow0 +
-              "formationunlock: machine \"BaseEnchantMachine\" is not in "
-              "Vals_Game.mChargeFormations",
+         {kRewards + ": " + kRow0 + kNotTuned,
+          kRewards + ": row 3 (section 1 level 4) " + kNotTuned,
+          kRewards + ": row 7 (section 1 level 8) " + kNotTuned,
+          kRewards + ": row 12 (section 1 level 13) " + kNotTuned,
+          kRewards + ": row 20 (section 2 level 1) " + kNotTuned,
           "new player: machine: \"BaseEnchantMachine\" is not in Vals_Game.mChargeFormations"}},
         {"the sound bank has every constant path",
          "Sounds/SoundBank.json",
@@ -262,13 +293,57 @@ const std::vector<BrokenPack>& BrokenPacks() {
     return cases;
 }
 
-TEST_F(GameContentCheckTest, EachBrokenRuleIsReportedInItsOwnLines) {
-    for (const BrokenPack& broken : BrokenPacks()) {
+// The rules of what a player can own and use, in a table of their own: each case copies the
+// whole pack, and one table of every rule would outlast a test's time limit on a busy machine.
+const std::vector<BrokenPack>& BrokenReachPacks() {
+    static const std::vector<BrokenPack> cases{
+        {"every weapon can be owned; a reward weapon counts",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) {
+             EraseFromRows(t, "weaponunlock", "deploy_weapon_skyfang");
+             EraseFromRows(t, "weaponunlock", "deploy_weapon_titanmaul");  // a weaponget still
+         },
+         {"Prefab/Weapon/deploy_weapon_skyfang.json: no level reward unlocks or gives the weapon "
+          "(mainlevelReward weaponunlock, weaponget), so no player can own it"}},
+        {"every skill can be owned; the new player's gear counts",
+         "Config_Json/mainlevelReward.json",
+         [](Json& t) {
+             EraseFromRows(t, "unlockenchant", "deploy_enchan_hail");
+             EraseFromRows(t, "unlockenchant", "deploy_enchan_thump2hits");
+         },
+         {"Prefab/Skills/deploy_enchan_hail.json: no level reward unlocks the skill "
+          "(mainlevelReward unlockenchant), so no player can own it"}},
+        {"every weapon ability is carried",
+         "Prefab/Weapon/deploy_weapon_skyfang.json",
+         [](Json& t) { RetypeAbility(t, "LRAW_seekupfor1", "LRAW_seekdownfor1"); },
+         {"abilities: LRAW_seekupfor1: no weapon or skill definition carries it (_AbilityObj), so "
+          "no player can use it"}},
+        {"every skill ability is carried",
+         "Prefab/Skills/deploy_enchan_hail.json",
+         [](Json& t) {
+             RetypeAbility(t, "LRAS_Spread_globalRandForIce", "LRAS_Spread_globalRandForFire");
+         },
+         {"abilities: LRAS_Spread_globalRandForIce: no weapon or skill definition carries it "
+          "(_AbilityObj), so no player can use it"}},
+    };
+    return cases;
+}
+
+void GameContentCheckTest::ExpectEachReported(const std::vector<BrokenPack>& packs) {
+    for (const BrokenPack& broken : packs) {
         SCOPED_TRACE(broken.rule);
         UsePackCopy();
         Edit(broken.file, broken.edit);
         EXPECT_EQ(GameContentCheck::CheckAll(), broken.faults);
     }
+}
+
+TEST_F(GameContentCheckTest, EachBrokenRuleIsReportedInItsOwnLines) {
+    ExpectEachReported(BrokenPacks());
+}
+
+TEST_F(GameContentCheckTest, EachBrokenOwnershipRuleIsReportedInItsOwnLines) {
+    ExpectEachReported(BrokenReachPacks());
 }
 
 // The templates the fight loads by a fixed path, each deleted in its own copy of the pack: the
@@ -278,9 +353,15 @@ TEST_F(GameContentCheckTest, EachTemplateTheFightLoadsByAFixedPathIsNamedWhenMis
         const char* file;
         Lines faults;
     };
+    // Rooms go by the level within its section: each room serves two levels of each section.
     const auto room = [](int level, const char* name) {
-        return "Maps/main/s1/MapDesign" + std::to_string(level) +
-               ".json: room: no template \"Prefab/Room/" + name + "\"";
+        Lines faults;
+        for (int section : {1, 2})
+            for (int at : {level, level + 15})
+                faults.push_back("Maps/main/s" + std::to_string(section) + "/MapDesign" +
+                                 std::to_string(at) + ".json: room: no template \"Prefab/Room/" +
+                                 name + "\"");
+        return faults;
     };
     for (const Case& c : {Case{"Prefab/Utils/SkeletonBody.json",
                                {"the fight: no template \"Prefab/Utils/SkeletonBody\""}},
@@ -290,8 +371,8 @@ TEST_F(GameContentCheckTest, EachTemplateTheFightLoadsByAFixedPathIsNamedWhenMis
                                {"the fight: no template \"Prefab/Utils/EmyHeartHp\""}},
                           Case{"Prefab/Utils/FlyHurtText.json",
                                {"the fight: no template \"Prefab/Utils/FlyHurtText\""}},
-                          Case{"Prefab/Room/Room1_1.json", {room(1, "Room1_1")}},
-                          Case{"Prefab/Room/Room1_3.json", {room(3, "Room1_3")}}}) {
+                          Case{"Prefab/Room/Room1_1.json", room(1, "Room1_1")},
+                          Case{"Prefab/Room/Room1_3.json", room(3, "Room1_3")}}) {
         SCOPED_TRACE(c.file);
         UsePackCopy();
         Remove(c.file);

@@ -268,7 +268,7 @@ TEST_F(DropOutTest, WeaponNamesOfABoxAreDifferentPoolNames) {
 TEST_F(DropOutTest, ALevelWithoutAMapGivesNothingWithOneLine) {
     ScriptedRandom random{99, 99, 99};
     GameTool_DropOut::mLastWeaponCount = 1;
-    const RunLevelTray lost = Run(1, 9);
+    const RunLevelTray lost = Run(1, 21);
     EXPECT_EQ(GameTool_DropOut::MoneyDrop(lost), 0);
     EXPECT_FALSE(GameTool_DropOut::CreateWeaponForLevelWin(lost));
     EXPECT_FALSE(GameTool_DropOut::CreateSkillForLevelWin(lost));
@@ -280,7 +280,7 @@ TEST_F(DropOutTest, ALevelWithoutAMapGivesNothingWithOneLine) {
     EXPECT_TRUE(Bag().mListBagItem.empty());
     EXPECT_EQ(Common().GetMoney(), 0);
     EXPECT_EQ(random.remaining(), 3u);
-    EXPECT_EQ(log_.errors(), Lines(5, "主线关卡读取出错1-9"));
+    EXPECT_EQ(log_.errors(), Lines(5, "主线关卡读取出错1-21"));
 }
 
 }  // namespace

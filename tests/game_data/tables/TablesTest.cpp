@@ -24,7 +24,7 @@ class TablesTest : public game_data_testing::PackFixture {};
 TEST_F(TablesTest, ThePacksTablesReadThroughTheirManagers) {
     FightingValueMgr capacity;
     capacity.ResLoad();
-    ASSERT_EQ(capacity.mfvList.size(), 3u);
+    ASSERT_EQ(capacity.mfvList.size(), 20u);
     const fightingCapacity* level2 = capacity.GetFightValue(2);
     ASSERT_NE(level2, nullptr);
     EXPECT_EQ(level2->id, 2);
@@ -44,9 +44,9 @@ TEST_F(TablesTest, AMissingIdAnswersNothingWithOneLineNamingTableAndId) {
     capacity.ResLoad();
     ItemInfoMgr items;
     items.ResLoad();
-    EXPECT_EQ(capacity.GetFightValue(9), nullptr);
+    EXPECT_EQ(capacity.GetFightValue(99), nullptr);
     EXPECT_EQ(items.GetItemSingle("junksell_9"), nullptr);
-    EXPECT_EQ(log_.errors(), (Lines{"fightingCapacity: no row with id 9",
+    EXPECT_EQ(log_.errors(), (Lines{"fightingCapacity: no row with id 99",
                                     "iteminfo: no row with id \"junksell_9\""}));
 }
 
@@ -105,8 +105,8 @@ TEST_F(TablesTest, ARewardRowIsItsLevelsPage) {
     EXPECT_TRUE(second->formation.empty());
     EXPECT_EQ(second->weaponGet, "deploy_weapon_steelgrain,1,1,0");
     EXPECT_EQ(second->moneys, 100);
-    EXPECT_FALSE(rewards.GetRewardSingle(2, 1));
-    EXPECT_FALSE(rewards.GetRewardSingle(1, 4));
+    EXPECT_FALSE(rewards.GetRewardSingle(3, 1));
+    EXPECT_FALSE(rewards.GetRewardSingle(1, 21));
     EXPECT_EQ(log_.errors(), Lines{});
 }
 
@@ -158,8 +158,8 @@ TEST_F(TablesTest, TheGlobalDataModuleHandsOutTheLoadedTables) {
     data.InitData();
     ASSERT_TRUE(data.mFightValueMgr && data.mItemInfo && data.mLevelReward);
     EXPECT_EQ(data.mFightValueMgr->GetFightValue(3)->loot_money, 150);
-    EXPECT_EQ(data.mItemInfo->mItemInfoList.size(), 6u);
-    EXPECT_EQ(data.mLevelReward->mRewardList.size(), 3u);
+    EXPECT_EQ(data.mItemInfo->mItemInfoList.size(), 15u);
+    EXPECT_EQ(data.mLevelReward->mRewardList.size(), 40u);
     EXPECT_EQ(log_.errors(), Lines{});
 }
 

@@ -34,7 +34,7 @@ TEST_F(TuningTest, ThePacksTuningLoadsOnFirstUseAndAgainOnceGone) {
     ASSERT_NE(Vals_Config::Inst(), nullptr);
     EXPECT_TRUE(Vals_Config::Inst()->mPurePlay);
     ASSERT_NE(Vals_LevelInfo::Inst(), nullptr);
-    EXPECT_EQ(Vals_LevelInfo::Inst()->mMainMaxLevel, std::vector<int>{3});
+    EXPECT_EQ(Vals_LevelInfo::Inst()->mMainMaxLevel, (std::vector<int>{20, 20}));
     EXPECT_EQ(log_.errors(), Lines{});
 
     UseEmptyRoot();  // unloads everything: the held object is gone

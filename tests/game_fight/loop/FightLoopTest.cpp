@@ -234,11 +234,11 @@ TEST_F(FightLoopTest, TheChallengeFailsWhenItsTimeRunsOut) {
 
 TEST_F(FightLoopTest, AChallengeWithoutATimeLimitIsRefused) {
     Launch();
-    Play(1, 7, 0);  // the pack's fighting-capacity table stops at level 3
+    Play(1, 21, 0);  // the pack's fighting-capacity table stops at level 20
     ASSERT_EQ(StepUntil(State::Fighting, 64), 32);
     log_.clear();
     process().HandleBreakChallengeReset();
-    EXPECT_EQ(log_.errors(), Lines{"fightingCapacity: no row with id 7"});
+    EXPECT_EQ(log_.errors(), Lines{"fightingCapacity: no row with id 21"});
     EXPECT_EQ(process().fightSign(), State::Fighting);
     EXPECT_FALSE(process().IsCDMode());
 }

@@ -184,9 +184,9 @@ TEST_F(Settlement, AWonChallengeInTheDesignsOrder) {
 // map refreshed, but no speed step, experience or money comes of it.
 TEST_F(Settlement, AMissingMapSkipsWhatNeedsIt) {
     CurrentLevelInfo& info = Farthest();
-    info.NextLevelReset(1, 4);
-    WinAfter({1, 4, 0}, false, 10);
-    EXPECT_EQ(log_.errors().at(0), "主线关卡读取出错1-4");
+    info.NextLevelReset(1, 21);
+    WinAfter({1, 21, 0}, false, 10);
+    EXPECT_EQ(log_.errors().at(0), "主线关卡读取出错1-21");
     EXPECT_EQ(info.mExps, 0.0f);
     EXPECT_EQ(info.mSepLevel, -1);
     EXPECT_EQ(info.mBestTime, 10.0f);

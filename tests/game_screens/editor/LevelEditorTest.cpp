@@ -73,8 +73,9 @@ TEST_F(LevelEditorTest, TheEnemyPaletteFollowsItsSortOrderAndStartsOnTheFirst) {
     std::vector<std::string> order;
     for (const auto& entry : Core().mEnemyGroup->mEnemyCaches)
         order.push_back(entry->gameObject()->name());
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"emy_bomber", "emy_ghost", "emy_healer", "emy_slime"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"emy_bomber", "emy_ghost", "emy_healer",
+                                               "emy_beetle", "emy_imp", "emy_frostling", "emy_wisp",
+                                               "emy_golem", "emy_slime"}));
     EXPECT_EQ(Core().mSelectEnemyCell->gameObject()->name(), "emy_bomber");
     EXPECT_TRUE(Core().mSelectEnemyCell->mCheckmark->activeSelf());
     const engine::Transform& content = *Core().mEnemyGroup->mContentRoot;
