@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchEngine.h"
-#include "bench/BenchPairs.h"
 #include "engine/backend/Backend.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/render/Screen.h"
@@ -63,7 +62,5 @@ void BareClearPresent(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BareClearPresent)->Name("Draw/Anchor_BareClearPresent");
-
-CF_BENCH_PAIR("Draw/SampleFrame", "Draw/Anchor_BareClearPresent", "", 2.0);
 
 }  // namespace

@@ -1,8 +1,8 @@
 // What the frame loop costs: an empty frame (the anchor of the others), and a frame with N
 // behaviours that have no per-frame callback, with N behaviours whose Update is empty, and with
-// one loaded 50-object template whose behaviours never run. The "behaviour" counter is the
-// frame's time shared out over its behaviours (the empty frame's share included, which is
-// small beside N of them).
+// one loaded 50-object template whose behaviours never run. The "cpu_s_per_behaviour" counter
+// is the frame's CPU time shared out over its behaviours (the empty frame's share included,
+// which is small beside N of them).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -75,7 +75,7 @@ void FrameWithBehaviours(benchmark::State& state) {
         engine::GameObject::Create("object")->AddComponent<Behaviour>();
     }
     RunFrames(state, loop);
-    state.counters["behaviour"] = benchmark::Counter(
+    state.counters["cpu_s_per_behaviour"] = benchmark::Counter(
         static_cast<double>(count),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -1,8 +1,8 @@
 // An hour of game time of the game itself, headless: the game's scene started on a save that
 // places the starting weapon on page 0 of the first machine (tests/fixtures/game_shell/
 // PlacedWeaponSave.json), then 216 000 frames of 1/60 s. The figures: game seconds simulated per
-// wall second ("game_s") and the boards won (every win on the farthest level raises the fight's
-// level event).
+// CPU second and per wall second, and the boards won (every win on the farthest level raises the
+// fight's level event).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/BenchEngine.h"
+#include "bench/Stopwatch.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
@@ -59,9 +60,15 @@ void GameHour(benchmark::State& state) {
         EventInterface::RegistEventListener(&counter);
         state.ResumeTiming();
 
+        const bench::Stopwatch stopwatch;
         for (int frame = kStartFrames; frame < kHourOfFrames; ++frame) engine.Frame();
+        const double cpu = stopwatch.cpuSeconds();
+        const double wall = stopwatch.wallSeconds();
 
         state.PauseTiming();
+        const double gameSeconds = (kHourOfFrames - kStartFrames) * bench::BenchEngine::kFrame;
+        state.counters["game_s_per_cpu_s"] = gameSeconds / cpu;
+        state.counters["game_s_per_wall_s"] = gameSeconds / wall;
         state.counters["boards_won"] = counter.wins;
         EventInterface::UnRegistEventListener(&counter);
         engine::PlayerLoop::Reset();
@@ -70,8 +77,6 @@ void GameHour(benchmark::State& state) {
         Interface::Clear();
         state.ResumeTiming();
     }
-    state.counters["game_s"] = benchmark::Counter(3600.0 * static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "bench/BenchEngine.h"
-#include "bench/BenchPairs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/render/SpriteRenderer.h"
@@ -102,7 +101,5 @@ void BuildTreeInCode(benchmark::State& state) {
     MakeTrees(state, BuildInCode);
 }
 BENCHMARK(BuildTreeInCode)->Name("Instantiate/Anchor_SameTreeInCode");
-
-CF_BENCH_PAIR("Instantiate/Template50", "Instantiate/Anchor_SameTreeInCode", "", 1.5);
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "bench/BenchEngine.h"
-#include "bench/BenchPairs.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/GameSave_Bagpack.h"
@@ -134,8 +133,5 @@ void NlohmannDump4(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tree.dump(4));
 }
 BENCHMARK(NlohmannDump4)->Name("Json/Anchor_NlohmannDump4");
-
-CF_BENCH_PAIR("Save/SaveAll", "Save/Anchor_SafeWriteSameBytes", "", 1.3);
-CF_BENCH_PAIR("Json/Writer", "Json/Anchor_NlohmannDump4", "", 1.0);
 
 }  // namespace

@@ -24,17 +24,48 @@ Texture2D* Texture2D::Create(std::string name, int width, int height, std::vecto
     return static_cast<Texture2D*>(Resources::AddRuntimeAsset(std::move(texture)));
 }
 
-std::unique_ptr<Object> Texture2D::LoadFrom(const AssetFile& file) {
+namespace {
+
+std::optional<PngImage> DecodeFile(const AssetFile& file) {
     auto bytes = file.ReadBytes();
-    if (!bytes) return nullptr;
+    if (!bytes) return std::nullopt;
     std::string failure;
     auto image = PngImage::Decode(*bytes, failure);
-    if (!image) {
-        Debug::LogError("Resources: cannot read \"" + file.shownName() + "\": " + failure);
-        return nullptr;
-    }
+    if (!image) Debug::LogError("Resources: cannot read \"" + file.shownName() + "\": " + failure);
+    return image;
+}
+
+}  // namespace
+
+std::unique_ptr<Object> Texture2D::LoadFrom(const AssetFile& file) {
+    auto image = DecodeFile(file);
+    if (!image) return nullptr;
     return std::unique_ptr<Object>(
-        new Texture2D(file.name(), image->width, image->height, std::move(image->pixels)));
+        new Texture2D(file.name(), image->width, image->height, std::move(image->pixels), file));
+}
+
+std::span<const Color32> Texture2D::pixels() const {
+    if (!pixels_.empty() || !source_ || unreadable_) return pixels_;
+    std::optional<PngImage> image = DecodeFile(*source_);
+    if (image && (image->width != width_ || image->height != height_)) {
+        Debug::LogError("Texture2D: \"" + source_->shownName() + "\" is now " +
+                        std::to_string(image->width) + " x " + std::to_string(image->height) +
+                        ", not the " + std::to_string(width_) + " x " + std::to_string(height_) +
+                        " it was loaded as");
+        image.reset();
+    }
+    if (!image) {
+        unreadable_ = true;
+        return {};
+    }
+    pixels_ = std::move(image->pixels);
+    return pixels_;
+}
+
+void Texture2D::ReleasePixels() const {
+    if (!source_) return;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
 }
 
 }  // namespace engine

@@ -1,7 +1,13 @@
 #pragma once
 // An image's pixels, read from "<path>.png". Plain data that the renderer draws from; the pixels
 // do not change after loading.
+//
+// A backend that has uploaded a texture holds the pixels itself, so it lets the decoded copy go
+// (ReleasePixels): a texture read from a file then keeps only its size and where it came from,
+// and pixels() decodes the file again if anything asks for them later (another backend, a grey
+// copy). A texture made at run time has nothing to read them again from and keeps its own.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,7 +24,12 @@ public:
     // Rows from the top of the image down, each from the left: the file's order, and the order
     // an SDL surface of format SDL_PIXELFORMAT_RGBA32 takes. (Sprite rectangles count y up from
     // the bottom row; see Sprite.h.)
-    std::span<const Color32> pixels() const { return pixels_; }
+    // Empty, after one error line, when released pixels cannot be read again (the file went away
+    // or no longer holds this image); it is not tried again.
+    std::span<const Color32> pixels() const;
+    // Frees the decoded pixels when they can be read again; the texture's contents are the same.
+    void ReleasePixels() const;
+    bool holdsPixels() const { return !pixels_.empty(); }
 
     // A texture made at run time and owned by Resources (Destroy or UnloadUnusedAssets frees
     // it). Null, with an error line, when the size is below 1 or the pixels do not fill it.
@@ -27,13 +38,21 @@ public:
     static const AssetKind& Kind();
 
 private:
-    Texture2D(std::string name, int width, int height, std::vector<Color32> pixels)
-        : Asset(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {}
+    Texture2D(std::string name, int width, int height, std::vector<Color32> pixels,
+              std::optional<AssetFile> source = std::nullopt)
+        : Asset(std::move(name)),
+          width_(width),
+          height_(height),
+          source_(std::move(source)),
+          pixels_(std::move(pixels)) {}
     static std::unique_ptr<Object> LoadFrom(const AssetFile& file);
 
     int width_;
     int height_;
-    std::vector<Color32> pixels_;
+    std::optional<AssetFile> source_;  // where released pixels are read again from
+    // A cache of the source's pixels when source_ is set, else the texture's only copy.
+    mutable std::vector<Color32> pixels_;
+    mutable bool unreadable_ = false;  // reading the source again failed
 };
 
 }  // namespace engine

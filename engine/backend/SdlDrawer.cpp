@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
@@ -260,14 +261,20 @@ SDL_Texture* SdlDrawer::TextureFor(const DrawItem& item) {
 SDL_Texture* SdlDrawer::Upload(const Texture2D& texture) {
     const int width = texture.width();
     const int height = texture.height();
+    const std::span<const Color32> pixels = texture.pixels();
+    // Released pixels that could not be read again have said why; the texture is not drawn.
+    if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return nullptr;
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, width, height);
     if (!handle) {
         Debug::LogError("Cannot upload texture " + texture.name() + ": " + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(handle, nullptr, texture.pixels().data(), width * 4);
+    SDL_UpdateTexture(handle, nullptr, pixels.data(), width * 4);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    // The renderer holds its own copy now.
+    texture.ReleasePixels();
     return handle;
 }
 

@@ -7,7 +7,8 @@
 // triangles through SDL_RenderGeometry, the consecutive triangles of an item in one call.
 // Triangles with a corner behind the camera are skipped (there is no clipping against the near
 // plane). Textures are uploaded once per texture (their pixels never
-// change); the uploads of freed textures are dropped at the next frame.
+// change); the uploads of freed textures are dropped at the next frame. An uploaded texture
+// lets its decoded pixels go (Texture2D::ReleasePixels): the renderer keeps the copy it draws.
 //
 // Text runs are rendered by the font module (FontLibrary.h), which keeps a rendered run while it
 // is asked for; the drawer keeps the run's texture while the run is drawn every frame and drops

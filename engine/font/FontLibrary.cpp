@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <system_error>
 
 #include "engine/log/Debug.h"
@@ -61,8 +62,22 @@ FontLibrary::FontLibrary() {
             kFontPackage + " (texts are measured by estimate and not drawn)");
         return;
     }
+    std::string failure;
+    fontFile_ = MappedFile::Open(*path, failure);
+    if (!fontFile_) {
+        Debug::LogError("FontLibrary: cannot read " + path->string() + ": " + failure +
+                        " (texts are measured by estimate and not drawn)");
+        return;
+    }
+    if (fontFile_->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Debug::LogError("FontLibrary: " + path->string() +
+                        " is too large to read (texts are measured by estimate and not drawn)");
+        fontFile_.reset();
+        return;
+    }
     if (TTF_Init() != 0) {
         Debug::LogError(std::string("FontLibrary: SDL_ttf cannot start: ") + TTF_GetError());
+        fontFile_.reset();
         return;
     }
     ttfStarted_ = true;
@@ -80,7 +95,9 @@ FontLibrary::OpenFont* FontLibrary::FontFor(int size, bool bold, bool italic) co
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second.get();
     auto open = std::make_unique<OpenFont>();
-    open->font = TTF_OpenFontIndex(fontPath_->c_str(), size, 0);
+    // The stream only reads the mapping; SDL_ttf frees the stream with the face.
+    SDL_RWops* stream = SDL_RWFromConstMem(fontFile_->data(), static_cast<int>(fontFile_->size()));
+    open->font = stream ? TTF_OpenFontIndexRW(stream, 1, size, 0) : nullptr;
     if (!open->font) {
         Debug::LogError("FontLibrary: cannot open " + fontPath_->string() + " at size " +
                         std::to_string(size) + ": " + TTF_GetError());

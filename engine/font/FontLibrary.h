@@ -8,6 +8,9 @@
 // library falls back to estimated metrics (0.6 em per Latin character, 1 em otherwise, lines of
 // 1.2 em) so that layout still works; nothing can then be drawn.
 //
+// The file is mapped into memory once (MappedFile.h) and every size and style is a face read
+// from that one mapping: a face holds no file of its own, and the pages are shared by all of them.
+//
 // Sizes are pixels (points at 72 dpi). Opened sizes, advances and rendered runs are cached; the
 // run cache keeps a rendered run until it has not been asked for during kKeepFrames frames
 // (EndFrame counts them), so a text that does not change is rendered once.
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "engine/font/FontMetrics.h"
+#include "engine/font/MappedFile.h"
 
 namespace engine {
 
@@ -74,6 +78,7 @@ private:
     OpenFont* FontFor(int size, bool bold, bool italic) const;
 
     std::optional<std::filesystem::path> fontPath_;
+    std::optional<MappedFile> fontFile_;  // set with fontPath_
     bool ttfStarted_ = false;
     mutable std::map<StyleKey, std::unique_ptr<OpenFont>> fonts_;
     mutable std::map<std::tuple<char32_t, int, bool, bool>, float> advances_;

@@ -282,7 +282,8 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
 
     Opened result;
     bool empty = false;
-    result.outcome = CheckIntegrity(raw);
+    result.outcome = Execute(raw, ("PRAGMA cache_size=" + std::to_string(kPageCachePages)).c_str());
+    if (result.outcome.status == PrefsStatus::Ok) result.outcome = CheckIntegrity(raw);
     if (result.outcome.status == PrefsStatus::Ok) result.outcome = CheckSchema(raw, empty);
     if (result.outcome.status == PrefsStatus::Ok && !empty)
         result.outcome = LoadPairs(raw, result.pairs);
@@ -316,6 +317,12 @@ void PrefsDatabase::CheckpointWhenDue() {
         logged == copied) {
         logFrames_ = 0;
     }
+}
+
+std::int64_t PrefsDatabase::pageCacheBytes() const {
+    int current = 0, highest = 0;
+    sqlite3_db_status(connection_, SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0);
+    return current;
 }
 
 PrefsDatabase::~PrefsDatabase() {

@@ -17,7 +17,13 @@
 // Pages are 64 KiB (in files this store makes), so a large save is a few log frames; the log is
 // copied into the file by a checkpoint of our own once it holds a few saves (kCheckpointFrames
 // in the source), after the save that filled it, never in the middle of one.
+//
+// The connection's page cache is small (kPageCachePages, against SQLite's 2000 KiB): the
+// pairs are read once, into PlayerPrefs, and a save writes what changed to the log, so a cached
+// page is hardly ever read again. A save larger than the cache spills its pages to the log
+// before the commit, which is where they go anyway.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,6 +56,10 @@ public:
     // Long enough to wait out another process's save of a large value, short enough that a frame
     // that saves does not hang for long when the lock is held for good.
     static constexpr int kBusyTimeoutMilliseconds = 300;
+    // The B-tree pages one save passes through: 256 KiB of this store's 64 KiB pages. Counted
+    // in pages, since SQLite works a size in KiB out with the page size it had before it read
+    // the file's (4 KiB), which would give 64 of this store's pages.
+    static constexpr int kPageCachePages = 4;
 
     struct Opened {
         PrefsOutcome outcome;
@@ -70,6 +80,9 @@ public:
     // failure the transaction is rolled back and the file keeps its previous contents.
     PrefsOutcome Write(bool deleteAll, const std::unordered_set<std::string>& changedKeys,
                        const PrefMap& values);
+
+    // The memory the connection's page cache holds now, in bytes.
+    std::int64_t pageCacheBytes() const;
 
 private:
     explicit PrefsDatabase(sqlite3* connection) : connection_(connection) {}

@@ -1,7 +1,7 @@
 // Pictures of the item popups over the skill page, drawn offscreen through the game's scene (left
 // in the build folder as screenshot-ItemPopupsPictureTest.*.png, to be looked at): the weapon
-// popup of a blue weapon with three affixes, with its reroll panel open, and the skill popup of
-// the starting skill.
+// popup of a blue weapon with three affixes, with its reroll panel open, and the skill popups of
+// the starting skill and of an assist (its bonus in place of the damage groups).
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,14 @@ TEST_F(ItemPopupsPictureTest, TheWeaponPopupsRerollPanel) {
 TEST_F(ItemPopupsPictureTest, TheSkillPopupOfTheStartingSkill) {
     AddSkill("s2", kThump, 2, 3.0f);
     TapSkillCard("s2");
+    Step(4);
+    picture_.Take();
+    for (const auto& line : log_.errors()) ADD_FAILURE() << line;
+}
+
+TEST_F(ItemPopupsPictureTest, TheSkillPopupOfAnAssist) {
+    AddSkill("a1", "deploy_enchan_assist_nextcrit", 0, 0.0f);
+    TapSkillCard("a1");
     Step(4);
     picture_.Take();
     for (const auto& line : log_.errors()) ADD_FAILURE() << line;

@@ -237,7 +237,8 @@ TEST_F(GameGUITestTest, ItsLabelAndButtonsStandBelowTheRowOffsetAndCallWhenSet) 
     Play();
     EXPECT_EQ(calls, std::vector<std::string>{"last"});
 
-    const engine::DrawPass& overlay = engine::BuildDrawList().passes.back();
+    const engine::DrawList list = engine::BuildDrawList();
+    const engine::DrawPass& overlay = list.passes.back();
     ASSERT_EQ(overlay.items.size(), 5u);  // the label, then each button's box and text
     EXPECT_EQ(overlay.items[0].text.text, "第一关");
     EXPECT_EQ(overlay.items[2].text.text, GameGUITest::kLast);
