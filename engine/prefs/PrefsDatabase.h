@@ -56,10 +56,12 @@ public:
     // Long enough to wait out another process's save of a large value, short enough that a frame
     // that saves does not hang for long when the lock is held for good.
     static constexpr int kBusyTimeoutMilliseconds = 300;
-    // The B-tree pages one save passes through: 256 KiB of this store's 64 KiB pages. Counted
-    // in pages, since SQLite works a size in KiB out with the page size it had before it read
-    // the file's (4 KiB), which would give 64 of this store's pages.
-    static constexpr int kPageCachePages = 4;
+    // What one save of half a megabyte passes through (the old value's pages, which it frees,
+    // and the new one's) without spilling pages to the log before its commit: 1 MiB of this
+    // store's 64 KiB pages. Counted in pages, since SQLite works a size in KiB out with the page
+    // size it had before it read the file's (4 KiB): its default of 2000 KiB would allow about
+    // 490 of this store's pages.
+    static constexpr int kPageCachePages = 16;
 
     struct Opened {
         PrefsOutcome outcome;
