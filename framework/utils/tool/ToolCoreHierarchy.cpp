@@ -37,8 +37,8 @@ engine::Component* ToolCore::FindScriptInChild(const Ref<GameObject>& _go,
             if (found) return false;
             if (object->name() != elementName) return true;
             for (const auto& component : object->components()) {
-                const engine::TypeInfo* kind =
-                    engine::TypeRegistry::FindByCppType(typeid(*component));
+                const engine::Component& held = *component;
+                const engine::TypeInfo* kind = engine::TypeRegistry::FindByCppType(typeid(held));
                 if (kind && kind->IsAssignableTo(type)) {
                     found = component.get();
                     break;
