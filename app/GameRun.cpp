@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -118,7 +119,9 @@ int RunGame(const Options& options) {
     const std::optional<DataFolderLock> lock = DataFolderLock::Take(options.dataDir);
     if (!lock) return 1;
     OpenDataDir(options.dataDir);
-    engine::Random::InitState(options.seed.value_or(std::random_device{}()));
+    const std::uint32_t seed = options.seed.value_or(std::random_device{}());
+    engine::Random::InitState(seed);
+    engine::PresentationRandom::InitState(seed);
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
     quitSignalled = false;
     std::signal(SIGINT, NoteQuitSignal);

@@ -1,8 +1,14 @@
 // The fight benchmark: the game's own scene (Scenes/Game) in the bench process on the fight
 // fixture (FightFixture.h). Frames are the benchmarks' 1/60 s. The figures:
 //   Fight/HourHeadless        an hour of game time (216 000 frames) headless: game seconds per
-//                             CPU second and per wall second, CPU microseconds per frame, and
-//                             the boards won
+//                             CPU second and per wall second, CPU microseconds per frame, heap
+//                             allocations per game second, and the boards won
+//   Fight/MinuteHeadless      one minute of that fight (3 600 frames) from ten seconds in, the
+//                             same figures: a fixed stretch short enough for callgrind, whose
+//                             instruction counts are steady on a loaded machine
+//                             (valgrind --tool=callgrind --collect-atstart=no
+//                              --toggle-collect='*FightingStretch*' chargeforge_bench
+//                              --benchmark_filter=Fight/MinuteHeadless)
 //   Fight/FrameHeadless       one frame of that fight, ten seconds in (weapons flying, enemies
 //                             hit and dying), headless
 //   Fight/FrameEngineShare    the same frame with its draw list built and no pixels: what the
@@ -13,12 +19,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
+#include "bench/AllocationCount.h"
 #include "bench/BenchEngine.h"
 #include "bench/FightFixture.h"
 #include "bench/Stopwatch.h"
 #include "engine/backend/Backend.h"
+#include "engine/core/Application.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
@@ -34,6 +43,7 @@ namespace {
 constexpr int kHourOfFrames = 60 * 60 * 60;
 constexpr int kStartFrames = 3;       // the launcher, the stage's set-up, its start
 constexpr int kFightingFrames = 600;  // ten seconds: the first charges have fired
+constexpr int kMinuteOfFrames = 60 * 60;
 
 class WinCounter final : public IEventListener {
 public:
@@ -42,10 +52,14 @@ public:
     void ListEventMethods(EventMethodList& methods) override { methods.Add<&WinCounter::OnWin>(); }
 };
 
-// The game's scene started on the fight fixture, fighting.
+// The game's scene started on the fight fixture, fighting: headless, or with what only the
+// picture needs (particles, trails, the damage texts' rise...) kept for a frame that is drawn.
 class FightBenchStage {
 public:
-    FightBenchStage() {
+    enum class Picture { Skipped, Drawn };
+
+    explicit FightBenchStage(Picture picture = Picture::Skipped) {
+        engine::Application::SetHeadless(picture == Picture::Skipped);
         bench::WriteFightFixture(engine_.dataDir());
         engine::SceneManager::LoadScene("Game");
         for (int frame = 0; frame < kStartFrames; ++frame) engine_.Frame();
@@ -54,6 +68,7 @@ public:
     ~FightBenchStage() {
         EventInterface::UnRegistEventListener(&wins_);
         engine::PlayerLoop::Reset();
+        engine::Application::SetHeadless(true);
         GameSaveMgr::ReleaseInstance();
         engine::PlayerPrefs::Close();
         Interface::Clear();
@@ -69,26 +84,67 @@ private:
     WinCounter wins_;
 };
 
+// The figures of `frames` frames of the stage, each a counter whose name says its unit.
+struct StretchFigures {
+    double cpuSeconds = 0.0;
+    double wallSeconds = 0.0;
+    std::uint64_t allocations = 0;
+    int frames = 0;
+
+    void Report(benchmark::State& state) const {
+        const double gameSeconds = frames * bench::BenchEngine::kFrame;
+        state.counters["game_s_per_cpu_s"] = gameSeconds / cpuSeconds;
+        state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
+        state.counters["cpu_us_per_frame"] = cpuSeconds * 1e6 / frames;
+        state.counters["allocs_per_game_s"] = static_cast<double>(allocations) / gameSeconds;
+    }
+};
+
+// Out of line and named, so that callgrind can collect exactly this stretch.
+[[gnu::noinline]] StretchFigures FightingStretch(FightBenchStage& stage, int frames) {
+    const bench::Stopwatch stopwatch;
+    const std::uint64_t allocationsBefore = bench::AllocationCount();
+    for (int frame = 0; frame < frames; ++frame) stage.Frame();
+    StretchFigures figures;
+    figures.cpuSeconds = stopwatch.cpuSeconds();
+    figures.wallSeconds = stopwatch.wallSeconds();
+    figures.allocations = bench::AllocationCount() - allocationsBefore;
+    figures.frames = frames;
+    return figures;
+}
+
 void HourHeadless(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto stage = std::make_unique<FightBenchStage>();
         state.ResumeTiming();
-        const bench::Stopwatch stopwatch;
-        for (int frame = kStartFrames; frame < kHourOfFrames; ++frame) stage->Frame();
-        const double cpu = stopwatch.cpuSeconds();
-        const double wall = stopwatch.wallSeconds();
+        const StretchFigures figures = FightingStretch(*stage, kHourOfFrames - kStartFrames);
         state.PauseTiming();
-        const double gameSeconds = (kHourOfFrames - kStartFrames) * bench::BenchEngine::kFrame;
-        state.counters["game_s_per_cpu_s"] = gameSeconds / cpu;
-        state.counters["game_s_per_wall_s"] = gameSeconds / wall;
-        state.counters["cpu_us_per_frame"] = cpu * 1e6 / (kHourOfFrames - kStartFrames);
+        figures.Report(state);
         state.counters["boards_won"] = stage->wins();
         stage.reset();
         state.ResumeTiming();
     }
 }
 BENCHMARK(HourHeadless)->Name("Fight/HourHeadless")->Iterations(1)->Unit(benchmark::kSecond);
+
+void MinuteHeadless(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stage = std::make_unique<FightBenchStage>();
+        for (int frame = 0; frame < kFightingFrames; ++frame) stage->Frame();
+        state.ResumeTiming();
+        const StretchFigures figures = FightingStretch(*stage, kMinuteOfFrames);
+        state.PauseTiming();
+        figures.Report(state);
+        stage.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(MinuteHeadless)
+    ->Name("Fight/MinuteHeadless")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void FrameHeadless(benchmark::State& state) {
     FightBenchStage stage;
@@ -98,7 +154,7 @@ void FrameHeadless(benchmark::State& state) {
 BENCHMARK(FrameHeadless)->Name("Fight/FrameHeadless")->Unit(benchmark::kMicrosecond);
 
 void FrameEngineShare(benchmark::State& state) {
-    FightBenchStage stage;
+    FightBenchStage stage(FightBenchStage::Picture::Drawn);
     engine::Screen::SetSize(engine::kDesignWidth, engine::kDesignHeight, 96.0f);
     engine::PlayerLoop::SetHooks({{}, [] { benchmark::DoNotOptimize(engine::BuildDrawList()); }});
     for (int frame = 0; frame < kFightingFrames; ++frame) stage.Frame();
@@ -112,7 +168,7 @@ void FrameOffscreen(benchmark::State& state) {
         state.SkipWithError("no offscreen backend");
         return;
     }
-    FightBenchStage stage;
+    FightBenchStage stage(FightBenchStage::Picture::Drawn);
     engine::PlayerLoop::SetHooks({{}, [&] { backend->Render(); }});
     for (int frame = 0; frame < kFightingFrames; ++frame) stage.Frame();
     for (auto _ : state) stage.Frame();

@@ -8,6 +8,7 @@
 #include "engine/anim/AnimJsonRead.h"
 #include "engine/anim/AnimatedValues.h"
 #include "engine/anim/ClipTimeline.h"
+#include "engine/core/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
@@ -106,6 +107,10 @@ void ApplyPose(GameObject* object, const ObjectPose& pose, float weight) {
     }
 }
 
+bool IsColour(AnimatedProperty property) {
+    return property >= AnimatedProperty::ColorR && property <= AnimatedProperty::ColorA;
+}
+
 float LastKeyTime(const std::vector<CurveBinding>& curves) {
     float last = 0.0f;
     for (const auto& binding : curves) {
@@ -146,6 +151,14 @@ void AnimationClip::SetCurve(std::string_view path, AnimatedProperty property,
         }
     }
     curves_.push_back({std::string(path), property, std::move(curve)});
+    const std::size_t added = curves_.size() - 1;
+    for (auto& object : objects_) {
+        if (object.path == path) {
+            object.curves.push_back(added);
+            return;
+        }
+    }
+    objects_.push_back({std::string(path), {added}});
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
@@ -168,18 +181,17 @@ void AnimationClip::SampleAnimation(GameObject* root, float time, float weight) 
         return;
     }
     const float clipTime = ClipTimeline::SampleTime(time, length_, wrapMode_);
-    std::vector<bool> done(curves_.size(), false);
-    for (std::size_t i = 0; i < curves_.size(); ++i) {
-        if (done[i]) continue;
-        const std::string& path = curves_[i].path;
+    const bool colours = !Application::isHeadless();
+    for (const ObjectCurves& object : objects_) {
         ObjectPose pose;
-        for (std::size_t j = i; j < curves_.size(); ++j) {
-            if (done[j] || curves_[j].path != path) continue;
-            done[j] = true;
-            pose.values[static_cast<std::size_t>(curves_[j].property)] =
-                curves_[j].curve.Evaluate(clipTime);
+        for (const std::size_t index : object.curves) {
+            const CurveBinding& binding = curves_[index];
+            if (!colours && IsColour(binding.property)) continue;
+            pose.values[static_cast<std::size_t>(binding.property)] =
+                binding.curve.Evaluate(clipTime);
         }
-        Transform* target = path.empty() ? root->transform() : root->transform()->Find(path);
+        Transform* target =
+            object.path.empty() ? root->transform() : root->transform()->Find(object.path);
         if (target) ApplyPose(target->gameObject(), pose, weight);
     }
 }

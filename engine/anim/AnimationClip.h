@@ -99,7 +99,10 @@ public:
 
     // Poses the tree under `root` as the clip shows it at `time` seconds (wrapped as the clip's
     // wrap mode says). With a weight below 1 each property moves only that far from the value it
-    // has now towards the clip's, which is how a cross-fade blends two clips.
+    // has now towards the clip's, which is how a cross-fade blends two clips. Headless
+    // (Application::isHeadless(): nothing will be drawn) the colour curves are passed over: only
+    // the picture reads a colour, while transforms and the active flag are read by code (an
+    // enemy's root moves, a flight aims at its "hitpos"). A sample allocates nothing.
     void SampleAnimation(GameObject* root, float time, float weight = 1.0f) const;
 
     nlohmann::ordered_json ToJson() const;
@@ -107,10 +110,17 @@ public:
     static std::optional<AnimationClip> FromJson(const nlohmann::ordered_json& json);
 
 private:
+    // The curves of one object, by index into curves_, in the order they were set.
+    struct ObjectCurves {
+        std::string path;
+        std::vector<std::size_t> curves;
+    };
+
     std::string name_;
     float length_ = 0.0f;
     WrapMode wrapMode_ = WrapMode::Once;
     std::vector<CurveBinding> curves_;
+    std::vector<ObjectCurves> objects_;  // one per path, in the order of the paths' first curves
     std::vector<AnimationEvent> events_;
 };
 

@@ -246,9 +246,23 @@ void Animator::DispatchClipEnd(const AnimationClip& clip, const AnimatorStateInf
 }
 
 Animator::StepResult Animator::AdvancePlayback(int layer, bool next, float step) {
+    LayerPlayback& playing = layers_[static_cast<std::size_t>(layer)];
+    Playback& playback = next ? playing.next : playing.current;
+    if (playback.state < 0) return StepResult::Continue;
+    const AnimatorState& state = StateAt(layer, playback.state);
+    const AnimationClip& stepped = *state.clip;
+    const ClipStep covered{playback.time, playback.time + step * state.speed, playback.fresh};
+    playback.time = covered.to;
+    playback.fresh = false;
+    const bool ends = ClipTimeline::ReachesEnd(stepped.length(), stepped.wrapMode(), covered);
+    const std::vector<std::size_t> crossed =
+        ClipTimeline::Crossings(stepped.events(), stepped.length(), stepped.wrapMode(), covered);
+    // Most steps fire nothing: they need none of what keeps listeners safe below.
+    if (crossed.empty() && !ends) return StepResult::Continue;
+
     const Ref<Animator> self(this);
     const unsigned controllerGeneration = controllerGeneration_;
-    const unsigned generation = layers_[static_cast<std::size_t>(layer)].generation;
+    const unsigned generation = playing.generation;
     auto stillPlaying = [&] {
         if (!self || controllerGeneration_ != controllerGeneration) return StepResult::Stopped;
         if (layers_[static_cast<std::size_t>(layer)].generation != generation) {
@@ -256,23 +270,14 @@ Animator::StepResult Animator::AdvancePlayback(int layer, bool next, float step)
         }
         return StepResult::Continue;
     };
-
-    LayerPlayback& playing = layers_[static_cast<std::size_t>(layer)];
-    Playback& playback = next ? playing.next : playing.current;
-    if (playback.state < 0) return StepResult::Continue;
-    const AnimatorState& state = StateAt(layer, playback.state);
     // Held for the whole step: a listener may drop the controller that owns the clip.
     const std::shared_ptr<AnimationClip> clip = state.clip;
-    const ClipStep covered{playback.time, playback.time + step * state.speed, playback.fresh};
-    playback.time = covered.to;
-    playback.fresh = false;
     const AnimatorStateInfo info = StateInfo(layer, playback);
     // A copy, so listeners may add events to the shared clip while these fire.
-    const std::vector<AnimationEvent> events = clip->events();
-    const bool ends = ClipTimeline::ReachesEnd(clip->length(), clip->wrapMode(), covered);
+    const std::vector<AnimationEvent> events =
+        crossed.empty() ? std::vector<AnimationEvent>{} : clip->events();
 
-    for (const std::size_t index :
-         ClipTimeline::Crossings(events, clip->length(), clip->wrapMode(), covered)) {
+    for (const std::size_t index : crossed) {
         AnimationEvent fired = events[index];
         fired.animatorStateInfo = info;
         fired.isFiredByAnimator = true;

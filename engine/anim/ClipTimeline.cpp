@@ -42,7 +42,7 @@ long LastPass(float length, const ClipStep& step) {
 std::vector<std::size_t> ClipTimeline::Crossings(const std::vector<AnimationEvent>& events,
                                                  float length, WrapMode mode, ClipStep step) {
     std::vector<std::size_t> fired;
-    if (step.to < step.from) return fired;
+    if (events.empty() || step.to < step.from) return fired;
     if (length <= 0.0f) {
         if (!step.includeFrom) return fired;
         for (std::size_t i = 0; i < events.size(); ++i) {

@@ -23,13 +23,14 @@ struct RandomState {
     std::deque<ScriptedDraw> script;
 };
 
+template <RandomStream Stream>
 RandomState& State() {
     static RandomState state;
     return state;
 }
 
-std::optional<ScriptedDraw> NextScripted() {
-    auto& script = State().script;
+std::optional<ScriptedDraw> NextScripted(RandomState& state) {
+    auto& script = state.script;
     if (script.empty()) return std::nullopt;
     const ScriptedDraw draw = script.front();
     script.pop_front();
@@ -41,8 +42,8 @@ float ClampUnit(float u) {
     return u > 1.0f ? 1.0f : u;
 }
 
-float GeneratedUnit() {
-    const std::uint32_t bits = State().generator() >> (32u - kUnitBits);
+float GeneratedUnit(RandomState& state) {
+    const std::uint32_t bits = state.generator() >> (32u - kUnitBits);
     return static_cast<float>(bits) / kUnitSteps;
 }
 
@@ -51,18 +52,18 @@ float ScriptedAsUnit(const ScriptedDraw& draw) {
     return draw.integer <= 0 ? 0.0f : 1.0f;
 }
 
-float NextUnit() {
-    const std::optional<ScriptedDraw> scripted = NextScripted();
-    return scripted ? ScriptedAsUnit(*scripted) : GeneratedUnit();
+float NextUnit(RandomState& state) {
+    const std::optional<ScriptedDraw> scripted = NextScripted(state);
+    return scripted ? ScriptedAsUnit(*scripted) : GeneratedUnit(state);
 }
 
 // Uniform in [0, span) without modulo bias: outputs from the incomplete last block of `span`
 // values are drawn again.
-std::uint64_t GeneratedBelow(std::uint64_t span) {
+std::uint64_t GeneratedBelow(RandomState& state, std::uint64_t span) {
     constexpr std::uint64_t kOutputs = std::uint64_t{1} << 32;
     const std::uint64_t limit = kOutputs - kOutputs % span;
-    std::uint64_t drawn = State().generator();
-    while (drawn >= limit) drawn = State().generator();
+    std::uint64_t drawn = state.generator();
+    while (drawn >= limit) drawn = state.generator();
     return drawn % span;
 }
 
@@ -80,17 +81,20 @@ Vector2 UnitCircleAt(float angle) {
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) {
-    State().generator.seed(seed);
+template <RandomStream Stream>
+void RandomGenerator<Stream>::InitState(std::uint32_t seed) {
+    State<Stream>().generator.seed(seed);
 }
 
-int Random::Range(int minInclusive, int maxExclusive) {
+template <RandomStream Stream>
+int RandomGenerator<Stream>::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const std::int64_t span = std::int64_t{maxExclusive} - minInclusive;
-    const std::optional<ScriptedDraw> scripted = NextScripted();
+    const std::optional<ScriptedDraw> scripted = NextScripted(State<Stream>());
     std::int64_t offset = 0;
     if (!scripted) {
-        offset = static_cast<std::int64_t>(GeneratedBelow(static_cast<std::uint64_t>(span)));
+        offset = static_cast<std::int64_t>(
+            GeneratedBelow(State<Stream>(), static_cast<std::uint64_t>(span)));
     } else if (scripted->kind == ScriptedDraw::Kind::Integer) {
         return Mathf::Clamp(scripted->integer, minInclusive, maxExclusive - 1);
     } else {
@@ -101,53 +105,64 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + offset);
 }
 
-float Random::Range(float minInclusive, float maxInclusive) {
-    const std::optional<ScriptedDraw> scripted = NextScripted();
+template <RandomStream Stream>
+float RandomGenerator<Stream>::Range(float minInclusive, float maxInclusive) {
+    const std::optional<ScriptedDraw> scripted = NextScripted(State<Stream>());
     if (scripted && scripted->kind == ScriptedDraw::Kind::Integer) {
         return Mathf::Clamp(static_cast<float>(scripted->integer),
                             Mathf::Min(minInclusive, maxInclusive),
                             Mathf::Max(minInclusive, maxInclusive));
     }
-    const float u = scripted ? ClampUnit(scripted->unit) : GeneratedUnit();
+    const float u = scripted ? ClampUnit(scripted->unit) : GeneratedUnit(State<Stream>());
     return UnitToRange(u, minInclusive, maxInclusive);
 }
 
-float Random::value() {
-    return NextUnit();
+template <RandomStream Stream>
+float RandomGenerator<Stream>::value() {
+    return NextUnit(State<Stream>());
 }
 
-Vector2 Random::insideUnitCircle() {
+template <RandomStream Stream>
+Vector2 RandomGenerator<Stream>::insideUnitCircle() {
     // The square root of a uniform radius² spreads the points evenly over the area.
-    const float radius = Mathf::Sqrt(NextUnit());
-    const float angle = NextUnit() * 2.0f * Mathf::PI;
+    const float radius = Mathf::Sqrt(NextUnit(State<Stream>()));
+    const float angle = NextUnit(State<Stream>()) * 2.0f * Mathf::PI;
     return UnitCircleAt(angle) * radius;
 }
 
-Vector3 Random::onUnitSphere() {
+template <RandomStream Stream>
+Vector3 RandomGenerator<Stream>::onUnitSphere() {
     // Archimedes: a uniform height on [-1, 1] and a uniform angle cover the sphere evenly.
-    const float height = NextUnit() * 2.0f - 1.0f;
-    const float angle = NextUnit() * 2.0f * Mathf::PI;
+    const float height = NextUnit(State<Stream>()) * 2.0f - 1.0f;
+    const float angle = NextUnit(State<Stream>()) * 2.0f * Mathf::PI;
     const float ring = Mathf::Sqrt(Mathf::Max(0.0f, 1.0f - height * height));
     const Vector2 around = UnitCircleAt(angle) * ring;
     return {around.x, around.y, height};
 }
 
-Vector3 Random::insideUnitSphere() {
+template <RandomStream Stream>
+Vector3 RandomGenerator<Stream>::insideUnitSphere() {
     const Vector3 direction = onUnitSphere();
-    return direction * std::cbrt(NextUnit());
+    return direction * std::cbrt(NextUnit(State<Stream>()));
 }
 
-void Random::Script(std::initializer_list<ScriptedDraw> draws) {
-    auto& script = State().script;
+template <RandomStream Stream>
+void RandomGenerator<Stream>::Script(std::initializer_list<ScriptedDraw> draws) {
+    auto& script = State<Stream>().script;
     script.insert(script.end(), draws.begin(), draws.end());
 }
 
-void Random::ClearScript() {
-    State().script.clear();
+template <RandomStream Stream>
+void RandomGenerator<Stream>::ClearScript() {
+    State<Stream>().script.clear();
 }
 
-std::size_t Random::scriptedRemaining() {
-    return State().script.size();
+template <RandomStream Stream>
+std::size_t RandomGenerator<Stream>::scriptedRemaining() {
+    return State<Stream>().script.size();
 }
+
+template struct RandomGenerator<RandomStream::Game>;
+template struct RandomGenerator<RandomStream::Presentation>;
 
 }  // namespace engine

@@ -1,14 +1,29 @@
 #pragma once
-// The game's one random generator: a std::mt19937 with range mapping of our own, so a seed
-// gives the same sequence with every standard library.
+// The random generators: std::mt19937s with range mapping of our own, so a seed gives the same
+// sequence with every standard library. There are two of the same kind, each with its own state
+// and scripted queue:
+//
+//   Random              the game's generator: every draw that decides what the game does (drops,
+//                       targets, affixes, hits, the enemies' skills, the coins a death drops and
+//                       their flight times, the damage texts that exist and when they go).
+//   PresentationRandom  the draws that serve only the picture, so that the game's generator sees
+//                       the same draws whatever is drawn, headless or not:
+//                         - a particle system's automatic seed, taken at each cycle's start
+//                         - a shake's directions (the fight camera's hit shake)
+//                         - a weapon flight's turn of its course about its axis
+//                         - a damage text's sideways jitter and the height it rises
+//                         - where a dropped coin lands around the dead enemy
+//                       The application seeds it from --seed too; it is drawn in every mode,
+//                       headless included, so a run's pictures do not depend on what was drawn.
 //
 //   Range(int a, int b)      uniform in [a, b); a when b <= a, without drawing.
 //   Range(float a, float b)  uniform in [a, b], both ends reachable; reversed ends are fine
 //                            (the result lies between them).
 //   value()                  uniform in [0, 1], both ends reachable.
 //
-// Until InitState is called the generator runs from a fixed default seed, so nothing is ever
-// unseeded; the application seeds it at startup (--seed, or from the system otherwise).
+// Until InitState is called a generator runs from a fixed default seed, so nothing is ever
+// unseeded; the application seeds both at startup from the same seed (--seed, or from the
+// system otherwise).
 //
 // Tests can script it: Script() queues values that the next draws take, in order, before the
 // generator is used again. A queued float is a unit value u (clamped to [0, 1]); a queued int n
@@ -47,7 +62,11 @@ struct ScriptedDraw {
     int integer = 0;
 };
 
-struct Random {
+enum class RandomStream { Game, Presentation };
+
+// One generator's draws; use it through Random and PresentationRandom.
+template <RandomStream Stream>
+struct RandomGenerator {
     static void InitState(std::uint32_t seed);
 
     static int Range(int minInclusive, int maxExclusive);
@@ -62,5 +81,11 @@ struct Random {
     static void ClearScript();
     static std::size_t scriptedRemaining();
 };
+
+extern template struct RandomGenerator<RandomStream::Game>;
+extern template struct RandomGenerator<RandomStream::Presentation>;
+
+using Random = RandomGenerator<RandomStream::Game>;
+using PresentationRandom = RandomGenerator<RandomStream::Presentation>;
 
 }  // namespace engine

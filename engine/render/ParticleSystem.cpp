@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -44,7 +45,7 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) const {
 
 void ParticleSystem::StartCycle() {
     if (useAutoRandomSeed_) {
-        generator_.seed(static_cast<std::uint32_t>(Random::Range(0, 0x7fffffff)));
+        generator_.seed(static_cast<std::uint32_t>(PresentationRandom::Range(0, 0x7fffffff)));
     } else {
         generator_.seed(randomSeed_);
     }
@@ -165,11 +166,15 @@ void ParticleSystem::Advance(float deltaTime) {
 }
 
 void ParticleSystem::AgeParticles(float deltaTime) {
-    const float gravity = main_.gravityModifier.Evaluate(0.0f, 0.5f);
-    for (Particle& particle : particles_) {
-        particle.age += deltaTime;
-        particle.velocity += kGravity * (gravity * deltaTime);
-        particle.position += particle.velocity * deltaTime;
+    if (Application::isHeadless()) {
+        for (Particle& particle : particles_) particle.age += deltaTime;
+    } else {
+        const float gravity = main_.gravityModifier.Evaluate(0.0f, 0.5f);
+        for (Particle& particle : particles_) {
+            particle.age += deltaTime;
+            particle.velocity += kGravity * (gravity * deltaTime);
+            particle.position += particle.velocity * deltaTime;
+        }
     }
     std::erase_if(particles_,
                   [](const Particle& particle) { return particle.remainingLifetime() <= 0.0f; });
@@ -225,6 +230,14 @@ void ParticleSystem::Spawn(float cycleTime, float age) {
     Particle particle;
     particle.startLifetime = main_.startLifetime.Evaluate(cycleTime, Draw());
     if (age >= particle.startLifetime) return;  // born and gone within the step
+    if (Application::isHeadless()) {
+        // Only its life counts, for IsAlive and the particle count; the draws its looks would
+        // take are passed over, so every later particle lives as long as in a drawn run.
+        generator_.discard(LookDraws());
+        particle.age = age;
+        particles_.push_back(particle);
+        return;
+    }
     particle.startSize = main_.startSize.Evaluate(cycleTime, Draw());
     particle.startColor = main_.startColor.Evaluate(cycleTime, Draw());
     const float speed = main_.startSpeed.Evaluate(cycleTime, Draw());
@@ -270,6 +283,16 @@ void ParticleSystem::Spawn(float cycleTime, float age) {
     particle.age = age;
     particle.position = position + particle.velocity * age;
     particles_.push_back(particle);
+}
+
+unsigned long long ParticleSystem::LookDraws() const {
+    // Size, colour, speed and the over-lifetime pick, then the shape's turn and reach, and a
+    // sphere's height.
+    constexpr unsigned long long kStartDraws = 4;
+    if (!shape_.enabled) return kStartDraws;
+    const bool round = shape_.shapeType == ParticleSystemShapeType::Sphere ||
+                       shape_.shapeType == ParticleSystemShapeType::Hemisphere;
+    return kStartDraws + (round ? 3 : 2);
 }
 
 void ParticleSystem::Awake() {

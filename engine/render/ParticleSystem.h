@@ -16,12 +16,19 @@
 // leaves the system paused.
 //
 // Determinism: each system draws from its own generator. With useAutoRandomSeed (the default)
-// every restart takes a new seed from the engine's Random; otherwise every restart starts again
+// every restart takes a new seed from the engine's PresentationRandom (particles only show, so
+// their seeds never take a draw from the game's generator); otherwise every restart starts again
 // from randomSeed, so the same seed gives the same particles.
 //
 // Emission inside a frame: a particle emitted in the middle of a step gets the age it would have
 // at the step's end, so the result does not depend on how time is cut into steps (apart from
 // gravity's integration and the curves being read once per step).
+//
+// Headless (Application::isHeadless(): nothing will be drawn) a system keeps its timeline and its
+// particles' lives, which code reads (IsAlive, isPlaying, particleCount), and skips the rest of
+// the simulation: a particle gets no position, velocity, size or colour and does not move. It
+// takes the same draws from the system's generator (those of its looks passed over), so the
+// particles that are born, and how long they live, are those of a drawn run.
 //
 // Space: with simulationSpace Local, particle positions are in the system's own space and move
 // with its object; with World they stay where they were born. Sizes scale with the transform.
@@ -201,6 +208,8 @@ private:
     // One particle born at cycle position `cycleTime`, `age` seconds ago.
     void Spawn(float cycleTime, float age);
     float Draw();
+    // How many draws a particle's looks take after its lifetime's.
+    unsigned long long LookDraws() const;
     // A draw for values that pick between two constants or curves; 1, drawing nothing, else.
     // Every particle draws the same number of values, so a seed's particles stay the same.
     float LerpFor(const MinMaxCurve& value);

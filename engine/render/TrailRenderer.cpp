@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
@@ -12,6 +13,8 @@ namespace engine {
 
 void TrailRenderer::NotifyEnable() {
     RoutineScheduler::Stop(sampling_);
+    sampling_ = {};
+    if (Application::isHeadless()) return;
     sampling_ = RoutineScheduler::Start(Sampling(Ref<TrailRenderer>(this)));
 }
 

@@ -14,6 +14,10 @@
 // material's "_Color". The ribbon faces the camera; u is the texture's u, across it v runs from
 // 0 to 1. Without a material texture it is drawn in plain colour.
 //
+// Headless (Application::isHeadless(): nothing will be drawn) the renderer samples nothing: no
+// code reads the trail but the drawing, so its path stays empty. Its settings (time, widths,
+// emitting) are kept and read as ever.
+//
 // Switching the renderer off stops the sampling and keeps the points (they age on); Clear
 // forgets them. Templates give time, widths, minVertexDistance and emitting (the gradient is
 // set from code).

@@ -10,8 +10,8 @@ namespace {
 
 // The previous direction reversed, then turned about a random axis across it.
 Vector3 NextDirection(Vector3 previous, float randomness) {
-    const float angle = Random::Range(0.0f, Mathf::Clamp(randomness, 0.0f, 180.0f));
-    Vector3 axis = Vector3::Cross(previous, Random::onUnitSphere()).normalized();
+    const float angle = PresentationRandom::Range(0.0f, Mathf::Clamp(randomness, 0.0f, 180.0f));
+    Vector3 axis = Vector3::Cross(previous, PresentationRandom::onUnitSphere()).normalized();
     if (axis == Vector3::zero) axis = Vector3::Cross(previous, Vector3::up).normalized();
     return Quaternion::AngleAxis(angle, axis) * -previous;
 }
@@ -27,7 +27,7 @@ std::shared_ptr<ShakeTween> ShakeTween::Start(std::function<Vector3()> getter,
     shake->start_ = getter ? getter() : Vector3::zero;
     const int count = Mathf::Max(1, Mathf::RoundToInt(Mathf::Max(settings.duration, 0.0f) *
                                                       static_cast<float>(settings.vibrato)));
-    Vector3 direction = Random::onUnitSphere();
+    Vector3 direction = PresentationRandom::onUnitSphere();
     for (int i = 0; i + 1 < count; ++i) {
         if (i > 0) direction = NextDirection(direction, settings.randomness);
         const float amplitude =

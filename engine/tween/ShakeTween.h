@@ -15,8 +15,8 @@
 // 180: anywhere). With fadeOut the amplitude falls linearly from 1 at the start to 0 at the
 // last point; without, it stays 1 until the last. Between points the value moves in a straight
 // line. The easing curve, when set, maps the elapsed fraction of the duration to the fraction
-// of the path (linear without one). Directions come from the engine's Random (seedable), drawn
-// when the shake starts.
+// of the path (linear without one). A shake only shows, so its directions come from the
+// engine's PresentationRandom (seedable), drawn when the shake starts.
 //
 // Time: scaled seconds (Time::deltaTime), advanced once a frame at the routine step by a routine
 // of its own, from the frame after Start. The getter is read once, at Start. On the frame the

@@ -1,5 +1,6 @@
 #include "tests/support/EngineTest.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/loop/PlayerLoop.h"
 
@@ -7,6 +8,9 @@ namespace testing_support {
 
 void EngineTest::SetUp() {
     engine::PlayerLoop::Reset();
+    // What only the picture needs is kept, as in a game that draws; a test of the headless
+    // frame says so.
+    engine::Application::SetHeadless(false);
     clock_ = std::make_shared<engine::ManualClock>();
     engine::PlayerLoop::SetClock(clock_);
     // The first frame's delta is one frame at the target rate: make it match the fixed step.

@@ -1,7 +1,9 @@
 #pragma once
 // A test fixture that gives each test a fresh engine driven by a manual clock: Step(n) runs n
 // frames of `realDelta` real seconds each (1/64 s by default, exact in binary). The scaled clock
-// follows Time::SetTimeScale; the real one follows SetRealDelta.
+// follows Time::SetTimeScale; the real one follows SetRealDelta. The engine is not headless
+// (Application::SetHeadless(false)): particles, trails and the other things only a picture needs
+// run as in a game that draws, unless the test sets headless itself.
 
 #include <gtest/gtest.h>
 

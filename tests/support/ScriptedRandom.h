@@ -1,8 +1,9 @@
 #pragma once
-// Scripts engine::Random while it lives: the queued values come out of the next draws, in
-// order (see Random.h for how each kind of draw maps them), then the seeded generator takes
-// over again. The queue is emptied on construction and destruction so no test leaks values
-// into the next.
+// Scripts one of the engine's generators (engine::Random, the game's, by default; or
+// engine::PresentationRandom) while it lives: the queued values come out of the next draws, in
+// order (see Random.h for how each kind of draw maps them), then the seeded generator takes over
+// again. The queue is emptied on construction and destruction so no test leaks values into the
+// next.
 
 #include <cstddef>
 #include <initializer_list>
@@ -11,18 +12,22 @@
 
 namespace testing_support {
 
-class ScriptedRandom {
+template <typename Generator>
+class BasicScriptedRandom {
 public:
-    explicit ScriptedRandom(std::initializer_list<engine::ScriptedDraw> draws = {}) {
-        engine::Random::ClearScript();
-        engine::Random::Script(draws);
+    explicit BasicScriptedRandom(std::initializer_list<engine::ScriptedDraw> draws = {}) {
+        Generator::ClearScript();
+        Generator::Script(draws);
     }
-    ~ScriptedRandom() { engine::Random::ClearScript(); }
-    ScriptedRandom(const ScriptedRandom&) = delete;
-    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+    ~BasicScriptedRandom() { Generator::ClearScript(); }
+    BasicScriptedRandom(const BasicScriptedRandom&) = delete;
+    BasicScriptedRandom& operator=(const BasicScriptedRandom&) = delete;
 
-    void Queue(std::initializer_list<engine::ScriptedDraw> draws) { engine::Random::Script(draws); }
-    std::size_t remaining() const { return engine::Random::scriptedRemaining(); }
+    void Queue(std::initializer_list<engine::ScriptedDraw> draws) { Generator::Script(draws); }
+    std::size_t remaining() const { return Generator::scriptedRemaining(); }
 };
+
+using ScriptedRandom = BasicScriptedRandom<engine::Random>;
+using ScriptedPresentationRandom = BasicScriptedRandom<engine::PresentationRandom>;
 
 }  // namespace testing_support

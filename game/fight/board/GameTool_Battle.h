@@ -57,8 +57,8 @@
 //       Event_Game_EmtDeadEvent on the game stage's bus, once
 // T, G, V: the statistics of the pipe's tray, the cell's run cache and the vessel; H: the run's
 // hooks (0 when empty). Single precision, truncation toward zero (DamageFormula.h). The draws
-// of the shared generator come in this order: hit, critical, the number's position jitter; a
-// miss draws the hit and the jitter only.
+// of the game's generator come in this order: hit, critical; a miss draws the hit only. The
+// number's position jitter comes from the presentation generator (engine/core/Random.h).
 //
 // Refusals: a target that is not alive (a death is raised once per kill) writes
 //   "GameTool_Battle: <operation> on an enemy that is not alive; nothing happens"

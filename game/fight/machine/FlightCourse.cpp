@@ -34,7 +34,8 @@ FlightCourse FlightCourse::Lay(const LR_FlightPath& data, engine::Transform* roo
     turn->LookAt(target);
     turn->SetLocalScale({1.0f, 1.0f, course.distance_ / 10.0f});
     if (data._isSpineRotate) {
-        turn->Rotate({0.0f, 0.0f, engine::Random::Range(data._RandomRage.x, data._RandomRage.y)});
+        turn->Rotate({0.0f, 0.0f,
+                      engine::PresentationRandom::Range(data._RandomRage.x, data._RandomRage.y)});
     }
     course.path_ = path;
     return course;

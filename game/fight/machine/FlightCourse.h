@@ -13,7 +13,8 @@
 // Laying the course instantiates that path template under `root` with its origin at the start,
 // turns it to look at the target, stretches it along its forward axis to (1, 1, d / 10) (a path
 // template runs from z = 0 to z = 10) and, when the flight data says `_isSpineRotate`, turns it
-// about that axis by Random::Range(_RandomRage.x, _RandomRage.y) degrees (one draw).
+// about that axis by PresentationRandom::Range(_RandomRage.x, _RandomRage.y) degrees (one draw:
+// the turn only shows, the flight takes as long and ends at the target all the same).
 //
 // Position along the path at time t (seconds from the start): s = `_speedAni`(clamp01(t / T)),
 // s = clamp01(t / T) without a curve, s = 1 for a course of duration 0. A flight data without

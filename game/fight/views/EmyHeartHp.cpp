@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,7 +19,7 @@ void EmyHeartHp::Awake() {
 }
 
 void EmyHeartHp::LateUpdate() {
-    if (mFollowTrans) SetPos(mFollowTrans->position());
+    if (mFollowTrans && !engine::Application::isHeadless()) SetPos(mFollowTrans->position());
 }
 
 void EmyHeartHp::SetHeartCount(int _count) {
@@ -53,6 +54,7 @@ void EmyHeartHp::SetHpbarValue(float _value) {
 }
 
 void EmyHeartHp::SetHeatValue(GameObject* _heart, float _value) {
+    if (engine::Application::isHeadless()) return;
     auto* bar = Ex_GameObject::FindComponentInChild<engine::SpriteRenderer>(_heart, kBarName);
     if (!bar) return;
     engine::Material* own = bar->material();

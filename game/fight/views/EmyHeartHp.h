@@ -26,6 +26,9 @@
 //
 // Every frame (LateUpdate, after the enemies moved) a display with a follow transform stands at
 // that transform's world position.
+//
+// Headless (Application::isHeadless(): nothing will be drawn) the hearts are made and destroyed
+// as ever, but neither fill (no material is touched) nor follow.
 
 #include <boost/describe/class.hpp>
 #include <vector>

@@ -2,7 +2,10 @@
 // The floating number over a struck, healed or missed enemy. The damage model makes one copy of
 // the template "Prefab/Utils/FlyHurtText" per number, hangs it under the board's world-space
 // canvas at the enemy's hit-point anchor and sets its colour; the number then rises by itself
-// and its root is destroyed when the rise ends (0.75 s of scaled time).
+// and its root is destroyed when the rise ends (0.75 s of scaled time, kept by a timer of its
+// own that steps as the rise does, so the number goes at the same frame whether it is drawn or
+// not). Headless (Application::isHeadless(): nothing will be drawn) the number keeps its object,
+// its timer and its draws, and neither rises, grows nor takes its text.
 //
 //   FlyHurtText* text = Object::Instantiate(FightViewRes::GetFlyHurtText());
 //   text->mHpBar->SetColor(Color::red);
@@ -28,6 +31,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
+#include "framework/utils/tween/ValueTween.h"
 
 class FlyHurtText : public engine::MonoBehaviour {
 public:
@@ -49,10 +53,17 @@ public:
     static constexpr int kRiseMin = 8;
     static constexpr int kRiseMaxExclusive = 15;
 
+protected:
+    void Update() override { mLife.Update(); }
+
 private:
-    // Moves `mover` from the text's local position to `rise` above it, then ends.
+    // The 0.75 s after which the number ends.
+    void StartLife();
+    // Moves `mover` from the text's local position to `rise` above it.
     void Rise(engine::GameObject* mover, float rise);
     bool HasText(const char* operation);
+
+    ValueTween mLife;
 
     BOOST_DESCRIBE_CLASS(FlyHurtText, (engine::MonoBehaviour), (mHpBar), (), ())
 };

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipTimeline.h"
+#include "engine/core/Application.h"
 #include "engine/render/AnimatedColorTarget.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -75,6 +76,47 @@ TEST_F(ClipSampling, PosesTheTreeAtATime) {
     // A weight moves each property only part of the way from where it is.
     clip.SampleAnimation(root, 0.0f, 0.25f);
     EXPECT_FLOAT_EQ(root->transform()->localPosition().y, 1.125f);
+}
+
+// Headless a sample moves what code reads, the transforms and the active flag, and leaves the
+// colours, which only the picture reads. Curves of one object set apart from each other, and a
+// curve set again, pose their object once, as when drawn.
+TEST_F(ClipSampling, HeadlessPosesTransformsAndActiveFlagsButNoColour) {
+    AnimationClip clip("hit");
+    clip.SetLength(1.0f);
+    clip.SetCurve("body", AnimatedProperty::LocalScaleX, AnimationCurve::Linear(0, 1, 1, 3));
+    clip.SetCurve("", AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0, 0, 1, 4));
+    clip.SetCurve("body", AnimatedProperty::ColorG, AnimationCurve::Linear(0, 1, 1, 0));
+    clip.SetCurve("body/mark", AnimatedProperty::Active, AnimationCurve::Constant(0, 1, 0));
+    clip.SetCurve("body", AnimatedProperty::LocalEulerAnglesZ, AnimationCurve::Linear(0, 0, 1, 80));
+    clip.SetCurve("", AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0, 0, 1, 8));
+    struct Posed {
+        float rootX, bodyScale, bodyTurn, green;
+        bool markShown;
+    };
+    Posed posed[2];
+    for (const bool headless : {false, true}) {
+        engine::Application::SetHeadless(headless);
+        GameObject* root = GameObject::Create("root");
+        GameObject* body = GameObject::Create("body");
+        body->transform()->SetParent(root->transform(), false);
+        GameObject* mark = GameObject::Create("mark");
+        mark->transform()->SetParent(body->transform(), false);
+        auto* tint = body->AddComponent<Tinted>();
+        clip.SampleAnimation(root, 0.5f);
+        posed[headless] = {root->transform()->localPosition().x, body->transform()->localScale().x,
+                           body->transform()->localEulerAngles().z, tint->color.g,
+                           mark->activeSelf()};
+        engine::Object::Destroy(root);
+    }
+    for (const Posed& pose : posed) {
+        EXPECT_FLOAT_EQ(pose.rootX, 4.0f);
+        EXPECT_FLOAT_EQ(pose.bodyScale, 2.0f);
+        EXPECT_NEAR(pose.bodyTurn, 40.0f, 1e-3f);
+        EXPECT_FALSE(pose.markShown);
+    }
+    EXPECT_FLOAT_EQ(posed[false].green, 0.5f);
+    EXPECT_FLOAT_EQ(posed[true].green, 1.0f);
 }
 
 std::vector<AnimationEvent> Events(std::vector<float> times) {

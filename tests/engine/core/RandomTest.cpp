@@ -115,6 +115,34 @@ TEST(RandomSeed, TheSameSeedGivesTheSameSequence) {
     EXPECT_NE(sequence(), first);
 }
 
+// The game's generator and the presentation generator are of one kind and apart: the same seed
+// gives both the same sequence, and neither a draw nor a script of one reaches the other.
+TEST(RandomSeed, TheGameAndThePresentationGeneratorsKeepApart) {
+    using engine::PresentationRandom;
+    Random::InitState(42u);
+    PresentationRandom::InitState(42u);
+    std::vector<int> game;
+    std::vector<int> presentation;
+    for (int i = 0; i < 8; ++i) {
+        presentation.push_back(PresentationRandom::Range(0, 1000));
+        PresentationRandom::onUnitSphere();
+        game.push_back(Random::Range(0, 1000));
+    }
+    Random::InitState(42u);
+    std::vector<int> alone;
+    for (int i = 0; i < 8; ++i) alone.push_back(Random::Range(0, 1000));
+    EXPECT_EQ(game, alone);
+    PresentationRandom::InitState(42u);
+    EXPECT_EQ(PresentationRandom::Range(0, 1000), presentation[0]);
+
+    testing_support::ScriptedPresentationRandom looks({0.5f});
+    Random::InitState(42u);
+    EXPECT_EQ(Random::Range(0, 1000), alone[0]);
+    EXPECT_EQ(looks.remaining(), 1u);
+    EXPECT_EQ(PresentationRandom::Range(0, 10), 5);
+    EXPECT_EQ(Random::scriptedRemaining(), 0u);
+}
+
 TEST(RandomSeed, SequenceIsFixedByOurOwnMapping) {
     // std::mt19937's output is fixed by the standard; from seed 7 it starts 327741615,
     // 976413892, 3349725721, 1369975286, 1882953283, 4201435347. An int range takes the output

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -163,6 +165,67 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
         EXPECT_EQ(replayed.age, before[i].age);
         render_testing::ExpectNear(replayed.position, before[i].position, 1e-5f);
     }
+}
+
+// Headless a system keeps what code reads of it, its particles' lives, and nothing else: the
+// same particles are born and die in the same frames as in a drawn run (random lifetimes, bursts
+// that may not come, a sphere's three shape draws and a cone's two, world space), standing at the
+// origin unmoved. A seed drawn for the system comes from the presentation generator, never from
+// the game's.
+TEST_F(ParticleSystemTest, HeadlessKeepsEveryParticlesLifeAndNothingOfItsLooks) {
+    const auto shaped = [](engine::ParticleSystemShapeType shape, bool world) {
+        return [shape, world](ParticleSystem& s) {
+            s.shape().enabled = true;
+            s.shape().shapeType = shape;
+            s.main().simulationSpace = world ? engine::ParticleSystemSimulationSpace::World
+                                             : engine::ParticleSystemSimulationSpace::Local;
+            s.main().startSpeed = engine::MinMaxCurve(1.0f, 3.0f);
+            s.main().startLifetime = engine::MinMaxCurve(0.05f, 0.6f);
+            s.main().startSize = engine::MinMaxCurve(0.1f, 0.4f);
+            s.emission().rateOverTime = engine::MinMaxCurve(20.0f, 90.0f);
+            s.emission().bursts = {{0.1f, engine::MinMaxCurve(2.0f, 9.0f), 0, 0.2f, 0.5f}};
+            s.main().duration = 1.0f;
+        };
+    };
+    struct Case {
+        engine::ParticleSystemShapeType shape;
+        bool world;
+    };
+    for (const Case& c : {Case{engine::ParticleSystemShapeType::Sphere, false},
+                          Case{engine::ParticleSystemShapeType::Cone, true},
+                          Case{engine::ParticleSystemShapeType::Hemisphere, true},
+                          Case{engine::ParticleSystemShapeType::Circle, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.shape));
+        std::vector<std::vector<float>> lives[2];
+        for (const bool headless : {false, true}) {
+            engine::Application::SetHeadless(headless);
+            ParticleSystem* system = MakeSystem(shaped(c.shape, c.world));
+            system->transform()->SetPosition({3.0f, 1.0f, 0.0f});
+            for (int frame = 0; frame < 150; ++frame) {
+                Step();
+                std::vector<float> ages;
+                for (const engine::Particle& particle : system->particles()) {
+                    ages.push_back(particle.remainingLifetime());
+                    if (headless) EXPECT_EQ(particle.position, engine::Vector3::zero);
+                }
+                lives[headless].push_back(ages);
+            }
+            engine::Object::Destroy(system->gameObject());
+        }
+        EXPECT_EQ(lives[true], lives[false]);
+        EXPECT_GT(lives[false][100].size(), 5u);
+    }
+
+    engine::Random::InitState(5);
+    const float gameDraw = engine::Random::value();
+    engine::Random::InitState(5);
+    engine::PresentationRandom::InitState(5);
+    const float presentationDraw = engine::PresentationRandom::value();
+    engine::PresentationRandom::InitState(5);
+    MakeSystem([](ParticleSystem& s) { s.SetUseAutoRandomSeed(true); });
+    Step(2);
+    EXPECT_EQ(engine::Random::value(), gameDraw);
+    EXPECT_NE(engine::PresentationRandom::value(), presentationDraw);
 }
 
 TEST_F(ParticleSystemTest, BurstsComeInEveryCycle) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -120,6 +121,24 @@ TEST_F(TrailRendererTest, ASwitchedOffTrailIsNotDrawnAndKeepsNoPointsMeanwhile) 
     list = engine::BuildDrawList();
     ASSERT_EQ(list.passes[0].items.size(), 1u);
     EXPECT_EQ(list.passes[0].items[0].source, trail);
+}
+
+// Headless nothing reads a trail but the drawing: one made, or switched off and on again, samples
+// nothing however far its object flies, and keeps its settings.
+TEST_F(TrailRendererTest, HeadlessATrailSamplesNothing) {
+    engine::Application::SetHeadless(true);
+    GameObject* arrow = GameObject::Create("arrow");
+    arrow->AddComponent<Flight>();
+    auto* quiet = arrow->AddComponent<TrailRenderer>();
+    quiet->SetTime(0.5f);
+    RunFor(0.25f);
+    quiet->SetEnabled(false);
+    quiet->SetEnabled(true);
+    RunFor(0.25f);
+    EXPECT_TRUE(quiet->Path().empty());
+    EXPECT_EQ(quiet->length(), 0.0f);
+    EXPECT_GT(arrow->transform()->position().x, 0.9f);
+    EXPECT_EQ(quiet->time(), 0.5f);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class ShakeTweenTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Random::InitState(7);
+        engine::PresentationRandom::InitState(7);
     }
 
     std::shared_ptr<ShakeTween> Shake(ShakeSettings settings) {
@@ -120,10 +120,15 @@ TEST_F(ShakeTweenTest, FadeOutShrinksEachTurnAndNoRandomnessSwingsStraightBack) 
     }
 }
 
+// A shake only shows: its directions come from the presentation generator, whose seed repeats
+// it, and the game's generator gives the same draws as if nothing had shaken.
 TEST_F(ShakeTweenTest, TheEasingCurveMapsTimeOntoThePathAndTheSeedRepeatsIt) {
+    engine::Random::InitState(3);
+    const float gameDraw = engine::Random::value();
+    engine::Random::InitState(3);
     std::vector<Vector3> first;
     for (int run = 0; run < 2; ++run) {
-        engine::Random::InitState(99);
+        engine::PresentationRandom::InitState(99);
         offset = Vector3::zero;  // the first run's kill left it where it was
         auto shake = Shake({.duration = 1.0f, .strength = {1, 1, 1}, .vibrato = 10});
         // Holds the first half of the time at the start of the path, then runs it all.
@@ -139,6 +144,7 @@ TEST_F(ShakeTweenTest, TheEasingCurveMapsTimeOntoThePathAndTheSeedRepeatsIt) {
         EXPECT_EQ(seen, first);
         shake->Kill();
     }
+    EXPECT_EQ(engine::Random::value(), gameDraw);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ FreshGame::FreshGame(const std::filesystem::path& prefsFile, std::uint32_t seed)
     analytics_ = analytics.get();
     platform::Analytics::Install(std::move(analytics));
     engine::Random::InitState(seed);
+    engine::PresentationRandom::InitState(seed);
 }
 
 FreshGame::~FreshGame() {

@@ -22,7 +22,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using testing_support::ScriptedRandom;
+using testing_support::ScriptedPresentationRandom;
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -62,7 +62,7 @@ TEST_F(FlightCourseTest, TheDistanceChoosesThePathAndTheSpeed) {
         {4.0f, false, 4.0f / 9.0f}, {4.001f, true, 4.001f / 13.0f},
         {13.0f, true, 1.0f},
     };
-    ScriptedRandom random;
+    ScriptedPresentationRandom random;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
         EXPECT_EQ(FlightCourse::IsFast(c.distance), c.fast);
@@ -84,8 +84,9 @@ TEST_F(FlightCourseTest, TheDistanceChoosesThePathAndTheSpeed) {
 TEST_F(FlightCourseTest, ThePathRunsFromTheStartToTheTarget) {
     const Vector3 start = root_->position();
     const Vector3 target = start + Vector3{3.0f, 6.0f, 0.0f};  // 6.7 units: the fast path
-    // The roll about the path's axis is drawn in the model's range, -30 to 30 degrees.
-    ScriptedRandom random{1.0f};
+    // The roll about the path's axis is drawn in the model's range, -30 to 30 degrees, by the
+    // presentation generator: it only shows.
+    ScriptedPresentationRandom random{1.0f};
     FlightCourse course = FlightCourse::Lay(*model_, root_, start, target);
     EXPECT_EQ(random.remaining(), 0u);
     ExpectNear(course.PointAt(0.0f), start);

@@ -12,103 +12,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <functional>
-#include <iomanip>
-#include <sstream>
+#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "engine/core/Random.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "game/data/adapters/sound/SoundConst.h"
-#include "game/fight/board/uiFightEnemyZone.h"
-#include "tests/game_fight/scenario/StrikeStage.h"
+#include "tests/game_fight/scenario/PackFightLog.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using State = ehookFightProcess;
-
-constexpr int kTenMinutes = 10 * 60 * 64;  // frames of 1/64 s
 // The hash of the ten minutes' log at the fixture's seed.
-constexpr const char* kPinnedLogHash = "fe5aa4816fa44d73";
+constexpr const char* kPinnedLogHash = "f5bba843d8d0bc46";
 
-// FNV-1a (64 bits) of the lines, each ended by a line feed, in hex: the same on every build.
-std::string LogHash(const Lines& log) {
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto add = [&hash](unsigned char byte) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
-    };
-    for (const std::string& line : log) {
-        for (const char c : line) add(static_cast<unsigned char>(c));
-        add('\n');
-    }
-    std::ostringstream text;
-    text << std::hex << std::setw(16) << std::setfill('0') << hash;
-    return text.str();
-}
-
-int CountObjects(const engine::Transform& transform) {
-    int count = 1;
-    for (int i = 0; i < transform.childCount(); ++i) count += CountObjects(*transform.GetChild(i));
-    return count;
-}
-
-class FightDeterminismTest : public fight_testing::StrikeStage {
-protected:
-    struct Result {
-        Lines log;
-        // "<objects> objects, <routines> routines" at the end of each Ready
-        std::vector<std::string> readies;
-    };
-
-    // One run from a fresh start with `seed`.
-    Result Run(std::uint32_t seed) {
-        Restart();
-        UsePackMachineStage({{0, 0}, {2, 1}, {4, 2}, {1, 3}, {3, 4}, {5, 5}, {2, 5}, {5, 0}},
-                            100.0f);
-        engine::Random::InitState(seed);
-        Launch();
-        Play(kSection, kLevel, 0);
-        Result result;
-        std::vector<int> hp;
-        State state = process().fightSign();
-        for (int frame = 0; frame < kTenMinutes; ++frame) {
-            Step();
-            LogHits(hp);
-            if (process().fightSign() != state && process().fightSign() == State::Fighting)
-                result.readies.push_back(Census());
-            state = process().fightSign();
-        }
-        result.log = journal_.Take();
-        std::erase_if(result.log, [](const std::string& line) {
-            return line.ends_with(std::string("sound ") + SoundConst::Main_Coin_Collect);
-        });
-        return result;
-    }
-
-    // A line per enemy whose hit points changed: "hp <cell> <hit points>".
-    void LogHits(std::vector<int>& hp) {
-        const EnemyUnits& enemies = board().EnemyList();
-        if (hp.size() != enemies.size()) hp.assign(enemies.size(), -1);
-        for (std::size_t i = 0; i < enemies.size(); ++i) {
-            if (enemies[i]->mHp == hp[i]) continue;
-            hp[i] = enemies[i]->mHp;
-            journal_.Note("hp " + enemies[i]->mPos.ToString() + " " + std::to_string(hp[i]));
-        }
-    }
-
-    std::string Census() const {
-        return std::to_string(CountObjects(*fightRoot_->transform())) + " objects, " +
-               std::to_string(process().fightCoroutines().size()) + " routines";
-    }
-};
+using FightDeterminismTest = fight_testing::PackFightLog;
 
 TEST_F(FightDeterminismTest, TheSameSeedFightsTheSameTenMinutes) {
-    const Result first = Run(kSeed);
+    const Result first = Run(kSeed, kTenMinutes, {});
     // Boards were fought and won: hits landed and many boards got ready.
     ASSERT_GE(first.readies.size(), 6u);
     EXPECT_GT(std::count_if(
@@ -118,13 +35,13 @@ TEST_F(FightDeterminismTest, TheSameSeedFightsTheSameTenMinutes) {
     EXPECT_EQ(LogHash(first.log), kPinnedLogHash)
         << "the fight's log changed (" << first.log.size() << " lines); if the change of effects "
         << "is meant, pin the new hash and give the reason (game/README.md)";
-    const Result again = Run(kSeed);
+    const Result again = Run(kSeed, kTenMinutes, {});
     EXPECT_EQ(again.log, first.log);
     EXPECT_EQ(again.readies, first.readies);
     for (std::size_t board = 3; board < first.readies.size(); ++board) {
         EXPECT_EQ(first.readies[board], first.readies[2]) << "board " << board;
     }
-    EXPECT_NE(Run(kSeed + 1).log, first.log);
+    EXPECT_NE(Run(kSeed + 1, kTenMinutes, {}).log, first.log);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ using engine::GameObject;
 using engine::Ref;
 using engine::ScriptedDraw;
 using engine::Vector3;
+using testing_support::ScriptedPresentationRandom;
 using testing_support::ScriptedRandom;
 
 class CoinsTest : public fight_testing::FightRunnerFixture {
@@ -51,7 +52,8 @@ protected:
 
 struct DropCase {
     const char* name;
-    std::vector<ScriptedDraw> draws;  // count, then (dx, dy, distance) per coin
+    int count;                        // the game's draw
+    std::vector<ScriptedDraw> draws;  // the presentation's: (dx, dy, distance) per coin
     std::vector<Vector3> landings;    // offsets from the standing point
 };
 
@@ -59,11 +61,13 @@ class CoinDrop : public CoinsTest, public testing::WithParamInterface<DropCase> 
 
 TEST_P(CoinDrop, CoinsHopToTheirScriptedSpotsBesideTheDeadEnemy) {
     const DropCase& c = GetParam();
-    ScriptedRandom random;
-    for (const ScriptedDraw& draw : c.draws) random.Queue({draw});
+    ScriptedRandom random({c.count});
+    ScriptedPresentationRandom looks;
+    for (const ScriptedDraw& draw : c.draws) looks.Queue({draw});
     const Vector3 stand(2, 0.5f, 3);
     stuff->CreateGlod(stand);
     EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(looks.remaining(), 0u);
     ASSERT_EQ(stuff->mLoots.size(), c.landings.size());
     EXPECT_EQ(Played(), std::vector<std::string>{"event:/Main/Main_Coin_Drop"});
     StepSeconds(0.5);
@@ -82,9 +86,10 @@ const float kDiagonal = 1.2f / std::sqrt(2.0f);
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoinDrop,
     testing::Values(
-        DropCase{"TwoOneOnTheSpot", {2, -1, 0, 0.0f, 0, 0, 0.5f}, {{-0.35f, 0, 0}, {0, 0, 0}}},
+        DropCase{"TwoOneOnTheSpot", 2, {-1, 0, 0.0f, 0, 0, 0.5f}, {{-0.35f, 0, 0}, {0, 0, 0}}},
         DropCase{"ThreeEveryWay",
-                 {3, -1, -1, 1.0f, 0, -1, 0.5f, -1, 0, 1.0f},
+                 3,
+                 {-1, -1, 1.0f, 0, -1, 0.5f, -1, 0, 1.0f},
                  {{-kDiagonal, 0, -kDiagonal}, {0, 0, -0.775f}, {-1.2f, 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -103,7 +108,7 @@ TEST_F(CoinsTest, AWinCountsTheMoneyUpCoinByCoinToTheNewAmountWithinAboutASecond
     Money() = 100;
     hud->GlodDltNumber().SetValue(100.0f, 0);
     {
-        ScriptedRandom drops({2, 0, 0, 0.0f, 0, 0, 0.0f, 3, 0, 0, 0.0f, 0, 0, 0.0f, 0, 0, 0.0f});
+        ScriptedRandom drops({2, 3});
         stuff->CreateGlod(Vector3(0, 0, 0));
         stuff->CreateGlod(Vector3(1, 0, 1));
     }
@@ -133,8 +138,7 @@ TEST_F(CoinsTest, AWinCountsTheMoneyUpCoinByCoinToTheNewAmountWithinAboutASecond
 }
 
 TEST_F(CoinsTest, ClearingRemovesTheRestingCoinsAndLeavesTheFlyingOnesToFinish) {
-    ScriptedRandom random(
-        {2, 0, 0, 0.0f, 0, 0, 0.0f, 1.0f, 1.0f, 3, 0, 0, 0.0f, 0, 0, 0.0f, 0, 0, 0.0f});
+    ScriptedRandom random({2, 1.0f, 1.0f, 3});
     stuff->CreateGlod(Vector3(0, 0, 0));
     stuff->StartToCollect(1.0f, *hud);
     stuff->CreateGlod(Vector3(1, 0, 1));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -128,6 +129,28 @@ TEST_F(EmyHeartHpTest, ARateBeforeAnyHeartDoesNothingAndTheDisplayFollowsItsTran
     enemy->transform()->SetPosition(Vector3(-1, 0, 4));
     Step();
     EXPECT_EQ(display->transform()->position(), Vector3(-1, 0, 4));
+}
+
+// Headless the hearts are made and laid out as ever, but no heart gets a material of its own or
+// fills, and the display stays where it is.
+TEST_F(EmyHeartHpTest, HeadlessHeartsAreMadeButNeitherFillNorFollow) {
+    engine::Application::SetHeadless(true);
+    EmyHeartHp* display = NewDisplay();
+    display->SetHeartCount(3);
+    display->SetHpbarValue(0.5f);
+    ASSERT_EQ(display->mHeartList.size(), 3u);
+    const engine::Material* shared =
+        Bar(FightViewRes::GetEmyHeartHpBar()->mHeartHp)->sharedMaterial();
+    for (const auto& heart : display->mHeartList) {
+        EXPECT_TRUE(heart->activeSelf());
+        EXPECT_EQ(Bar(heart)->sharedMaterial(), shared);
+    }
+    const Vector3 stand = display->transform()->position();
+    GameObject* enemy = GameObject::Create("enemy");
+    enemy->transform()->SetPosition(Vector3(2, 1, 3));
+    display->Follow(enemy->transform());
+    Step();
+    EXPECT_EQ(display->transform()->position(), stand);
 }
 
 }  // namespace

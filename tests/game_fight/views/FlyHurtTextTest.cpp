@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "framework/utils/motion/TweenMotion_ListMotions.h"
@@ -14,7 +15,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
-using testing_support::ScriptedRandom;
+using testing_support::ScriptedPresentationRandom;
 
 class FlyHurtTextTest : public fight_testing::FightRunnerFixture {
 protected:
@@ -51,7 +52,7 @@ class FlyHurtTextRise : public FlyHurtTextTest, public testing::WithParamInterfa
 
 TEST_P(FlyHurtTextRise, RisesItsWholeUnitsGrowsWhenCriticalAndEndsAfterThreeQuarters) {
     const RiseCase& c = GetParam();
-    ScriptedRandom random({c.drawnRise});
+    ScriptedPresentationRandom random({c.drawnRise});
     text->StartToGo("-1.2k", c.crit);
     EXPECT_EQ(text->mHpBar->text(), "-1.2k");
     EXPECT_EQ(RiseTarget(mover), static_cast<float>(c.drawnRise));
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlyHurtTextRise,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlyHurtTextTest, AMissRisesTheTextItselfFortyFiveUnitsAndNeverScales) {
-    ScriptedRandom random;
+    ScriptedPresentationRandom random;
     text->StartUnHit();
     EXPECT_EQ(text->mHpBar->text(), "未命中");
     EXPECT_EQ(RiseTarget(label), 45.0f);
@@ -87,6 +88,34 @@ TEST_F(FlyHurtTextTest, AMissRisesTheTextItselfFortyFiveUnitsAndNeverScales) {
     EXPECT_EQ(Scale(), 1.0f);
     StepSeconds(0.0625);
     EXPECT_FALSE(root);
+}
+
+// Headless a number keeps its object, its draw and its time, and neither rises, grows nor
+// takes its text: it goes in the same frame as a drawn one.
+TEST_F(FlyHurtTextTest, HeadlessANumberGoesWhenADrawnOneWouldWithoutRisingOrItsText) {
+    engine::Application::SetHeadless(true);
+    const std::string templateText = text->mHpBar->text();
+    for (const bool crit : {false, true}) {
+        SCOPED_TRACE(crit);
+        FlyHurtText* number = engine::Object::Instantiate(FightViewRes::GetFlyHurtText());
+        const Ref<GameObject> numberRoot(number->gameObject());
+        ScriptedPresentationRandom random({9});
+        // A hit draws its rise, a miss draws nothing.
+        if (crit) {
+            number->StartToGo("-7", true);
+        } else {
+            number->StartUnHit();
+        }
+        EXPECT_EQ(random.remaining(), crit ? 0u : 1u);
+        EXPECT_EQ(number->mHpBar->text(), templateText);
+        StepSeconds(0.6875);
+        ASSERT_TRUE(numberRoot);
+        EXPECT_EQ(number->mHpBar->transform()->localPosition(), Vector3::zero);
+        EXPECT_EQ(number->mHpBar->transform()->parent()->localPosition(), Vector3::zero);
+        EXPECT_EQ(number->mHpBar->transform()->parent()->localScale().x, 1.0f);
+        StepSeconds(0.0625);
+        EXPECT_FALSE(numberRoot);
+    }
 }
 
 TEST_F(FlyHurtTextTest, TheColourGoesToTheText) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Application.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/viewmodel/UIDltNumber.h"
@@ -68,6 +69,44 @@ TEST_F(GroundLootTest, TheFlightReleasesItsStepOnArrivalThenTheCoinGoesHalfASeco
     EXPECT_FALSE(root);
     EXPECT_FALSE(trail);
     EXPECT_TRUE(log_.errors().empty());
+}
+
+// Headless a coin neither hops nor shrinks; its flight keeps its time, so the counter steps up
+// and the coin goes in the frames of a drawn one.
+TEST_F(GroundLootTest, HeadlessACoinStaysPutAndStillArrivesOnTime) {
+    struct Run {
+        int arrival = 0;  // frames from the send to the counter's step
+        int gone = 0;     // to the coin's destruction
+    };
+    Run runs[2];
+    for (const bool headless : {false, true}) {
+        engine::Application::SetHeadless(headless);
+        GroundLoot* sent = engine::Object::Instantiate(FightViewRes::GetGrundLoot(0));
+        const Ref<GameObject> sentRoot(sent->gameObject());
+        const Vector3 start = sent->transform()->position();
+        sent->ComeOut(Vector3(-1, 0, -1), 0.5f);
+        StepSeconds(0.5);
+        EXPECT_EQ(sent->transform()->position() == start, headless);
+        counter.SetAs(100.0f);
+        const auto pieces = counter.SetValue(130.0f, 3);
+        sent->GotoDispear(Vector3(4, 6, 0), 1.0f, pieces[0]);
+        Run& run = runs[headless];
+        for (int frame = 1; frame <= 128 && sentRoot; ++frame) {
+            Step();
+            if (!run.arrival && counter.ShowValue() == 110.0f) run.arrival = frame;
+            if (sentRoot && !headless && run.arrival == frame) {
+                EXPECT_FLOAT_EQ(sent->mScaleRoot->transform()->localScale().x, 0.05f);
+            }
+            if (sentRoot && headless) {
+                EXPECT_EQ(sent->mScaleRoot->transform()->localScale().x, 1.0f);
+            }
+            if (!sentRoot) run.gone = frame;
+        }
+    }
+    EXPECT_GT(runs[false].arrival, 60);
+    EXPECT_EQ(runs[true].arrival, runs[false].arrival);
+    EXPECT_EQ(runs[true].gone, runs[false].gone);
+    EXPECT_GT(runs[false].gone, runs[false].arrival + 30);
 }
 
 TEST_F(GroundLootTest, ACoinWithoutTrailOrStepFliesAndGoesWithoutErrors) {

@@ -20,7 +20,7 @@ namespace {
 // board canvas. The jitter is drawn in any case, so that a hit's draws never depend on its
 // views.
 FlyHurtText* NewFlyText(engine::Vector3 pos, engine::Color color) {
-    const float jitter = engine::Random::Range(-0.2f, 0.2f);
+    const float jitter = engine::PresentationRandom::Range(-0.2f, 0.2f);
     MHHookFightSystem* fight = MHHookFightSystem::instance();
     uiFightEnemyZone* board = fight ? fight->mEnemyZone.get() : nullptr;
     FlyHurtText* original = FightViewRes::GetFlyHurtText();

@@ -1,5 +1,6 @@
 #include "game/fight/views/loot/GroundLoot.h"
 
+#include "engine/core/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
 #include "framework/utils/effect/ToolEffectPlay.h"
@@ -15,6 +16,7 @@ using engine::Vector3;
 
 void GroundLoot::ComeOut(Vector3 _toPos, float _time) {
     EnableTrilRoot(false);
+    if (engine::Application::isHeadless()) return;
     TweenMotion_SimpleBezierMove::Create(gameObject(), transform()->position(), _toPos, kFirstRate,
                                          kSecondRate, kArcWidth, kArcWidth, Vector3::up, _time,
                                          EaseType::linear, {});
@@ -30,7 +32,7 @@ void GroundLoot::GotoDispear(Vector3 _toPos, float _time, std::shared_ptr<CutNum
     };
     TweenMotion_PostionVector3::Create(gameObject(), transform()->position(), _toPos, _time,
                                        EaseType::linear, arrive);
-    if (mScaleRoot) {
+    if (mScaleRoot && !engine::Application::isHeadless()) {
         TweenMotion_Scale::Create(mScaleRoot.get(), 1.0f, kArrivalScale, _time, EaseType::linear,
                                   {});
     }

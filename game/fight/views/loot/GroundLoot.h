@@ -16,6 +16,9 @@
 // steps up by this coin's share), the fight module's HUD (MHHookFightSystem::muiFight) plays its
 // coin-hit effect, the coin's sprite object is hidden, and a trail root stops its effects and is
 // destroyed 0.5 s later.
+// Headless (Application::isHeadless(): nothing will be drawn) a coin does not hop (it stays where
+// it was made) and does not shrink; its flight keeps its time and its arrival, which the counter
+// steps up by.
 // The coin's root is destroyed time + 0.5 s after the call by the engine's delayed destroy, which
 // counts whether or not the coin is active: a coin sent off while hidden still goes (a delayed
 // call on the coin itself would never start on an inactive object, and the coin would stay

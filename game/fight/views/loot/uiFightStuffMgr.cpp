@@ -15,6 +15,7 @@
 
 CF_REFLECT(uiFightStuffMgr);
 
+using engine::PresentationRandom;
 using engine::Random;
 using engine::Vector3;
 
@@ -27,11 +28,13 @@ void uiFightStuffMgr::CreateGlod(Vector3 orgPos) {
     engine::Transform* parent = mParent ? mParent->transform() : nullptr;
     for (int i = 0; i < count; ++i) {
         GroundLoot* dropped = Instantiate(coin, orgPos, engine::Quaternion::identity, parent);
-        const int dx = Random::Range(-1, 1);
-        const int dy = Random::Range(-1, 1);
+        // Where a coin lands only shows: its flight to the counter takes the same time from
+        // anywhere.
+        const int dx = PresentationRandom::Range(-1, 1);
+        const int dy = PresentationRandom::Range(-1, 1);
         const engine::Vector2 step =
             engine::Vector2(static_cast<float>(dx), static_cast<float>(dy)).normalized() *
-            Random::Range(0.35f, 1.2f);
+            PresentationRandom::Range(0.35f, 1.2f);
         dropped->ComeOut(Vector3(orgPos.x + step.x, orgPos.y, orgPos.z + step.y), kComeOutTime);
         mLoots.emplace_back(dropped);
     }

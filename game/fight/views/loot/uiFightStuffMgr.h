@@ -11,8 +11,9 @@
 // CreateGlod(p), in draw order: n = Range(2, 4); the drop sound "event:/Main/Main_Coin_Drop"
 // plays once; for each coin, a copy of "Prefab/Utils/GroundLoot_gold" under mParent at p, d =
 // (Range(-1, 1), Range(-1, 1)) (each -1 or 0) normalised (zero stays zero) times Range(0.35,
-// 1.2), and the coin hops in 0.5 s to (p.x + d.x, p.y, p.z + d.y): on the spot, toward -x,
-// toward -z or diagonally toward both, 0.35 to 1.2 units away.
+// 1.2), these three from the presentation generator (where a coin lands only shows), and the coin
+// hops in 0.5 s to (p.x + d.x, p.y, p.z + d.y): on the spot, toward -x, toward -z or diagonally
+// toward both, 0.35 to 1.2 units away.
 //
 // StartToCollect(t): the resting coins of kind 0, in drop order, fly to the world position of
 // the HUD's mGlodTrans in t × Range(0.9, 1.1) seconds each; the HUD's counter is cut with

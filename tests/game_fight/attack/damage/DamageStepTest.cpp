@@ -25,6 +25,7 @@
 
 namespace {
 
+using testing_support::ScriptedPresentationRandom;
 using testing_support::ScriptedRandom;
 using Lines = std::vector<std::string>;
 
@@ -64,7 +65,8 @@ protected:
         EventInterface::UnRegistEventListener(&events_);
         HitFixture::TearDown();
     }
-    // One hit of a fresh run of the weapon vessel, with `draws` scripted; every draw is taken.
+    // One hit of a fresh run of the weapon vessel, with the game's `draws` scripted; every draw
+    // is taken. The number's looks draw from the presentation generator.
     std::shared_ptr<AssailantDamageResult> Strike(
         std::initializer_list<engine::ScriptedDraw> draws) {
         run_ = GameTool_Vals::PackAssailantAtkRun(
@@ -157,9 +159,11 @@ TEST_F(DamageStepTest, TheDamageTable) {
             };
         }
         events_.lines.clear();
-        ScriptedRandom random({row.hit, row.crit, 1.0f, 0});
+        ScriptedRandom random({row.hit, row.crit});
+        ScriptedPresentationRandom looks({1.0f, 0});
         const auto result = GameTool_Battle::ExcuteAtkHandler(target_, *run_);
         EXPECT_EQ(random.remaining(), 0u);
+        EXPECT_EQ(looks.remaining(), 0u);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->mFinalDamage, row.final);
         EXPECT_EQ(result->isHit, row.isHit);
@@ -182,7 +186,7 @@ TEST_F(DamageStepTest, TheDamageTable) {
 TEST_F(DamageStepTest, AMissDrawsTwiceAndRaisesNothingMore) {
     target_->mAvoidanceValue = 50;
     events_.lines.clear();
-    const auto result = Strike({0.51f, 0.0f});
+    const auto result = Strike({0.51f});
     EXPECT_FALSE(result->isHit);
     EXPECT_EQ(result->mFinalDamage, 0);
     EXPECT_EQ(target_->mHp, 1000);
@@ -194,13 +198,13 @@ TEST_F(DamageStepTest, AMissDrawsTwiceAndRaisesNothingMore) {
 
 TEST_F(DamageStepTest, ListenersAddFlatDamageThatCountsTruncated) {
     events_.added = 20.5f;
-    EXPECT_EQ(Strike({0.0f, 1.0f, 0.5f, 0})->mFinalDamage, 120);
+    EXPECT_EQ(Strike({0.0f, 1.0f})->mFinalDamage, 120);
 }
 
 TEST_F(DamageStepTest, OneKillRaisesOneDeathAndTheDeadAreNotHitAgain) {
     target_->mHp = 30;
     events_.lines.clear();
-    const auto result = Strike({0.0f, 1.0f, 0.5f, 0});
+    const auto result = Strike({0.0f, 1.0f});
     EXPECT_EQ(result->mFinalDamage, 100);
     EXPECT_EQ(target_->mHp, 0);
     EXPECT_EQ(LastNumber()->mHpBar->text(), "-100");
@@ -218,9 +222,12 @@ TEST_F(DamageStepTest, TheHealAndTheBlast) {
     target_->mMaxHp = 100;
     target_->mHp = 90;
     {
-        ScriptedRandom random({0.5f, 0});
+        // A heal takes no draw of the game's, only its number's looks.
+        ScriptedRandom random({0.5f});
+        ScriptedPresentationRandom looks({0.5f, 0});
         GameTool_Battle::RecoverHandler(target_, 0.3f);
-        EXPECT_EQ(random.remaining(), 0u);
+        EXPECT_EQ(random.remaining(), 1u);
+        EXPECT_EQ(looks.remaining(), 0u);
     }
     EXPECT_EQ(target_->mHp, 100);
     EXPECT_EQ(LastNumber()->mHpBar->text(), "+30");
@@ -229,15 +236,17 @@ TEST_F(DamageStepTest, TheHealAndTheBlast) {
     target_->mArmorValue = 50;
     events_.lines.clear();
     {
-        ScriptedRandom random({0.0f, 0.5f, 0});
+        ScriptedRandom random({0.0f});
+        ScriptedPresentationRandom looks({0.5f, 0});
         GameTool_Battle::ExcuteEnemyAtkHandler(target_, 30.0f);
         EXPECT_EQ(random.remaining(), 0u);
+        EXPECT_EQ(looks.remaining(), 0u);
     }
     EXPECT_EQ(target_->mHp, 85);
     EXPECT_EQ(LastNumber()->mHpBar->text(), "-15");
     target_->mAvoidanceValue = 50;
     {
-        ScriptedRandom random({0.6f, 0.5f});
+        ScriptedRandom random({0.6f});
         GameTool_Battle::ExcuteEnemyAtkHandler(target_, 30.0f);
     }
     EXPECT_EQ(target_->mHp, 85);
@@ -246,7 +255,7 @@ TEST_F(DamageStepTest, TheHealAndTheBlast) {
     target_->mAvoidanceValue = 0;
     target_->mArmorValue = 0;
     {
-        ScriptedRandom random({0.0f, 0.5f, 0});
+        ScriptedRandom random({0.0f});
         GameTool_Battle::ExcuteEnemyAtkHandler(target_, 200.0f);
     }
     EXPECT_EQ(target_->mHp, 0);
