@@ -17,7 +17,9 @@
 #include "game/data/affix/MHAffixUpgrade.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/save/GameSaveMgr.h"
+#include "game/fight/attack/pipe/Assailantvessel.h"
 #include "game/fight/board/enemy/Event_Game_EmtDeadEvent.h"
+#include "game/fight/machine/ChaGridRunCache.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/fight/views/camera/GameFightCameraMgr.h"
 
@@ -80,6 +82,31 @@ CF_REFLECT(fight_testing::SaveProbe);
 
 namespace fight_testing {
 
+namespace {
+
+// The hit board's level, 9-1.
+constexpr const char* kHitMap = R"({
+  "mapDesignType": "Main", "sectionIndex": 9, "mapIndex": 1, "combatCorrect": 1,
+  "expValue": 300, "currency": 20, "evaluates": [15.0, 30.0, 60.0],
+  "pageList": [{"pageindex": 0, "isFormat66": false, "mHpBaseValue": 100.0, "units": [
+    {"posI": {"x": 2, "y": 2}, "enemyCache": "emy_fixture", "connectValue": 0, "buffs": []},
+    {"posI": {"x": 1, "y": 1}, "enemyCache": "emy_fixture", "connectValue": 0, "buffs": []},
+    {"posI": {"x": 2, "y": 1}, "enemyCache": "emy_fixture", "connectValue": 0, "buffs": []},
+    {"posI": {"x": 3, "y": 2}, "enemyCache": "emy_fixture", "connectValue": 0, "buffs": []},
+    {"posI": {"x": 4, "y": 4}, "enemyCache": "emy_fixture", "connectValue": 0, "buffs": []}
+  ]}]
+})";
+
+template <typename Module>
+Module* ModuleOf(const StageBase& stage) {
+    for (const auto& handler : stage.moduleHandlers()) {
+        if (auto* module = dynamic_cast<Module*>(handler.get())) return module;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void FightStageFixture::SetUp() {
     PackFixture::SetUp();
     sounds_ = &game().audio();
@@ -89,12 +116,19 @@ void FightStageFixture::SetUp() {
 
 void FightStageFixture::TearDown() {
     SaveProbe::sJournal = nullptr;
+    mgr_.Clear();
+    pipe_.reset();
+    tray_ = nullptr;
+    layers_.clear();
     boardStage_.reset();
     boardModules_.Clear();
     boardFight_.reset();
     zone_ = nullptr;
     PackFixture::TearDown();
     saveProbe_.reset();
+    // Nothing of this run's cells, trays or hooks reaches the next start (Restart).
+    trays_.clear();
+    hooks_.clear();
 }
 
 void FightStageFixture::UseFightFixtures() {
@@ -210,18 +244,6 @@ void FightStageFixture::KillAll() {
     for (const std::shared_ptr<EnemyUnit>& enemy : alive) Kill(enemy);
 }
 
-namespace {
-
-template <typename Module>
-Module* ModuleOf(const StageBase& stage) {
-    for (const auto& handler : stage.moduleHandlers()) {
-        if (auto* module = dynamic_cast<Module*>(handler.get())) return module;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void FightStageFixture::SetUpBoard() {
     UseEmptyRoot();
     WriteBoardContent(
@@ -311,6 +333,74 @@ std::string FightStageFixture::Cells(const std::vector<EnemyGroup>& groups) {
         text += (text.empty() ? "[" : " [") + Cells(group.mEmyList) + "]";
     }
     return text;
+}
+
+void FightStageFixture::Tick(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Step(1);
+        mgr_.Update();
+    }
+}
+
+void FightStageFixture::SetUpHit() {
+    UseFightFixtures();
+    Write("Maps/main/s9/MapDesign1.json", kHitMap);
+    Launch();
+    Play(9, 1, 0);
+    ASSERT_GE(StepUntil(ehookFightProcess::Fighting, 64), 0);
+    mgr_.Init(fight().mEnemyZone, nullptr);
+}
+
+std::shared_ptr<EnemyUnit> FightStageFixture::Enemy(int x, int y) {
+    std::shared_ptr<EnemyUnit> enemy = fight().mEnemyZone->GetEnemyAtPos(Vector2I(x, y));
+    if (!enemy) return nullptr;
+    enemy->mMaxHp = 100;
+    enemy->mHp = 100;
+    enemy->mArmorValue = 0;
+    enemy->mAvoidanceValue = 0;
+    enemy->mResiFire = 0;
+    enemy->mResiIce = 0;
+    enemy->mResiLight = 0;
+    return enemy;
+}
+
+std::shared_ptr<AssailantPipe> FightStageFixture::WeaponPipe(int skills, int attack) {
+    ChaWeaponGrid& w = Weapon("W");
+    RunCacheOf(w).mWeaponAtkValue = attack;
+    std::vector<ChaGridBase*> cells;
+    ChaGridBase* above = &w;
+    for (int i = 1; i <= skills; ++i) {
+        ChaSkillGrid& s = Skill("S" + std::to_string(i));
+        Link(*above, s);
+        cells.push_back(&s);
+        above = &s;
+    }
+    tray_ = &Tray(w);
+    pipe_ = Build(w, cells, {}, tray_);
+    return pipe_;
+}
+
+std::shared_ptr<Assailantvessel> FightStageFixture::Vessel(const std::string& name) const {
+    if (pipe_->mWeaponves->CellName() == name) return pipe_->mWeaponves;
+    for (const std::shared_ptr<Assailantvessel>& vessel : pipe_->mSkillVes) {
+        if (vessel->CellName() == name) return vessel;
+    }
+    return nullptr;
+}
+
+int FightStageFixture::Triggers(const std::string& name) const {
+    const std::string line = "once " + name;
+    int count = 0;
+    for (const std::string& hook : hooks_) count += hook.rfind(line, 0) == 0 ? 1 : 0;
+    return count;
+}
+
+void FightStageFixture::NoCrit() {
+    layers_.push_back(tray_->assailantDyc().mCritRateAdd.AddAdditionValue(-1.0f));
+}
+
+void FightStageFixture::NoHit() {
+    layers_.push_back(tray_->assailantDyc().mHitRateAdd.AddAdditionValue(-2.0f));
 }
 
 }  // namespace fight_testing

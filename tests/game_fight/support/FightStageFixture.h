@@ -34,6 +34,24 @@
 //
 //   Page({false, 10, {{{1, 1}, "emy_test", 1.0f}, {{3, 3}}}});   // a 5×5 page of two
 //   EXPECT_EQ(Cells(zone_->aliveList()), "(1, 1) (3, 3)");
+//
+// Pipes of code-built cells (PipeBench.h) on the fixture's own manager: with no stage at all, on
+// the manager's ticks (Tick), or on the hit set-up's board (SetUpHit, instead of Launch): the
+// fixture files' pack (UseFightFixtures) with a test level, section 9, level 1, one 5×5 page,
+// fought from frame 1 of Fighting, the manager knowing the stage's board, the hit rules running
+// as the stage's fight routines at 1/64 s.
+//
+// The hit board: enemies at (2, 2) (the centre), (1, 1), (2, 1) and (3, 2) around it, and (4, 4)
+// alone; each is set by Enemy(x, y) to 100 of 100 hit points, no armour, avoidance or
+// resistance, unless the test sets it otherwise. Sure hits: with no avoidance and no statistics
+// a hit's chance is 1 (always lands) and its critical chance 0.05; NoCrit() lowers the tray's
+// critical rate so that no hit is critical and NoHit() the tray's hit rate so that none lands,
+// without scripting the generator the stage shares with everything else.
+//
+//   SetUpHit();
+//   WeaponPipe(1);                 // W → S1 on a tray
+//   NoCrit();
+//   GameTool_Vals::PackAssailantAtkRun(Vessel("W"), rule, Enemy(2, 2), nullptr);
 
 #include <cstdint>
 #include <memory>
@@ -45,6 +63,7 @@
 #include "framework/core/save/GameSaveContainer.h"
 #include "framework/core/stage/StaticStageBase.h"
 #include "game/data/save/GameSave_Common.h"
+#include "game/fight/board/enemy/EnemyUnit.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/loop/hookFightSysProcess.h"
@@ -56,12 +75,13 @@
 #include "tests/game_fight/support/BoardContent.h"
 #include "tests/game_fight/support/FightJournal.h"
 #include "tests/game_fight/support/FightScenes.h"
+#include "tests/game_fight/support/PipeBench.h"
 
 class GameFightCameraMgr;
 
 namespace fight_testing {
 
-class FightStageFixture : public game_data_testing::PackFixture {
+class FightStageFixture : public game_data_testing::PackFixture, public PipeBench {
 protected:
     static constexpr std::uint32_t kSeed = game_data_testing::FreshGame::kSeed;
     static constexpr const char* kFightRoot = "Prefab/Fight/FightRoot";
@@ -123,6 +143,22 @@ protected:
     // The audio events started since the last call, in order.
     std::vector<std::string> Sounds();
 
+    // A frame, then the pipe manager's tick, as the fight's timer does.
+    void Tick(int frames = 1);
+    // The hit board (see the file's contract); in SetUp, in place of Launch.
+    void SetUpHit();
+    // The enemy standing at (x, y), reset to 100 of 100 hit points and plain defences.
+    std::shared_ptr<EnemyUnit> Enemy(int x, int y);
+    // A pipe of a weapon cell "W" (attack `attack`, rate 1, physics) on a tray, with `skills`
+    // skill cells "S1", "S2", ... (rate 1) chained below it.
+    std::shared_ptr<AssailantPipe> WeaponPipe(int skills, int attack = 30);
+    std::shared_ptr<Assailantvessel> Vessel(const std::string& name) const;
+    // The times a skill vessel was triggered so far.
+    int Triggers(const std::string& name) const;
+    void NoCrit();
+    void NoHit();
+    int Hp(const std::shared_ptr<EnemyUnit>& enemy) const { return enemy->mHp; }
+
     FightJournal journal_;
     // Cleared before Launch: the global data holds no fight root.
     bool bindFightRoot_ = true;
@@ -130,6 +166,9 @@ protected:
     platform::RecordingAudioEvents* sounds_ = nullptr;
     platform::RecordingAnalytics* analytics_ = nullptr;
     uiFightEnemyZone* zone_ = nullptr;
+    std::shared_ptr<AssailantPipe> pipe_;
+    AssaultChargeTray* tray_ = nullptr;
+    std::vector<std::shared_ptr<floatlv>> layers_;
 
 private:
     void BuildBoard();
