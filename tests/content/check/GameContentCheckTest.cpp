@@ -329,6 +329,34 @@ const std::vector<BrokenPack>& BrokenReachPacks() {
     return cases;
 }
 
+// The item texts of what the drops give, in a table of their own for the same reason.
+const std::vector<BrokenPack>& BrokenItemTextPacks() {
+    static const std::vector<BrokenPack> cases{
+        {"every item a drop gives has its text row",
+         "Config_Json/iteminfo.json",
+         [](Json& t) {
+             Json kept = Json::array();
+             for (const Json& row : t)
+                 if (row["id"] != "element_2" && row["id"] != "junksell_Amp_soldup")
+                     kept.push_back(row);
+             t = kept;
+         },
+         {"Config_Json/iteminfo.json: element_2: no row for the item, which a won board can give "
+          "(the role page would show it without its texts)",
+          "Config_Json/iteminfo.json: junksell_Amp_soldup: no row for the item, which a won board "
+          "can give (the role page would show it without its texts)"}},
+        {"the text row's icon exists",
+         "Config_Json/iteminfo.json",
+         [](Json& t) {
+             for (Json& row : t)
+                 if (row["id"] == "weaponboxorange") row["iconname"] = "boxgone";
+         },
+         {"Config_Json/iteminfo.json: weaponboxorange: iconname: no sprite "
+          "Sprites/Game/Items/boxgone"}},
+    };
+    return cases;
+}
+
 void GameContentCheckTest::ExpectEachReported(const std::vector<BrokenPack>& packs) {
     for (const BrokenPack& broken : packs) {
         SCOPED_TRACE(broken.rule);
@@ -344,6 +372,10 @@ TEST_F(GameContentCheckTest, EachBrokenRuleIsReportedInItsOwnLines) {
 
 TEST_F(GameContentCheckTest, EachBrokenOwnershipRuleIsReportedInItsOwnLines) {
     ExpectEachReported(BrokenReachPacks());
+}
+
+TEST_F(GameContentCheckTest, EachBrokenItemTextRuleIsReportedInItsOwnLines) {
+    ExpectEachReported(BrokenItemTextPacks());
 }
 
 // The templates the fight loads by a fixed path, each deleted in its own copy of the pack: the
