@@ -97,6 +97,13 @@ void ReachRules::CheckAbilitiesCarried(ContentFaults& faults) {
 
 void ReachRules::CheckItemTexts(const ContentTables& tables, ContentFaults& faults) {
     const std::string file = JsonTable::PathOf(ItemInfoMgr::kTable) + ".json";
+    // A table that is missing or does not read has its own fault; its rows are not looked at.
+    const bool unread =
+        std::any_of(faults.lines().begin(), faults.lines().end(), [&](const std::string& line) {
+            return line.rfind(file + ": the table is missing", 0) == 0 ||
+                   line.rfind(file + ": does not read as rows", 0) == 0;
+        });
+    if (unread) return;
     for (const std::string& id : GameTool_DropOut::ItemInfoNames()) {
         const auto row = std::find_if(tables.items.begin(), tables.items.end(),
                                       [&](const iteminfo& item) { return item.id == id; });
