@@ -128,8 +128,11 @@ int RunGame(const Options& options) {
     if (!backend) return 1;
     const bool headless = backend->isHeadless();
     engine::Application::SetHeadless(headless);
-    // A run without a window is silent too; sounds keep their time either way.
-    if (!headless) engine::AudioDevice::Open();
+    // A run without a window is silent too; sounds keep their time either way. The sound
+    // library loads beside the first frame, and the device opens once that frame is shown (or
+    // at its first sound, should one come sooner): the first picture does not wait for either.
+    bool openSoundAfterFrame = !headless;
+    if (openSoundAfterFrame) engine::AudioDevice::BeginOpen();
     // A screenshot keeps only the last frame's picture: the frames before it run whole but are
     // not drawn (drawing reads the scene and changes nothing of it), and the scene is drawn once
     // as the last frame left it.
@@ -164,6 +167,10 @@ int RunGame(const Options& options) {
         const double frameStart = realClock.Now();
         if (options.fast) manualClock->Advance(frameSeconds);
         engine::PlayerLoop::RunFrame();
+        if (openSoundAfterFrame) {
+            openSoundAfterFrame = false;
+            engine::AudioDevice::Open();
+        }
         if (options.afterFrame) options.afterFrame();
         statusOfLastFrame = headless && engine::Time::frameCount() % kStatusEveryFrames == 0;
         if (statusOfLastFrame) PrintStatus();

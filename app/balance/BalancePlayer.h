@@ -6,13 +6,8 @@
 //   options.afterFrame = [&] { player.Act(); };   // RunGame calls it after every frame
 //
 // The rules, checked after every frame while the fight runs:
-// 1. Placing. After every reward (a won board: its loot; a level reached: its reward) and at the
-//    first frame of the fight, the best items of the bag fill the machine: the weapons of the
-//    highest bag score (GameTool_Vals::GetWeaponCompareAtk, the bag's own sort) on the weapon
-//    cells, the skills of the highest attack (_exAtk) on the skill cells, in cell order, through
-//    the formation editor model (CSE_Root) and its save button (SaveCurrentRoot); the fight takes
-//    the new layout at its next board (BreakToReset while a board is being fought, which the
-//    skill page does too). The empty skill cell's definition is no item and is never placed.
+// 1. Placing. After every reward and at the first frame of the fight, the best items of the bag
+//    fill the machine (BestItemsPlacer, BestItems.h: the scores and how the layout is saved).
 // 2. Challenging. The challenge button is tapped in the frame it is lit: the fight runs the
 //    farthest level, its experience is full, the main line is not over and no challenge runs
 //    (what the fight HUD shows it for); the tap is the button's own call,
@@ -27,8 +22,8 @@
 // Purchases counts the enhancements paid for.
 
 #include <cstddef>
-#include <cstdint>
-#include <string>
+
+#include "app/balance/BestItems.h"
 
 class BalancePlayer {
 public:
@@ -41,15 +36,10 @@ public:
     int purchases() const { return mPurchases; }
 
 private:
-    // The machine's layout filled with the bag's best items; true when it changed and was saved.
-    bool PlaceBestItems();
     bool TapChallengeWhenLit();
     bool EnhanceLowestPlacedWeapon();
     void DecomposeWhenFull();
 
-    bool mPlacedOnce = false;
-    bool mBreakPending = false;
-    int mLastBoardsWon = -1;
-    int mLastLevelKey = -1;
+    BestItemsPlacer mPlacer;
     int mPurchases = 0;
 };

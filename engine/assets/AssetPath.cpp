@@ -26,6 +26,12 @@ std::optional<std::filesystem::path> AssetPath::Root() {
     return root;
 }
 
+std::filesystem::path AssetPath::RootParent() {
+    std::filesystem::path root(Application::dataPath());
+    if (!root.has_filename()) root = root.parent_path();
+    return root.parent_path();
+}
+
 std::optional<std::filesystem::path> AssetPath::ExistingFolder(const std::string& folder) {
     if (folder.empty()) return std::nullopt;
     std::error_code error;

@@ -25,6 +25,9 @@ struct AssetPath {
     // The resource root with links followed; nullopt and an error line when it is not set or is
     // not a folder.
     static std::optional<std::filesystem::path> Root();
+    // The folder holding the resource root: "/game/assets" and "/game/assets/" both give
+    // "/game". Packaged resources beside the root are found from here.
+    static std::filesystem::path RootParent();
     // `folder` with links followed, or nullopt when it is empty or not a folder.
     static std::optional<std::filesystem::path> ExistingFolder(const std::string& folder);
 

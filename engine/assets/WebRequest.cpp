@@ -16,12 +16,9 @@ constexpr std::string_view kJarScheme = "jar:file://";
 constexpr std::string_view kJarSeparator = "!/";
 constexpr std::string_view kClientResources = "ClientRes";
 
-// "ClientRes" beside the resource root: "/game/assets" and "/game/assets/" both give
-// "/game/ClientRes".
+// "ClientRes" beside the resource root.
 std::string PackagedClientResources() {
-    std::filesystem::path root(Application::dataPath());
-    if (!root.has_filename()) root = root.parent_path();
-    return (root.parent_path() / kClientResources).string();
+    return (AssetPath::RootParent() / kClientResources).string();
 }
 
 std::optional<std::filesystem::path> InsideJar(std::string_view rest, std::string& refusal) {

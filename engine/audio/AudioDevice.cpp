@@ -1,15 +1,17 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDeviceLibrary.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -30,8 +32,55 @@ struct Channel {
     std::vector<Uint8> turned;
 };
 
+// The device's library, loaded once per process: by BeginOpen's worker thread or by the first
+// Open, which waits for the worker. Only the game's thread calls Start and Wait.
+class LibraryLoad {
+public:
+    ~LibraryLoad() {
+        if (worker_.joinable()) worker_.join();
+    }
+    void Start() {
+        if (started_) return;
+        started_ = true;
+        worker_ = std::thread([this] { LoadOnce(); });
+    }
+    const AudioDeviceLibrary* Wait() {
+        if (worker_.joinable()) worker_.join();
+        started_ = true;
+        LoadOnce();
+        return library_.get();
+    }
+    // Null until a load has succeeded; never unloaded after.
+    const AudioDeviceLibrary* loaded() const { return library_.get(); }
+    const std::string& error() const { return error_; }
+
+private:
+    void LoadOnce() {
+        std::call_once(once_, [this] {
+            library_ = AudioDeviceLibrary::Load(AudioDeviceLibrary::kFile, error_);
+        });
+    }
+
+    std::once_flag once_;
+    bool started_ = false;
+    std::unique_ptr<const AudioDeviceLibrary> library_;
+    std::string error_;
+    std::thread worker_;
+};
+
+LibraryLoad& Library() {
+    static LibraryLoad load;
+    return load;
+}
+
+// Only called while a device is open, or for chunks made while one was: the library is loaded.
+const AudioDeviceLibrary& Mix() {
+    return *Library().loaded();
+}
+
 struct Device {
     bool open = false;
+    bool pending = false;  // BeginOpen was called; the next Open or Play opens
     std::uint64_t generation = 0;
     std::uint64_t nextSerial = 1;
     int frameBytes = 4;
@@ -45,7 +94,7 @@ Device& TheDevice() {
 }
 
 void FreeOwn(Channel& channel) {
-    if (channel.own) Mix_FreeChunk(channel.own);
+    if (channel.own) Mix().FreeChunk(channel.own);
     channel.own = nullptr;
     channel.turned.clear();
 }
@@ -69,7 +118,7 @@ Mix_Chunk* Samples(AudioClip& clip, DecodedSound& decoded) {
     decoded.reset(new DecodedSamples{nullptr, device.generation});
     const std::string& bytes = clip.encoded();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    decoded->chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    decoded->chunk = stream ? Mix().LoadWAV_RW(stream, 1) : nullptr;
     if (!decoded->chunk) {
         Debug::LogError("Audio: cannot decode \"" + clip.resourcePath() + "\": " + Mix_GetError());
     }
@@ -80,12 +129,12 @@ Mix_Chunk* Samples(AudioClip& clip, DecodedSound& decoded) {
 Mix_Chunk* FromOffset(Mix_Chunk* whole, Uint32 offset, bool loop, Channel& channel) {
     if (offset == 0) return whole;
     if (!loop) {
-        channel.own = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+        channel.own = Mix().QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
         return channel.own;
     }
     channel.turned.assign(whole->abuf + offset, whole->abuf + whole->alen);
     channel.turned.insert(channel.turned.end(), whole->abuf, whole->abuf + offset);
-    channel.own = Mix_QuickLoad_RAW(channel.turned.data(), whole->alen);
+    channel.own = Mix().QuickLoad_RAW(channel.turned.data(), whole->alen);
     return channel.own;
 }
 
@@ -102,32 +151,45 @@ void DecodedSamplesFree::operator()(DecodedSamples* samples) const {
                               channel.own->abuf >= chunk->abuf &&
                               channel.own->abuf < chunk->abuf + chunk->alen;
             if (!view) continue;
-            Mix_HaltChannel(index);
+            Mix().HaltChannel(index);
             FreeOwn(channel);
             channel.serial = 0;
         }
-        Mix_FreeChunk(chunk);
+        Mix().FreeChunk(chunk);
     }
     delete samples;
 }
 
+void AudioDevice::BeginOpen() {
+    Device& device = TheDevice();
+    if (device.open) return;
+    device.pending = true;
+    Library().Start();
+}
+
 bool AudioDevice::Open() {
     Device& device = TheDevice();
+    device.pending = false;
     if (device.open) return true;
-    Mix_Init(MIX_INIT_OGG);
+    const AudioDeviceLibrary* mixer = Library().Wait();
+    if (!mixer) {
+        Debug::LogWarning("Audio: no sound device (" + Library().error() + "); sound is silent");
+        return false;
+    }
+    mixer->Init(MIX_INIT_OGG);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() +
                           "); sound is silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        Mix_Quit();
+        Mix().Quit();
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    Mix().AllocateChannels(kChannels);
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix().QuerySpec(&frequency, &format, &channels);
     device.frequency = frequency;
     device.frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     device.open = true;
@@ -137,14 +199,15 @@ bool AudioDevice::Open() {
 
 void AudioDevice::Close() {
     Device& device = TheDevice();
+    device.pending = false;
     if (!device.open) return;
-    Mix_HaltChannel(-1);
+    Mix().HaltChannel(-1);
     for (Channel& channel : device.channels) {
         FreeOwn(channel);
         channel.serial = 0;
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mix().CloseAudio();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device.open = false;
 }
@@ -155,12 +218,13 @@ bool AudioDevice::isOpen() {
 
 Voice AudioDevice::Play(AudioClip& clip, double from, bool loop, float volume) {
     Device& device = TheDevice();
+    if (device.pending) Open();
     if (!device.open) return {};
     Mix_Chunk* whole = Samples(clip, clip.decoded_);
     if (!whole) return {};
     int free = -1;
     for (int index = 0; index < kChannels && free < 0; ++index) {
-        if (!Mix_Playing(index)) free = index;
+        if (!Mix().Playing(index)) free = index;
     }
     if (free < 0) {
         Debug::LogWarning("Audio: all " + std::to_string(kChannels) + " channels are busy; \"" +
@@ -175,8 +239,8 @@ Voice AudioDevice::Play(AudioClip& clip, double from, bool loop, float volume) {
     if (offset >= whole->alen && !loop) return {};
     Mix_Chunk* chunk = FromOffset(whole, offset % whole->alen, loop, channel);
     if (!chunk) return {};
-    Mix_Volume(free, MixerVolume(volume));
-    if (Mix_PlayChannel(free, chunk, loop ? -1 : 0) < 0) {
+    Mix().Volume(free, MixerVolume(volume));
+    if (Mix().PlayChannel(free, chunk, loop ? -1 : 0) < 0) {
         FreeOwn(channel);
         return {};
     }
@@ -186,7 +250,7 @@ Voice AudioDevice::Play(AudioClip& clip, double from, bool loop, float volume) {
 
 void AudioDevice::Stop(Voice& voice) {
     if (Channel* channel = Find(voice)) {
-        Mix_HaltChannel(voice.channel);
+        Mix().HaltChannel(voice.channel);
         FreeOwn(*channel);
         channel->serial = 0;
     }
@@ -194,19 +258,19 @@ void AudioDevice::Stop(Voice& voice) {
 }
 
 void AudioDevice::Pause(const Voice& voice) {
-    if (Find(voice)) Mix_Pause(voice.channel);
+    if (Find(voice)) Mix().Pause(voice.channel);
 }
 
 void AudioDevice::Resume(const Voice& voice) {
-    if (Find(voice)) Mix_Resume(voice.channel);
+    if (Find(voice)) Mix().Resume(voice.channel);
 }
 
 void AudioDevice::SetVolume(const Voice& voice, float volume) {
-    if (Find(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+    if (Find(voice)) Mix().Volume(voice.channel, MixerVolume(volume));
 }
 
 bool AudioDevice::IsBusy(const Voice& voice) {
-    return Find(voice) && Mix_Playing(voice.channel);
+    return Find(voice) && Mix().Playing(voice.channel);
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
-// The sound card, through SDL_mixer; the only engine file that includes SDL's audio headers.
-// Everything above it works the same whether a device is open or not: a source keeps its time on
-// the engine clock (PlaybackTimeline.h) and asks the device only to make it heard.
+// The sound card, through SDL_mixer (loaded at run time: AudioDeviceLibrary.h); with that file
+// the only engine files that include SDL's audio headers. Everything above it works the same
+// whether a device is open or not: a source keeps its time on the engine clock
+// (PlaybackTimeline.h) and asks the device only to make it heard.
 //
-//   AudioDevice::Open();                 // the executable, when it has a window; false: silent
+//   AudioDevice::Open();                 // opens now; false: silent
+//   AudioDevice::BeginOpen();            // the executable, when it has a window: the library
+//                                        // loads meanwhile; the next Open or Play opens
 //   Voice voice = AudioDevice::Play(clip, 0.0, true, 0.5f);
 //   AudioDevice::Stop(voice);
 //
@@ -11,7 +14,8 @@
 // other call does nothing. A voice is one mixer channel playing one sound; a handle whose sound
 // has ended, or whose channel another sound took, or from before a Close, does nothing.
 //
-// Error lines: "Audio: no sound device (<reason>); sound is silent" (a warning, from Open);
+// Error lines: "Audio: no sound device (<reason>); sound is silent" (a warning, from Open; the
+// reason is SDL's, or why the library could not be loaded);
 // "Audio: cannot decode \"<clip>\": <reason>" (once per clip and device); "Audio: all <n>
 // channels are busy; \"<clip>\" is silent" (a warning).
 //
@@ -41,9 +45,14 @@ public:
     // Channels mixed at once; usually far more than the sounds of one moment.
     static constexpr int kChannels = 32;
 
-    // Opens the default device once; true when one is open.
+    // Starts opening the default device: its library loads on a worker thread while the caller
+    // goes on, and the device opens on the game's thread at the next Open, or at the first Play
+    // before that, so no sound is lost. Nothing when a device is open.
+    static void BeginOpen();
+    // Opens the default device once (waiting for BeginOpen's load); true when one is open.
     static bool Open();
-    // Silences every voice and closes the device; nothing when none is open.
+    // Silences every voice and closes the device (a begun opening is dropped); nothing else when
+    // none is open.
     static void Close();
     static bool isOpen();
 

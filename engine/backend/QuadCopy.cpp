@@ -33,7 +33,8 @@ std::optional<int> WholeTexel(float coordinate, int size) {
 
 }  // namespace
 
-std::optional<QuadCopy> AsQuadCopy(const SDL_Vertex* corners, int textureWidth, int textureHeight) {
+std::optional<QuadCopy> AsQuadCopy(const SDL_Vertex* corners, int textureWidth, int textureHeight,
+                                   PixelEdges edges) {
     const bool textured = textureWidth > 0 && textureHeight > 0;
     const bool firstHorizontal =
         Near(corners[0].position.y, corners[1].position.y, kPixelTolerance);
@@ -67,9 +68,11 @@ std::optional<QuadCopy> AsQuadCopy(const SDL_Vertex* corners, int textureWidth, 
 
     QuadCopy copy;
     copy.color = first.color;
-    const float left = std::round(first.position.x), top = std::round(first.position.y);
-    copy.target = {left, top, std::round(last.position.x) - left,
-                   std::round(last.position.y) - top};
+    const auto edge = [edges](float coordinate) {
+        return edges == PixelEdges::Nearest ? std::round(coordinate) : std::trunc(coordinate);
+    };
+    const float left = edge(first.position.x), top = edge(first.position.y);
+    copy.target = {left, top, edge(last.position.x) - left, edge(last.position.y) - top};
     if (!textured) {
         copy.source = {0, 0, 0, 0};
         return copy;

@@ -9,14 +9,19 @@
 // lies on whole texture pixels. Rotated, skewed or perspective quads, gradients and sub-pixel
 // texture windows stay geometry.
 //
-// The target is rounded to whole pixels the way the triangle filler covers them (a pixel is
-// covered when its centre is inside), so the copy covers the same pixels as the triangles.
+// The target lands on whole pixels by one of two rules (PixelEdges): the pixels whose centres
+// are inside, as a triangle filler that samples pixel centres covers them; or the pixels SDL's
+// software renderer fills for the quad's two triangles, whose corners it truncates to whole
+// pixels first. A copy that stands in for what that renderer drew as triangles takes the second,
+// so it covers the same pixels.
 
 #include <SDL.h>
 
 #include <optional>
 
 namespace engine {
+
+enum class PixelEdges { Nearest, Truncated };
 
 struct QuadCopy {
     SDL_Rect source;  // texture pixels; the whole rectangle of a quad without texture
@@ -28,6 +33,7 @@ struct QuadCopy {
 // `corners` points at the quad's four corners, in order around it: positions in picture pixels,
 // texture coordinates normalised (x right, y down). `textureWidth` and `textureHeight` are 0 for a
 // quad without texture, whose texture coordinates are then ignored.
-std::optional<QuadCopy> AsQuadCopy(const SDL_Vertex* corners, int textureWidth, int textureHeight);
+std::optional<QuadCopy> AsQuadCopy(const SDL_Vertex* corners, int textureWidth, int textureHeight,
+                                   PixelEdges edges = PixelEdges::Nearest);
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/PngImage.h"
 #include "engine/backend/Backend.h"
@@ -123,10 +125,17 @@ public:
     }
 
     bool SaveScreenshot(const std::filesystem::path& file) override {
-        // The surface's pixels are RGBA bytes (SDL_PIXELFORMAT_RGBA32), rows from the top.
+        // The file takes RGBA bytes, rows from the top.
+        const int w = surface_->w, h = surface_->h;
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                                       4);
+        if (SDL_ConvertPixels(w, h, surface_->format->format, surface_->pixels, surface_->pitch,
+                              SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
+            Debug::LogError("Cannot save the screenshot " + file.string() + ": " + SDL_GetError());
+            return false;
+        }
         std::string failure;
-        if (!PngImage::Write(file, surface_->w, surface_->h, surface_->pixels, surface_->pitch,
-                             failure)) {
+        if (!PngImage::Write(file, w, h, rgba.data(), w * 4, failure)) {
             Debug::LogError("Cannot save the screenshot " + file.string() + ": " + failure);
             return false;
         }
@@ -201,8 +210,10 @@ std::unique_ptr<Backend> CreateWindowBackend(const char* title) {
 }
 
 std::unique_ptr<Backend> CreateOffscreenBackend() {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    // SDL's software renderer blends fills and copies fastest into ARGB8888 words; for other
+    // layouts of the same bytes it takes a per-pixel path several times slower.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Debug::LogError(std::string("Cannot make the offscreen surface: ") + SDL_GetError());
         return nullptr;

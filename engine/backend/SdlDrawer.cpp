@@ -46,15 +46,25 @@ SDL_Rect ToSdlRect(const Rect& rect, int height) {
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        stretchesOnce_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                         (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
+}
 
 SdlDrawer::~SdlDrawer() {
+    for (auto& [key, stretch] : stretched_) SDL_DestroyTexture(stretch.handle);
     for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.handle);
     for (auto& [id, run] : runs_) SDL_DestroyTexture(run.handle);
     if (softDot_) SDL_DestroyTexture(softDot_);
 }
 
 void SdlDrawer::Draw(const DrawList& list, int width, int height, SDL_Color background) {
+    width_ = width;
+    height_ = height;
+    itemDrawCalls_ = 0;
     DropFreedTextures();
     // One fill of the whole picture: a first pass that clears all of it gives the colour.
     std::size_t clearedPass = list.passes.size();
@@ -80,6 +90,7 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height, SDL_Color back
         DrawPassItems(pass, height);
     }
     DropUndrawnRuns();
+    DropUndrawnStretches();
     FontLibrary::Shared().EndFrame();
 }
 
@@ -110,8 +121,14 @@ void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Te
             {projected.point, ToSdl(vertex.color), {vertex.uv.x, 1.0f - vertex.uv.y}});
         inFront_.push_back(projected.inFront);
     }
-    const SDL_BlendMode blend =
-        item.blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (!ProjectedItemShows(item, height)) return;
+    // Blending wholly opaque colours over the picture gives the colours themselves.
+    const bool opaque = (!texture || opaque_.contains(texture)) &&
+                        std::all_of(vertices_.begin(), vertices_.end(),
+                                    [](const SDL_Vertex& v) { return v.color.a == 255; });
+    const SDL_BlendMode blend = item.blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD
+                                : opaque                          ? SDL_BLENDMODE_NONE
+                                                                  : SDL_BLENDMODE_BLEND;
     int textureWidth = 0, textureHeight = 0;
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend);
@@ -119,6 +136,11 @@ void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Te
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
+
+    // A mesh's face drawn as a copy covers what its two triangles would have covered; sprites,
+    // particles and pictures land on the pixels whose centres they cover.
+    const PixelEdges edges =
+        item.kind == DrawKind::Mesh ? PixelEdges::Truncated : PixelEdges::Nearest;
 
     // Triangles wait in `pending_` while they follow each other, so consecutive ones go in one
     // call; a quad drawn as a copy first draws those before it, keeping the order.
@@ -134,7 +156,7 @@ void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Te
                 valid(*first + 3)) {
                 if (const std::optional<QuadCopy> copy =
                         AsQuadCopy(&vertices_[static_cast<std::size_t>(*first)], textureWidth,
-                                   textureHeight)) {
+                                   textureHeight, edges)) {
                     FlushTriangles(texture);
                     DrawCopy(*copy, texture, blend);
                     i += 3;
@@ -146,6 +168,32 @@ void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Te
         if (valid(a) && valid(b) && valid(c)) pending_.insert(pending_.end(), {a, b, c});
     }
     FlushTriangles(texture);
+}
+
+bool SdlDrawer::ProjectedItemShows(const DrawItem& item, int height) const {
+    if (std::all_of(vertices_.begin(), vertices_.end(),
+                    [](const SDL_Vertex& v) { return v.color.a == 0; })) {
+        return false;
+    }
+    // The pixels the item may change, and the box of its corners in front of the camera.
+    SDL_FRect area{0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
+    if (item.clipped) {
+        const SDL_Rect clip = ToSdlRect(item.clipRect, height);
+        const SDL_FRect clipArea{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                                 static_cast<float>(clip.w), static_cast<float>(clip.h)};
+        if (!SDL_IntersectFRect(&area, &clipArea, &area)) return false;
+    }
+    bool any = false;
+    SDL_FPoint low{0.0f, 0.0f}, high{0.0f, 0.0f};
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
+        if (!inFront_[i]) continue;
+        const SDL_FPoint& p = vertices_[i].position;
+        low = any ? SDL_FPoint{std::min(low.x, p.x), std::min(low.y, p.y)} : p;
+        high = any ? SDL_FPoint{std::max(high.x, p.x), std::max(high.y, p.y)} : p;
+        any = true;
+    }
+    return any && high.x > area.x && low.x < area.x + area.w && high.y > area.y &&
+           low.y < area.y + area.h;
 }
 
 std::optional<int> SdlDrawer::QuadAt(const std::vector<int>& indices, std::size_t at) {
@@ -166,25 +214,90 @@ std::optional<int> SdlDrawer::QuadAt(const std::vector<int>& indices, std::size_
 
 void SdlDrawer::DrawCopy(const QuadCopy& copy, SDL_Texture* texture, SDL_BlendMode blend) {
     if (copy.target.w <= 0.0f || copy.target.h <= 0.0f) return;
+    ++itemDrawCalls_;
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
         SDL_SetRenderDrawColor(renderer_, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
         SDL_RenderFillRectF(renderer_, &copy.target);
         return;
     }
-    SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
-    SDL_SetTextureAlphaMod(texture, copy.color.a);
-    if (copy.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, &copy.source, &copy.target);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture, &copy.source, &copy.target, 0.0, nullptr, copy.flip);
+    SDL_Texture* drawn = texture;
+    const SDL_Rect* source = &copy.source;
+    SDL_RendererFlip flip = copy.flip;
+    if (SDL_Texture* stretched = StretchedFor(copy, texture)) {
+        drawn = stretched;
+        source = nullptr;
+        flip = SDL_FLIP_NONE;
+        SDL_SetTextureBlendMode(drawn, blend);
     }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(drawn, copy.color.r, copy.color.g, copy.color.b);
+    SDL_SetTextureAlphaMod(drawn, copy.color.a);
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, drawn, source, &copy.target);
+    } else {
+        SDL_RenderCopyExF(renderer_, drawn, source, &copy.target, 0.0, nullptr, flip);
+    }
+    SDL_SetTextureColorMod(drawn, 255, 255, 255);
+    SDL_SetTextureAlphaMod(drawn, 255);
+}
+
+SDL_Texture* SdlDrawer::StretchedFor(const QuadCopy& copy, SDL_Texture* texture) {
+    const int width = static_cast<int>(copy.target.w);
+    const int height = static_cast<int>(copy.target.h);
+    if (!stretchesOnce_) return nullptr;
+    if (copy.flip == SDL_FLIP_NONE && width == copy.source.w && height == copy.source.h) {
+        return nullptr;
+    }
+    if (static_cast<long>(width) * height > static_cast<long>(width_) * height_) return nullptr;
+    const StretchKey key{texture,       copy.source.x, copy.source.y, copy.source.w,
+                         copy.source.h, width,         height,        copy.flip};
+    if (auto found = stretched_.find(key); found != stretched_.end()) {
+        found->second.drawn = true;
+        return found->second.handle;
+    }
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!handle) return nullptr;
+    // The rectangle's pixels as they are, stretched the way a copy at that size stretches them;
+    // going back to the picture restores its clip rectangle.
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetRenderTarget(renderer_, handle);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(renderer_, texture, &copy.source, nullptr, 0.0, nullptr, copy.flip);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    stretched_[key] = {handle, true};
+    return handle;
+}
+
+void SdlDrawer::DropUndrawnStretches() {
+    for (auto at = stretched_.begin(); at != stretched_.end();) {
+        if (at->second.drawn) {
+            at->second.drawn = false;
+            ++at;
+        } else {
+            SDL_DestroyTexture(at->second.handle);
+            at = stretched_.erase(at);
+        }
+    }
+}
+
+void SdlDrawer::DestroyTexture(SDL_Texture* handle) {
+    // A later texture may get the same address: its stretches must not be these.
+    std::erase_if(stretched_, [handle](auto& entry) {
+        if (std::get<0>(entry.first) != handle) return false;
+        SDL_DestroyTexture(entry.second.handle);
+        return true;
+    });
+    opaque_.erase(handle);
+    SDL_DestroyTexture(handle);
 }
 
 void SdlDrawer::FlushTriangles(SDL_Texture* texture) {
     if (pending_.empty()) return;
+    ++itemDrawCalls_;
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        pending_.data(), static_cast<int>(pending_.size()));
     pending_.clear();
@@ -237,7 +350,7 @@ void SdlDrawer::DropUndrawnRuns() {
             at->second.drawn = false;
             ++at;
         } else {
-            SDL_DestroyTexture(at->second.handle);
+            DestroyTexture(at->second.handle);
             at = runs_.erase(at);
         }
     }
@@ -273,6 +386,9 @@ SDL_Texture* SdlDrawer::Upload(const Texture2D& texture) {
     }
     SDL_UpdateTexture(handle, nullptr, pixels.data(), width * 4);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    if (std::all_of(pixels.begin(), pixels.end(), [](Color32 pixel) { return pixel.a == 255; })) {
+        opaque_.insert(handle);
+    }
     // The renderer holds its own copy now.
     texture.ReleasePixels();
     return handle;
@@ -300,9 +416,9 @@ SDL_Texture* SdlDrawer::SoftDot() {
 }
 
 void SdlDrawer::DropFreedTextures() {
-    std::erase_if(textures_, [](auto& entry) {
+    std::erase_if(textures_, [this](auto& entry) {
         if (entry.second.texture) return false;
-        SDL_DestroyTexture(entry.second.handle);
+        DestroyTexture(entry.second.handle);
         return true;
     });
 }

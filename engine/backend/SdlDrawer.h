@@ -6,9 +6,20 @@
 // of an orthographic camera, UI images, text runs) are copies (QuadCopy.h); the rest are
 // triangles through SDL_RenderGeometry, the consecutive triangles of an item in one call.
 // Triangles with a corner behind the camera are skipped (there is no clipping against the near
-// plane). Textures are uploaded once per texture (their pixels never
+// plane). An item that leaves no mark costs no call: one wholly outside the picture (or its
+// clip rectangle), or wholly transparent. An item that is wholly opaque (its colours, and its
+// texture's every pixel) is written without blending, which gives the same pixels at a fraction
+// of the cost.
+//
+// Textures are uploaded once per texture (their pixels never
 // change); the uploads of freed textures are dropped at the next frame. An uploaded texture
 // lets its decoded pixels go (Texture2D::ReleasePixels): the renderer keeps the copy it draws.
+//
+// SDL's software renderer stretches a copy through two temporary pictures each time, the first
+// as large as the whole texture. On that renderer a copy drawn at another size than its texture
+// rectangle (or mirrored) is therefore stretched once into a picture of its own, kept while it is
+// drawn at that size every frame and dropped after a frame without it; it is then copied pixel
+// for pixel. Copies larger than the whole picture are stretched as they are drawn.
 //
 // Text runs are rendered by the font module (FontLibrary.h), which keeps a rendered run while it
 // is asked for; the drawer keeps the run's texture while the run is drawn every frame and drops
@@ -17,8 +28,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
@@ -38,6 +52,10 @@ public:
 
     // The whole picture, `width` × `height` pixels, starting from `background`.
     void Draw(const DrawList& list, int width, int height, SDL_Color background);
+    // The SDL calls that drew the items of the last frame (copies, fills and geometry batches).
+    int itemDrawCalls() const { return itemDrawCalls_; }
+    // The stretched pictures held now: those drawn in the last frame.
+    int stretchedPictures() const { return static_cast<int>(stretched_.size()); }
 
 private:
     struct CachedTexture {
@@ -50,12 +68,27 @@ private:
         bool drawn = false;  // in the frame being drawn
     };
 
+    // A texture rectangle at one size on the picture, mirrored or not.
+    using StretchKey = std::tuple<SDL_Texture*, int, int, int, int, int, int, int>;
+    struct Stretched {
+        SDL_Texture* handle = nullptr;
+        bool drawn = false;  // in the frame being drawn
+    };
+
     void DrawPassItems(const DrawPass& pass, int height);
+    // False when the item just projected (into vertices_) would change no pixel: it lies wholly
+    // outside the picture or its clip rectangle, or it is wholly transparent.
+    bool ProjectedItemShows(const DrawItem& item, int height) const;
     void DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Texture* texture,
                        int height);
     // The first corner of the quad whose two triangles start at indices[at], if they make one.
     static std::optional<int> QuadAt(const std::vector<int>& indices, std::size_t at);
     void DrawCopy(const QuadCopy& copy, SDL_Texture* texture, SDL_BlendMode blend);
+    // The copy's rectangle already stretched to its target size and mirrored; null when it is
+    // drawn as it is (same size, a renderer that stretches for free, or no picture of that size).
+    SDL_Texture* StretchedFor(const QuadCopy& copy, SDL_Texture* texture);
+    void DropUndrawnStretches();
+    void DestroyTexture(SDL_Texture* handle);
     void FlushTriangles(SDL_Texture* texture);
     void DrawRun(const DrawPass& pass, const DrawItem& item, int height);
     SDL_Texture* TextureFor(const DrawItem& item);
@@ -66,8 +99,13 @@ private:
     void DropFreedTextures();
 
     SDL_Renderer* renderer_;
+    bool stretchesOnce_ = false;  // a software renderer that can draw into textures
+    int width_ = 0, height_ = 0;  // of the picture being drawn
+    int itemDrawCalls_ = 0;
     std::unordered_map<int, CachedTexture> textures_;     // by the texture's instance id
     std::unordered_map<std::uint64_t, RunTexture> runs_;  // by the rendered bitmap's id
+    std::map<StretchKey, Stretched> stretched_;
+    std::unordered_set<SDL_Texture*> opaque_;  // uploads without a transparent pixel
     SDL_Texture* softDot_ = nullptr;
     // Scratch of the item being drawn, kept so that a frame allocates nothing once warm.
     std::vector<SDL_Vertex> vertices_;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/reflect/JsonSalvage.h"
+#include "engine/reflect/JsonTreeParser.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,13 @@ std::optional<std::size_t> FirstTooDeep(std::string_view text, int limit) {
 
 JsonText::Parsed JsonText::Parse(std::string_view text, bool salvage) {
     Parsed parsed;
+    // Well-formed text (nearly all of it) is read by the quick reader, which bounds the nesting
+    // as the pass below does; what it declines goes the whole way, and the library says what is
+    // wrong with it.
+    if (!salvage) {
+        parsed.tree = JsonTreeParser::Parse(text, kMaxDepth);
+        if (parsed.tree) return parsed;
+    }
     if (const std::optional<std::size_t> tooDeep = FirstTooDeep(text, kMaxDepth)) {
         parsed.errorByte = *tooDeep + 1;
         parsed.error =
@@ -47,6 +55,11 @@ JsonText::Parsed JsonText::Parse(std::string_view text, bool salvage) {
         mended = JsonSalvage::Repair(text);
         text = mended.text;
         parsed.repairs = mended.repairs;
+    }
+    // A salvaged text is read by the quick reader once mended, if nothing in it needs restoring.
+    if (salvage && mended.overflows.empty()) {
+        parsed.tree = JsonTreeParser::Parse(text, kMaxDepth);
+        if (parsed.tree) return parsed;
     }
     // Scalar values arrive in text order; the ones the salvage pass zeroed become infinities.
     std::size_t valueOrdinal = 0;

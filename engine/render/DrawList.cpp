@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Light.h"
@@ -15,6 +16,9 @@ namespace {
 
 // What "lit-fog" surfaces get from no light at all.
 constexpr Color kAmbient{0.35f, 0.35f, 0.35f, 0.0f};
+// Channel steps within which the light across a face counts as even: the face is then lit
+// once, so no pixel of it moves by more than half of this (3 of 255).
+constexpr float kEvenLightSpread = 6.0f / 255.0f;
 // A glow is a soft dot this fraction of the light's range across, this bright per intensity.
 constexpr float kGlowSizePerRange = 0.5f;
 constexpr float kGlowAlphaPerIntensity = 0.5f;
@@ -80,6 +84,39 @@ void LightAndFog(DrawItem& item, const CameraView& view, const Camera& camera,
     }
 }
 
+// The corners of each face (the vertices of one normal) whose lit colours lie within
+// kEvenLightSpread of each other take the middle of those colours: an evenly lit face is one
+// colour, which the backend fills as a rectangle instead of shading it pixel by pixel.
+void LightEvenFacesOnce(DrawItem& item) {
+    if (item.normals.size() != item.vertices.size()) return;
+    std::vector<std::size_t> order(item.vertices.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto key = [&](std::size_t i) {
+        const Vector3& n = item.normals[i];
+        return std::tuple(n.x, n.y, n.z);
+    };
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first + 1;
+        while (end < order.size() && key(order[end]) == key(order[first])) ++end;
+        Color low = item.vertices[order[first]].color, high = low;
+        for (std::size_t k = first + 1; k < end; ++k) {
+            const Color c = item.vertices[order[k]].color;
+            low = {Mathf::Min(low.r, c.r), Mathf::Min(low.g, c.g), Mathf::Min(low.b, c.b),
+                   Mathf::Min(low.a, c.a)};
+            high = {Mathf::Max(high.r, c.r), Mathf::Max(high.g, c.g), Mathf::Max(high.b, c.b),
+                    Mathf::Max(high.a, c.a)};
+        }
+        if (high.r - low.r <= kEvenLightSpread && high.g - low.g <= kEvenLightSpread &&
+            high.b - low.b <= kEvenLightSpread && high.a - low.a <= kEvenLightSpread) {
+            const Color middle = (low + high) * 0.5f;
+            for (std::size_t k = first; k < end; ++k) item.vertices[order[k]].color = middle;
+        }
+        first = end;
+    }
+}
+
 void AppendGlow(const Light& light, const CameraView& view, std::vector<DrawItem>& out) {
     if (light.type() == LightType::Directional || light.range() <= 0.0f) return;
     const float alpha = Mathf::Clamp01(light.intensity() * kGlowAlphaPerIntensity);
@@ -121,6 +158,7 @@ DrawPass BuildCameraPass(const Camera& camera, const SceneContent& content) {
         for (std::size_t i = first; i < pass.items.size(); ++i) {
             if (pass.items[i].litAndFogged) {
                 LightAndFog(pass.items[i], view, camera, content.lights, layer);
+                LightEvenFacesOnce(pass.items[i]);
             }
         }
     }

@@ -18,6 +18,9 @@
 //
 // Items carry finished geometry: world-space triangles with their final vertex colours (tint,
 // material colour, lighting and fog already applied) and texture coordinates (u right, v up).
+// The corners that a mesh's triangles share are one vertex, and a lit face whose light varies
+// by no more than a few steps of 255 across it is lit once: all its corners take one colour,
+// the middle of theirs, so the backend can fill it as a rectangle.
 // A backend only projects the vertices with the pass's viewProjection and fills the triangles.
 // Raw pointers in a draw list are valid for the frame it was built in only.
 

@@ -74,13 +74,20 @@ void MeshRenderer::AppendDrawItems(const CameraView& view, std::vector<DrawItem>
         item.texture = shading->mainTexture();
         item.litAndFogged = shading->shader() == "lit-fog";
         const Color tint = shading->color();
-        // Each visible triangle gets its own three vertices, so the list stays in draw order.
+        // The triangles keep their draw order; a corner they share is one vertex, so a face of
+        // two triangles stays a quad that the backend can fill as a rectangle.
+        std::vector<int> vertexOf(world.size(), -1);
         for (const WorldTriangle& triangle : visible) {
             for (int corner : triangle.corners) {
                 const auto index = static_cast<std::size_t>(corner);
+                if (vertexOf[index] >= 0) {
+                    item.indices.push_back(vertexOf[index]);
+                    continue;
+                }
+                vertexOf[index] = static_cast<int>(item.vertices.size());
+                item.indices.push_back(vertexOf[index]);
                 const Color base = mesh->colors().empty() ? Color::white : mesh->colors()[index];
                 const Vector2 uv = mesh->uv().empty() ? Vector2::zero : mesh->uv()[index];
-                item.indices.push_back(static_cast<int>(item.vertices.size()));
                 item.vertices.push_back({world[index], base * tint, uv});
                 if (item.litAndFogged) {
                     const Vector3 normal =

@@ -8,56 +8,23 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/RectTransform.h"
-#include "game/data/global/MHGlobalData.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/loop/hookFightSysProcess.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/screens/charge/uiPageCharge.h"
-#include "game/screens/guide/FCanvas_Guide.h"
 #include "game/screens/map/FCanvas_MapDetail.h"
 #include "game/screens/map/FCanvas_MonsterDetail.h"
 #include "game/screens/tabs/uiMainScreen.h"
+#include "tests/app/support/GuideSight.h"
 #include "tests/app/support/SessionRun.h"
 
 namespace {
-
-// The guide index of the stored save; -1 without one.
-int StoredGuideIndex() {
-    const std::string text = engine::PlayerPrefs::GetString(GameSC_GameSave::kSaveName);
-    if (text.empty()) return -1;
-    return nlohmann::json::parse(text)["GameSave_Common"]["mPlayerSave"]["mGuideIndex"].get<int>();
-}
-
-// The overlay's touch rectangle in the window's points (from the top-left corner): "x,y wxh".
-std::string Hole(const engine::RectTransform& hole) {
-    std::array<engine::Vector3, 4> corners;
-    hole.GetWorldCorners(corners);
-    const engine::Camera& camera = *MHGlobalData::instance()->mUICamera;
-    const engine::Vector3 low = camera.WorldToScreenPoint(corners[0]);
-    const engine::Vector3 high = camera.WorldToScreenPoint(corners[2]);
-    const auto point = [](float value) { return std::to_string(std::lround(value)); };
-    return point((low.x + high.x) * 0.5f) + "," + point(960.0f - (low.y + high.y) * 0.5f) + " " +
-           point(high.x - low.x) + "x" + point(high.y - low.y);
-}
-
-std::string Overlay() {
-    if (!FCanvas_Guide::InstanceIsActive()) return "no hint";
-    const FCanvas_Guide& guide = *FCanvas_Guide::Instance();
-    std::string seen = "hint " + Hole(*guide.mColliders);
-    if (guide.mInfoBoxRoot->activeSelf()) seen += " box";
-    if (guide.ShelterMask->activeSelf()) seen += " veil";
-    return seen;
-}
 
 // The working layout's occupied cells, "x,y", in order.
 std::string Placed() {
@@ -70,23 +37,14 @@ std::string Placed() {
     return placed.empty() ? "none" : placed;
 }
 
-std::string Guide() {
-    const int index = GameSave_Common::instance()->mPlayerSave.mGuideIndex;
-    const int stored = StoredGuideIndex();
-    return "guide " + std::to_string(index) +
-           (stored == index ? "" : " (stored " + std::to_string(stored) + ")") + ", " + Overlay();
-}
+using app_testing::GuideSight;
 
 std::string Seen() {
     const uiPageCharge* page = uiPageCharge::Current();
     const bool open = page && page->gameObject()->activeInHierarchy();
     const hookFightSysProcess& fight = *MHHookFightSystem::instance()->mProcessMgr;
-    const int index = GameSave_Common::instance()->mPlayerSave.mGuideIndex;
-    const int stored = StoredGuideIndex();
-    return std::string(open ? "page" : "fight") + ", guide " + std::to_string(index) +
-           (stored == index ? "" : " (stored " + std::to_string(stored) + ")") + ", " + Overlay() +
-           ", placed " + Placed() +
-           (MHChargeSystem::instance()->mEidtor->CheckEquipIsDif() ? ", unsaved" : "") +
+    return std::string(open ? "page" : "fight") + ", " + GuideSight::Progress() + ", placed " +
+           Placed() + (MHChargeSystem::instance()->mEidtor->CheckEquipIsDif() ? ", unsaved" : "") +
            (fight.boardsWon() > 0 ? ", won" : "");
 }
 
@@ -140,7 +98,7 @@ std::string Where() {
     if (FCanvas_MapDetail::InstanceIsActive()) page += " + level details";
     if (FCanvas_MonsterDetail::InstanceIsActive()) page += " + monster details";
     const RunLevelTray& run = MHHookFightSystem::instance()->mProcessMgr->runLevelTray();
-    return page + ", " + Guide() + ", at " + std::to_string(run.mSection) + "-" +
+    return page + ", " + GuideSight::Progress() + ", at " + std::to_string(run.mSection) + "-" +
            std::to_string(run.mLevel) + " location " + std::to_string(run.mPage + 1);
 }
 

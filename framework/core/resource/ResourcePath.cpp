@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/AssetPath.h"
 #include "engine/core/Application.h"
 #include "framework/core/ex/Ex.h"
 
@@ -45,10 +46,7 @@ void ResourcePath::SetUseDLC(bool useDLC) {
 
 std::string ResourcePath::DataFolder() {
     if (IsAndroid() || IsIos()) return Application::dataPath();
-    // The root's parent: "/game/assets" and "/game/assets/" both give "/game".
-    std::filesystem::path root(Application::dataPath());
-    if (!root.has_filename()) root = root.parent_path();
-    return root.parent_path().generic_string();
+    return engine::AssetPath::RootParent().generic_string();
 }
 
 std::string ResourcePath::PersistentFolder() {

@@ -7,6 +7,7 @@
 
 #include "engine/anim/ControllerAsset.h"
 #include "engine/anim/CurveAsset.h"
+#include "engine/assets/AssetPath.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
@@ -191,6 +192,14 @@ TEST_F(ResourcesTest, NoRootIsAnError) {
     engine::Application::SetPaths({}, data_);
     EXPECT_EQ(Resources::Load<TextAsset>("Text/hello"), nullptr);
     EXPECT_EQ(log_.errors(), std::vector<std::string>{"Resources: no resource root is set"});
+}
+
+// Packaged resources and the desktop's data folder sit beside the root, whichever way it was given.
+TEST_F(ResourcesTest, TheRootsParentIgnoresATrailingSeparator) {
+    for (const char* root : {"/game/assets", "/game/assets/"}) {
+        engine::Application::SetPaths(root, data_);
+        EXPECT_EQ(engine::AssetPath::RootParent(), std::filesystem::path("/game")) << root;
+    }
 }
 
 TEST_F(ResourcesTest, FailuresAreNotRemembered) {

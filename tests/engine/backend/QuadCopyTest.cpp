@@ -147,4 +147,27 @@ TEST(QuadCopy, AQuadWithoutTextureIsAFilledRectangleOfItsColour) {
     EXPECT_EQ(copy->color.b, 30);
 }
 
+TEST(QuadCopy, EdgesBetweenPixelsLandByTheRuleAsked) {
+    // Corners at 10.6 .. 50.4 across and 30.5 .. 49.7 down.
+    Corners corners = With(Rectangle(), [](Corners& c) {
+        for (SDL_Vertex& v : c) {
+            v.position.x += v.position.x < 30 ? 0.6f : 0.4f;
+            v.position.y += v.position.y < 40 ? 0.5f : -0.3f;
+        }
+    });
+    const std::optional<engine::QuadCopy> nearest = engine::AsQuadCopy(corners.data(), 0, 0);
+    ASSERT_TRUE(nearest);
+    EXPECT_EQ(nearest->target.x, 11);  // the pixels whose centres are inside
+    EXPECT_EQ(nearest->target.y, 31);  // 30.5 rounds away from zero
+    EXPECT_EQ(nearest->target.w, 39);
+    EXPECT_EQ(nearest->target.h, 19);
+    const std::optional<engine::QuadCopy> truncated =
+        engine::AsQuadCopy(corners.data(), 0, 0, engine::PixelEdges::Truncated);
+    ASSERT_TRUE(truncated);
+    EXPECT_EQ(truncated->target.x, 10);  // what the software renderer's triangles fill
+    EXPECT_EQ(truncated->target.y, 30);
+    EXPECT_EQ(truncated->target.w, 40);
+    EXPECT_EQ(truncated->target.h, 19);
+}
+
 }  // namespace

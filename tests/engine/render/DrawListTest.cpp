@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,46 @@ TEST_F(DrawListTest, LitMeshesTakeLightAndFogAndHideTheirBackFaces) {
     const Color fogged = list.passes[0].items[0].vertices[0].color;
     EXPECT_NEAR(fogged.g, 0.425f, 1e-5f);
     EXPECT_EQ(fogged.a, 1.0f);
+}
+
+TEST_F(DrawListTest, AFaceLitEvenlyIsOneColourAndOneLitUnevenlyKeepsItsShades) {
+    OrthographicCamera("camera");
+    auto lit = engine::Material::Create("lit-fog", "lit");
+    const auto face = [&](const std::string& name, float x) {
+        meshes.push_back(engine::Mesh::Create(name));
+        engine::Mesh* mesh = meshes.back().get();
+        mesh->SetVertices({{x, 0, 0}, {x, 1, 0}, {x + 1, 1, 0}, {x + 1, 0, 0}});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        mesh->RecalculateNormals();
+        GameObject* object = GameObject::Create(name);
+        object->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(lit.get());
+    };
+    // A lamp close to the left face lights its corners very differently; the right face, at the
+    // edge of its range, gets a step or so more than the ambient light at some corners only.
+    face("near", -2.0f);
+    face("far", 3.0f);
+    auto* lamp = GameObject::Create("lamp")->AddComponent<engine::Light>();
+    lamp->transform()->SetPosition({-2.0f, 0.0f, -0.5f});
+    lamp->SetRange(6.0f);
+
+    const engine::DrawList list = engine::BuildDrawList();
+    ASSERT_EQ(SourceNames(list.passes[0]), (std::vector<std::string>{"near", "far", "lamp"}));
+    const auto shades = [&](std::size_t item) {
+        std::vector<float> reds;
+        for (const engine::DrawVertex& v : list.passes[0].items[item].vertices) {
+            reds.push_back(v.color.r);
+        }
+        return reds;
+    };
+    // Corners the triangles share are one vertex each: the face stays a quad.
+    ASSERT_EQ(shades(0).size(), 4u);
+    ASSERT_EQ(shades(1).size(), 4u);
+    const std::vector<float> near = shades(0), far = shades(1);
+    EXPECT_GT(
+        *std::max_element(near.begin(), near.end()) - *std::min_element(near.begin(), near.end()),
+        0.1f);
+    for (float red : far) EXPECT_EQ(red, far[0]);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ std::string FirstMark(const AtkerRuleBase* rule) {
 }  // namespace
 
 void AbilityFixture::SetUp() {
-    HitFixture::SetUp();
+    FightStageFixture::SetUp();
+    SetUpHit();
     fight_testing::WriteFlightModels(
         [&](const std::string& path, const char* contents) { Write(path, contents); });
     WeaponPipe(0);

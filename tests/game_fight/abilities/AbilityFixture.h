@@ -1,6 +1,7 @@
 #pragma once
-// Weapon abilities fired on the headless fight stage (HitFixture's board: enemies at (2, 2),
-// (1, 1), (2, 1), (3, 2) and (4, 4), in that alive-list order, 100 of 100 hit points): the pipe's
+// Weapon abilities fired on the stage fixture's hit board (FightStageFixture::SetUpHit: enemies
+// at (2, 2), (1, 1), (2, 1), (3, 2) and (4, 4), in that alive-list order, 100 of 100 hit points):
+// the pipe's
 // weapon cell "W" holds a weapon with the ability under test, the search modes the test gives,
 // a bag record ("W guid") with the test's append chance and search index, and the model
 // "test_straight" (FlightContent.h: no random turn, no speed curve), so the only draws of a
@@ -19,11 +20,11 @@
 #include "game/data/save/BagSaveStructs.h"
 #include "game/fight/abilities/LRA_WeaponBase.h"
 #include "game/fight/board/uiFightEnemyZone.h"
-#include "tests/game_fight/attack/rule/HitFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace fight_testing {
 
-class AbilityFixture : public fight_testing::HitFixture {
+class AbilityFixture : public fight_testing::FightStageFixture {
 protected:
     void SetUp() override;
 

@@ -7,15 +7,20 @@
 #include "engine/scene/Transform.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/fight/board/enemy/LREnemy.h"
-#include "tests/game_fight/support/BoardFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
 
-using fight_testing::BoardFixture;
 using fight_testing::UnitSpec;
 using Lines = std::vector<std::string>;
 
-class BoardPagesTest : public BoardFixture {};
+class BoardPagesTest : public fight_testing::FightStageFixture {
+protected:
+    void SetUp() override {
+        FightStageFixture::SetUp();
+        SetUpBoard();
+    }
+};
 
 TEST_F(BoardPagesTest, APageStandsOnItsLayoutWithTruncatedHitPointsAndItsRevives) {
     struct Case {
@@ -29,12 +34,12 @@ TEST_F(BoardPagesTest, APageStandsOnItsLayoutWithTruncatedHitPointsAndItsRevives
         Page({c.is66,
               c.hpBase,
               {{{2, 1}, "emy_test", 2.7f}, {c.corner, "emy_still"}, {{0, 0}, "emy_test", 0.0f}}});
-        EXPECT_EQ(zone->mChooseEnemyPos, c.is66 ? zone->m66Postion : zone->m55Postion);
-        EXPECT_EQ(zone->m55Postion->gameObject()->activeSelf(), !c.is66);
-        EXPECT_EQ(zone->m66Postion->gameObject()->activeSelf(), c.is66);
-        EXPECT_EQ(Cells(zone->EnemyList()), "(2, 1) " + c.corner.ToString() + " (0, 0)");
-        EXPECT_EQ(Cells(zone->aliveList()), Cells(zone->EnemyList()));
-        EXPECT_TRUE(zone->deadList().empty());
+        EXPECT_EQ(zone_->mChooseEnemyPos, c.is66 ? zone_->m66Postion : zone_->m55Postion);
+        EXPECT_EQ(zone_->m55Postion->gameObject()->activeSelf(), !c.is66);
+        EXPECT_EQ(zone_->m66Postion->gameObject()->activeSelf(), c.is66);
+        EXPECT_EQ(Cells(zone_->EnemyList()), "(2, 1) " + c.corner.ToString() + " (0, 0)");
+        EXPECT_EQ(Cells(zone_->aliveList()), Cells(zone_->EnemyList()));
+        EXPECT_TRUE(zone_->deadList().empty());
 
         const auto first = At(2, 1);
         ASSERT_TRUE(first);
@@ -49,15 +54,16 @@ TEST_F(BoardPagesTest, APageStandsOnItsLayoutWithTruncatedHitPointsAndItsRevives
         EXPECT_EQ(first->mResiFire, 10);
         EXPECT_EQ(first->mResiIce, -20);
         EXPECT_EQ(first->mResiLight, 30);
-        EXPECT_EQ(first->mZoneGrid.lock(), zone->GetZoneGrid({2, 1}));
-        EXPECT_EQ(zone->GetZoneGrid({2, 1})->mEnemyList.size(), 1u);
+        EXPECT_EQ(first->mZoneGrid.lock(), zone_->GetZoneGrid({2, 1}));
+        EXPECT_EQ(zone_->GetZoneGrid({2, 1})->mEnemyList.size(), 1u);
 
         // The enemy stands on its marker under the enemy root, named by template and cell; its
         // heart display hangs at "hppos", or 30 units above the marker without one.
-        const engine::Vector3 marker = zone->GetZoneGrid({2, 1})->mBordPos->transform()->position();
+        const engine::Vector3 marker =
+            zone_->GetZoneGrid({2, 1})->mBordPos->transform()->position();
         engine::GameObject* body = first->mResRoot->gameObject();
         EXPECT_EQ(body->name(), "Enemy_Test:2_1");
-        EXPECT_EQ(body->transform()->parent(), zone->EmyRoot->transform());
+        EXPECT_EQ(body->transform()->parent(), zone_->EmyRoot->transform());
         EXPECT_EQ(body->transform()->position(), marker);
         ASSERT_TRUE(first->mHpBar);
         EXPECT_EQ(first->mHpBar->transform()->parent(), body->transform());
@@ -72,20 +78,20 @@ TEST_F(BoardPagesTest, APageStandsOnItsLayoutWithTruncatedHitPointsAndItsRevives
 TEST_F(BoardPagesTest, TheSavedPageIsBuiltNotTheTraysAndItIsKeptInsideTheMap) {
     const int level = WriteMap({{false, 10, {{{0, 0}}}}, {true, 10, {{{5, 5}}, {{1, 1}}}}});
     GameSave_Common::instance()->mLevelSave.mLevelPage = 1;
-    Reset(level);  // the tray names page 0
-    EXPECT_EQ(Cells(zone->EnemyList()), "(5, 5) (1, 1)");
+    ResetBoard(level);  // the tray names page 0
+    EXPECT_EQ(Cells(zone_->EnemyList()), "(5, 5) (1, 1)");
 
     GameSave_Common::instance()->mLevelSave.mLevelPage = 7;
     log_.clear();
-    Reset(level);
-    EXPECT_EQ(Cells(zone->EnemyList()), "(5, 5) (1, 1)");
+    ResetBoard(level);
+    EXPECT_EQ(Cells(zone_->EnemyList()), "(5, 5) (1, 1)");
     EXPECT_EQ(GameSave_Common::instance()->mLevelSave.mLevelPage, 1);
     EXPECT_EQ(log_.errors().size(), 1u);
 }
 
 TEST_F(BoardPagesTest, ABadUnitIsSkippedWithOneLineAndTheRestStand) {
     Page({false, 10, {{{1, 0}}, {{5, 2}}, {{2, 0}, "emy_nobody"}, {{-1, 0}}, {{3, 0}}}});
-    EXPECT_EQ(Cells(zone->EnemyList()), "(1, 0) (3, 0)");
+    EXPECT_EQ(Cells(zone_->EnemyList()), "(1, 0) (3, 0)");
     EXPECT_EQ(log_.errors(),
               (Lines{"uiFightEnemyZone: map 1-1 unit \"emy_test\" at (5, 2) stands off the "
                      "board's layout; the unit is skipped",
@@ -103,24 +109,24 @@ TEST_F(BoardPagesTest, AnEnemyWithoutHitPointsIsLoggedAndBookedTrulyDeadSoTheBoa
     EXPECT_EQ(enemy->mHp, 0);
     EXPECT_EQ(enemy->ReviveCount(), 0);
     EXPECT_TRUE(enemy->isTrueDead());
-    EXPECT_TRUE(zone->aliveList().empty());
-    EXPECT_EQ(Cells(zone->deadList()), "(2, 2)");
+    EXPECT_TRUE(zone_->aliveList().empty());
+    EXPECT_EQ(Cells(zone_->deadList()), "(2, 2)");
     EXPECT_FALSE(enemy->mResRoot->mRenderObj->activeSelf());
     EXPECT_FALSE(enemy->mHpBar->activeSelf());
-    EXPECT_TRUE(zone->IsEmyAllDead());
+    EXPECT_TRUE(zone_->IsEmyAllDead());
 }
 
 TEST_F(BoardPagesTest, AResetDestroysTheLastBoardsEnemiesAndAMissingMapLeavesItEmpty) {
     Page({false, 10, {{{0, 0}}, {{1, 0}}}});
     const std::weak_ptr<EnemyUnit> old = At(0, 0);
     const engine::Ref<LREnemy> oldBody = old.lock()->mResRoot;
-    Reset(99);  // no such map
+    ResetBoard(99);  // no such map
     Step();
     EXPECT_TRUE(old.expired());
     EXPECT_FALSE(oldBody);
-    EXPECT_TRUE(zone->EnemyList().empty());
-    EXPECT_FALSE(zone->GetZoneGrid({0, 0})->GetEnemy());
-    EXPECT_TRUE(zone->IsEmyAllDead());
+    EXPECT_TRUE(zone_->EnemyList().empty());
+    EXPECT_FALSE(zone_->GetZoneGrid({0, 0})->GetEnemy());
+    EXPECT_TRUE(zone_->IsEmyAllDead());
     EXPECT_EQ(log_.errors(), Lines{"主线关卡读取出错1-99"});
 }
 

@@ -6,15 +6,18 @@
 
 #include <functional>
 
-#include "tests/game_fight/support/BoardFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
 
-using fight_testing::BoardFixture;
 using fight_testing::UnitSpec;
 
-class BoardQueriesTest : public BoardFixture {
+class BoardQueriesTest : public fight_testing::FightStageFixture {
 protected:
+    void SetUp() override {
+        FightStageFixture::SetUp();
+        SetUpBoard();
+    }
     // Places the enemies on a new 5×5 (or 6×6) page, then kills those listed in `dead`.
     void Board(const std::vector<Vector2I>& cells, const std::vector<Vector2I>& dead = {},
                bool is66 = false) {
@@ -24,10 +27,10 @@ protected:
         for (Vector2I cell : dead) Kill(cell);
     }
     void Kill(Vector2I cell) {
-        const auto enemy = zone->GetEnemyAtPos(cell);
+        const auto enemy = zone_->GetEnemyAtPos(cell);
         ASSERT_TRUE(enemy);
         enemy->mHp = 0;
-        zone->EmyDead(enemy);
+        zone_->EmyDead(enemy);
     }
 };
 
@@ -47,98 +50,98 @@ TEST_F(BoardQueriesTest, EveryCellQueryLooksAtItsCellsInOrderAndCountsWhomItSays
     const Case cases[] = {
         {"GetEnemyRoundFor8 (1, 1)",
          [&] {
-             return Cells(zone->GetEnemyRoundFor8({1, 1}));
+             return Cells(zone_->GetEnemyRoundFor8({1, 1}));
          },
          "(0, 0) (2, 0) (0, 2) (2, 2)"},
         {"GetEnemyRoundFor8 (1, 3)",
          [&] {
-             return Cells(zone->GetEnemyRoundFor8({1, 3}));
+             return Cells(zone_->GetEnemyRoundFor8({1, 3}));
          },
          "(0, 2) (2, 2) (0, 4)"},
         {"GetEnemyRoundFor8Alive (1, 1)",
          [&] {
-             return Cells(zone->GetEnemyRoundFor8Alive({1, 1}));
+             return Cells(zone_->GetEnemyRoundFor8Alive({1, 1}));
          },
          "(0, 0) (2, 0) (0, 2)"},
         {"GetEnemyVHFor4 (1, 0)",
          [&] {
-             return Cells(zone->GetEnemyVHFor4({1, 0}));
+             return Cells(zone_->GetEnemyVHFor4({1, 0}));
          },
          "(0, 0) (2, 0) (1, 1)"},
         {"GetEnemyVHFor4 (2, 1)",
          [&] {
-             return Cells(zone->GetEnemyVHFor4({2, 1}));
+             return Cells(zone_->GetEnemyVHFor4({2, 1}));
          },
          "(2, 0) (1, 1) (2, 2)"},
         {"GetEnemyObliqueFor4 (1, 1)",
          [&] {
-             return Cells(zone->GetEnemyObliqueFor4({1, 1}));
+             return Cells(zone_->GetEnemyObliqueFor4({1, 1}));
          },
          "(0, 0) (2, 0) (0, 2) (2, 2)"},
         {"GetEmptyVHFor4 (2, 1)",
          [&] {
-             return Cells(zone->GetEmptyVHFor4({2, 1}));
+             return Cells(zone_->GetEmptyVHFor4({2, 1}));
          },
          "(3, 1)"},
         {"GetEmptyVHFor4 (1, 2)",
          [&] {
-             return Cells(zone->GetEmptyVHFor4({1, 2}));
+             return Cells(zone_->GetEmptyVHFor4({1, 2}));
          },
          "(1, 3)"},
         {"GetZoneGridVHFor4 (4, 2)",
          [&] {
-             return Cells(zone->GetZoneGridVHFor4({4, 2}));
+             return Cells(zone_->GetZoneGridVHFor4({4, 2}));
          },
          "(4, 1) (3, 2) (4, 3)"},
         {"GetZoneGridVHFor4 (1, 1)",
          [&] {
-             return Cells(zone->GetZoneGridVHFor4({1, 1}));
+             return Cells(zone_->GetZoneGridVHFor4({1, 1}));
          },
          "(1, 0) (0, 1) (2, 1) (1, 2)"},
         {"GetZoneGridObliqueFor4 (0, 0)",
          [&] {
-             return Cells(zone->GetZoneGridObliqueFor4({0, 0}));
+             return Cells(zone_->GetZoneGridObliqueFor4({0, 0}));
          },
          "(1, 1)"},
         {"GetZoneGridObliqueFor4 (3, 3)",
          [&] {
-             return Cells(zone->GetZoneGridObliqueFor4({3, 3}));
+             return Cells(zone_->GetZoneGridObliqueFor4({3, 3}));
          },
          "(2, 2) (4, 2) (2, 4) (4, 4)"},
         {"GetEnemyRightColumn3 (1, 1)",
          [&] {
-             return Cells(zone->GetEnemyRightColumn3({1, 1}));
+             return Cells(zone_->GetEnemyRightColumn3({1, 1}));
          },
          "(2, 0) (2, 2)"},
         {"GetEnemyLeftColumn3 (1, 1)",
          [&] {
-             return Cells(zone->GetEnemyLeftColumn3({1, 1}));
+             return Cells(zone_->GetEnemyLeftColumn3({1, 1}));
          },
          "(0, 0) (0, 2)"},
         {"GetEnemyTopRow3 (1, 1)",
          [&] {
-             return Cells(zone->GetEnemyTopRow3({1, 1}));
+             return Cells(zone_->GetEnemyTopRow3({1, 1}));
          },
          "(0, 0) (2, 0)"},
         {"GetEnemyDownRow3 (1, 1)",
          [&] {
-             return Cells(zone->GetEnemyDownRow3({1, 1}));
+             return Cells(zone_->GetEnemyDownRow3({1, 1}));
          },
          "(0, 2) (2, 2)"},
         {"GetEnemyDownRow3 (4, 4)",
          [&] {
-             return Cells(zone->GetEnemyDownRow3({4, 4}));
+             return Cells(zone_->GetEnemyDownRow3({4, 4}));
          },
          ""},
-        {"GetEnemyByRow 0", [&] { return Cells(zone->GetEnemyByRow(0)); }, "(0, 0) (2, 0)"},
-        {"GetEnemyByRow 2", [&] { return Cells(zone->GetEnemyByRow(2)); }, "(0, 2)"},
-        {"GetEnemyByColumn 4", [&] { return Cells(zone->GetEnemyByColumn(4)); }, "(4, 1) (4, 4)"},
-        {"GetEnemyByColumn 3", [&] { return Cells(zone->GetEnemyByColumn(3)); }, ""},
-        {"GetEnemyAlone", [&] { return Cells(zone->GetEnemyAlone()); }, "(4, 1) (0, 4) (4, 4)"},
+        {"GetEnemyByRow 0", [&] { return Cells(zone_->GetEnemyByRow(0)); }, "(0, 0) (2, 0)"},
+        {"GetEnemyByRow 2", [&] { return Cells(zone_->GetEnemyByRow(2)); }, "(0, 2)"},
+        {"GetEnemyByColumn 4", [&] { return Cells(zone_->GetEnemyByColumn(4)); }, "(4, 1) (4, 4)"},
+        {"GetEnemyByColumn 3", [&] { return Cells(zone_->GetEnemyByColumn(3)); }, ""},
+        {"GetEnemyAlone", [&] { return Cells(zone_->GetEnemyAlone()); }, "(4, 1) (0, 4) (4, 4)"},
         {"GetEnemyEnclosure",
          [&] {
              std::string text;
-             for (const EnemyAroundTray& row : zone->GetEnemyEnclosure())
+             for (const EnemyAroundTray& row : zone_->GetEnemyEnclosure())
                  text += row.mEnemy->mPos.ToString() + "=" + std::to_string(row.roundValue) + " ";
              return text;
          },
@@ -149,18 +152,18 @@ TEST_F(BoardQueriesTest, EveryCellQueryLooksAtItsCellsInOrderAndCountsWhomItSays
 
 TEST_F(BoardQueriesTest, PositionLookupsSeeTheDeadOnTheirCellAndNothingOffTheLayout) {
     Board({{1, 1}, {3, 3}}, {{3, 3}});
-    EXPECT_EQ(zone->GetEnemyAtPos({3, 3}), zone->deadList().front());
-    EXPECT_FALSE(zone->GetliveEnemyAtPos({3, 3}));
-    EXPECT_EQ(zone->GetliveEnemyAtPos({1, 1}), zone->aliveList().front());
-    EXPECT_FALSE(zone->GetEnemyAtPos({2, 2}));
-    EXPECT_FALSE(zone->GetZoneGrid(5, 2));
-    EXPECT_FALSE(zone->GetZoneGrid({4, 5}));
-    EXPECT_TRUE(zone->GetZoneGrid(4, 4));
-    EXPECT_EQ(Cells(zone->GetEnemyVHFor4({4, 2})), "");
+    EXPECT_EQ(zone_->GetEnemyAtPos({3, 3}), zone_->deadList().front());
+    EXPECT_FALSE(zone_->GetliveEnemyAtPos({3, 3}));
+    EXPECT_EQ(zone_->GetliveEnemyAtPos({1, 1}), zone_->aliveList().front());
+    EXPECT_FALSE(zone_->GetEnemyAtPos({2, 2}));
+    EXPECT_FALSE(zone_->GetZoneGrid(5, 2));
+    EXPECT_FALSE(zone_->GetZoneGrid({4, 5}));
+    EXPECT_TRUE(zone_->GetZoneGrid(4, 4));
+    EXPECT_EQ(Cells(zone_->GetEnemyVHFor4({4, 2})), "");
 
     Board({{5, 0}}, {}, true);
-    EXPECT_TRUE(zone->GetZoneGrid(5, 2));
-    EXPECT_EQ(Cells(zone->GetEnemyVHFor4({4, 0})), "(5, 0)");
+    EXPECT_TRUE(zone_->GetZoneGrid(5, 2));
+    EXPECT_EQ(Cells(zone_->GetEnemyVHFor4({4, 0})), "(5, 0)");
 }
 
 TEST_F(BoardQueriesTest, GroupQueriesPairWithAnyPartnerAndTriplesDropPairsOnlyBesideATriple) {
@@ -179,58 +182,58 @@ TEST_F(BoardQueriesTest, GroupQueriesPairWithAnyPartnerAndTriplesDropPairsOnlyBe
          {{2, 0}, {2, 1}, {2, 2}, {4, 0}, {4, 1}},
          {},
          false,
-         [&] { return zone->GetEnemyVerticalFor3(all); },
+         [&] { return zone_->GetEnemyVerticalFor3(all); },
          "[(2, 0) (2, 1) (2, 2)]"},
         {"only pairs: all stay, one across an empty cell",
          {{2, 0}, {2, 2}, {0, 3}, {0, 4}},
          {},
          false,
-         [&] { return zone->GetEnemyVerticalFor3(all); },
+         [&] { return zone_->GetEnemyVerticalFor3(all); },
          "[(2, 0) (2, 2)] [(0, 3) (0, 4)]"},
         {"horizontal triples: the pair of the next cell and the far pair go",
          {{0, 0}, {1, 0}, {2, 0}, {0, 4}, {1, 4}},
          {},
          false,
-         [&] { return zone->GetEnemyHorizonFor3(all); },
+         [&] { return zone_->GetEnemyHorizonFor3(all); },
          "[(0, 0) (1, 0) (2, 0)]"},
         {"two triples stay in their order",
          {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
          {},
          false,
-         [&] { return zone->GetEnemyHorizonFor3(all); },
+         [&] { return zone_->GetEnemyHorizonFor3(all); },
          "[(0, 0) (1, 0) (2, 0)] [(1, 0) (2, 0) (3, 0)]"},
         {"dead partners count, dead starters do not",
          {{0, 0}, {1, 0}, {2, 0}},
          {{1, 0}, {2, 0}},
          false,
-         [&] { return zone->GetEnemyHorizonFor3(all); },
+         [&] { return zone_->GetEnemyHorizonFor3(all); },
          "[(0, 0) (1, 0) (2, 0)]"},
         {"the 6×6 board's last column takes part",
          {{3, 5}, {5, 5}},
          {},
          true,
-         [&] { return zone->GetEnemyHorizonFor3(all); },
+         [&] { return zone_->GetEnemyHorizonFor3(all); },
          "[(3, 5) (5, 5)]"},
         {"vertical pairs with a dead partner",
          {{1, 0}, {1, 1}, {3, 2}, {3, 3}},
          {{1, 1}},
          false,
-         [&] { return zone->GetEnemyVerticalFor2(all); },
+         [&] { return zone_->GetEnemyVerticalFor2(all); },
          "[(1, 0) (1, 1)] [(3, 2) (3, 3)]"},
         {"pairs of a given list only",
          {{1, 0}, {1, 1}, {3, 2}, {3, 3}},
          {},
          false,
          [&] {
-             chosen = {zone->GetEnemyAtPos({3, 2})};
-             return zone->GetEnemyVerticalFor2(&chosen);
+             chosen = {zone_->GetEnemyAtPos({3, 2})};
+             return zone_->GetEnemyVerticalFor2(&chosen);
          },
          "[(3, 2) (3, 3)]"},
         {"horizontal pairs end at the layout's edge",
          {{3, 0}, {4, 0}, {4, 2}},
          {},
          false,
-         [&] { return zone->GetEnemyHorizonFor2(all); },
+         [&] { return zone_->GetEnemyHorizonFor2(all); },
          "[(3, 0) (4, 0)]"},
     };
     for (const Case& c : cases) {

@@ -4,20 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
-#include "tests/game_fight/support/BoardFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
 
-using fight_testing::BoardFixture;
 using Lines = std::vector<std::string>;
 
-class BoardRoomTest : public BoardFixture {
+class BoardRoomTest : public fight_testing::FightStageFixture {
 protected:
+    void SetUp() override {
+        FightStageFixture::SetUp();
+        SetUpBoard();
+    }
     void Room(int level) {
         RunLevelTray tray;
         tray.mSection = 1;
         tray.mLevel = level;
-        zone->SetRoom(tray);
+        zone_->SetRoom(tray);
     }
 };
 
@@ -38,24 +41,24 @@ TEST_F(BoardRoomTest, EveryThreeLevelsTakeTheNextRoomAndTheSixteenthStartsAgain)
 
 TEST_F(BoardRoomTest, ARoomStaysWhileTheLevelMapsToItAndIsReplacedOtherwise) {
     Room(1);
-    engine::GameObject* first = zone->StageRoomObj();
+    engine::GameObject* first = zone_->StageRoomObj();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->name(), "Room1_1(Clone)");
-    EXPECT_EQ(first->transform()->parent(), zone->transform());
+    EXPECT_EQ(first->transform()->parent(), zone_->transform());
     EXPECT_EQ(first->transform()->localPosition(), engine::Vector3::zero);
     EXPECT_TRUE(first->activeSelf());
     Room(16);
-    EXPECT_EQ(zone->StageRoomObj(), first);
+    EXPECT_EQ(zone_->StageRoomObj(), first);
     Room(2);
-    ASSERT_TRUE(zone->StageRoomObj());
-    EXPECT_EQ(zone->StageRoomObj()->name(), "Room1_2(Clone)");
+    ASSERT_TRUE(zone_->StageRoomObj());
+    EXPECT_EQ(zone_->StageRoomObj()->name(), "Room1_2(Clone)");
     const engine::Ref<engine::GameObject> gone = first;
     Step();
     EXPECT_FALSE(gone);
     EXPECT_TRUE(log_.errors().empty());
 
     Room(4);  // the pack of this test has no Room2_1
-    EXPECT_FALSE(zone->StageRoomObj());
+    EXPECT_FALSE(zone_->StageRoomObj());
     EXPECT_EQ(log_.errors(), Lines{"房间资源读取出错Prefab/Room/Room2_1"});
 }
 

@@ -5,19 +5,24 @@
 
 #include "engine/scene/Transform.h"
 #include "game/fight/board/enemy/LREnemy.h"
-#include "tests/game_fight/support/BoardFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
 
-using fight_testing::BoardFixture;
 using Lines = std::vector<std::string>;
 
-class PackEnemyTest : public BoardFixture {};
+class PackEnemyTest : public fight_testing::FightStageFixture {
+protected:
+    void SetUp() override {
+        FightStageFixture::SetUp();
+        SetUpBoard();
+    }
+};
 
 TEST_F(PackEnemyTest, TheFirstLevelsSlimeLivesDiesAndRevivesOnThePacksTemplates) {
     UsePack();
-    Reset(1);
-    ASSERT_EQ(Cells(zone->EnemyList()), "(2, 1)");
+    ResetBoard(1);
+    ASSERT_EQ(Cells(zone_->EnemyList()), "(2, 1)");
     const auto slime = At(2, 1);
     EXPECT_EQ(slime->mHp, 40);
     LREnemy& view = *slime->mResRoot;
@@ -35,7 +40,7 @@ TEST_F(PackEnemyTest, TheFirstLevelsSlimeLivesDiesAndRevivesOnThePacksTemplates)
 
     slime->mHp = 0;
     slime->SetReviveCount(1);
-    zone->EmyDead(slime);
+    zone_->EmyDead(slime);
     EXPECT_EQ(Sounds(), Lines{"event:/Monster/Monster_1_Dead"});
     ASSERT_TRUE(view.mSkeletonBody);
     EXPECT_TRUE(view.mSkeletonBody->GetComponent<AnimatorControl>());

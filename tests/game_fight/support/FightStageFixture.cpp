@@ -4,10 +4,9 @@
 #include <filesystem>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Time.h"
 #include "engine/reflect/Enums.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/text/NumberText.h"
+#include "engine/scene/Transform.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/frame/MMonoCommon.h"
 #include "framework/core/manager/GameManager.h"
@@ -16,13 +15,11 @@
 #include "framework/core/stage/StaticStageBase.h"
 #include "game/data/adapters/sound/SoundManager_FMod.h"
 #include "game/data/affix/MHAffixUpgrade.h"
-#include "game/data/formula/Event_UI_NewMarkEvent.h"
 #include "game/data/global/MHGlobalData.h"
-#include "game/data/save/Event_UI_MoneyChangeEvent.h"
 #include "game/data/save/GameSaveMgr.h"
+#include "game/fight/attack/pipe/Assailantvessel.h"
 #include "game/fight/board/enemy/Event_Game_EmtDeadEvent.h"
-#include "game/fight/loop/FightRequests.h"
-#include "game/fight/loop/FightSettleEvents.h"
+#include "game/fight/machine/ChaGridRunCache.h"
 #include "game/fight/machine/layout/MHChargeSystem.h"
 #include "game/fight/views/camera/GameFightCameraMgr.h"
 
@@ -85,67 +82,30 @@ CF_REFLECT(fight_testing::SaveProbe);
 
 namespace fight_testing {
 
-void FightJournal::Attach(platform::RecordingAudioEvents* sounds,
-                          platform::RecordingAnalytics* analytics) {
-    sounds_ = sounds;
-    analytics_ = analytics;
-    soundsRead_ = 0;
-    analyticsRead_ = 0;
-    lines_.clear();
-}
+namespace {
 
-void FightJournal::Note(const std::string& line) {
-    Drain();
-    Push(line);
-}
+// The hit board's level, 9-1.
+constexpr const char* kHitMap = R"({
+  "mapDesignType": "Main", "sectionIndex": 9, "mapIndex": 1, "combatCorrect": 1,
+  "expValue": 300, "currency": 20, "evaluates": [15.0, 30.0, 60.0],
+  "pageList": [{"pageindex": 0, "isFormat66": false, "mHpBaseValue": 100.0, "units": [
+    {"posI": {"x": 2, "y": 2}, "enemyCache": "emy_fixture", "connectValue": 0, "buffs": []},
+    {"posI": {"x": 1, "y": 1}, "enemyCache": "emy_fixture", "connectValue": 0, "buffs": []},
+    {"posI": {"x": 2, "y": 1}, "enemyCache": "emy_fixture", "connectValue": 0, "buffs": []},
+    {"posI": {"x": 3, "y": 2}, "enemyCache": "emy_fixture", "connectValue": 0, "buffs": []},
+    {"posI": {"x": 4, "y": 4}, "enemyCache": "emy_fixture", "connectValue": 0, "buffs": []}
+  ]}]
+})";
 
-void FightJournal::Drain() {
-    if (sounds_) {
-        const std::vector<std::string>& played = sounds_->journal();
-        for (; soundsRead_ < played.size(); ++soundsRead_) {
-            const std::string& line = played[soundsRead_];
-            if (line.rfind("start ", 0) == 0) Push("sound " + line.substr(6));
-        }
+template <typename Module>
+Module* ModuleOf(const StageBase& stage) {
+    for (const auto& handler : stage.moduleHandlers()) {
+        if (auto* module = dynamic_cast<Module*>(handler.get())) return module;
     }
-    if (analytics_) {
-        const auto& events = analytics_->events();
-        for (; analyticsRead_ < events.size(); ++analyticsRead_) {
-            const auto& event = events[analyticsRead_];
-            Push("analytics " + event.name +
-                 (event.value ? " " + engine::NumberText::Format(*event.value) : ""));
-        }
-    }
+    return nullptr;
 }
 
-void FightJournal::Push(const std::string& line) {
-    lines_.push_back(std::to_string(engine::Time::frameCount()) + " " + line);
-}
-
-std::vector<std::string> FightJournal::Take() {
-    Drain();
-    return std::exchange(lines_, {});
-}
-
-std::vector<std::string> FightJournal::TakeTexts() {
-    std::vector<std::string> texts = Take();
-    for (std::string& line : texts) line.erase(0, line.find(' ') + 1);
-    return texts;
-}
-
-void FightJournal::OnMessage(IT_Fight_TopMessage& r) {
-    Note("message " + r.mContext);
-}
-
-void FightJournal::ListInterfaceMethods(InterfaceMethodList& methods) {
-    methods.Add<&FightJournal::OnMessage>();
-}
-
-void FightJournal::ListEventMethods(EventMethodList& methods) {
-    methods.Add<&FightJournal::OnLevelNext>();
-    methods.Add<&FightJournal::OnUpdateWeapons>();
-    methods.Add<&FightJournal::OnMoneyChange>();
-    methods.Add<&FightJournal::OnNewMark>();
-}
+}  // namespace
 
 void FightStageFixture::SetUp() {
     PackFixture::SetUp();
@@ -156,8 +116,19 @@ void FightStageFixture::SetUp() {
 
 void FightStageFixture::TearDown() {
     SaveProbe::sJournal = nullptr;
+    mgr_.Clear();
+    pipe_.reset();
+    tray_ = nullptr;
+    layers_.clear();
+    boardStage_.reset();
+    boardModules_.Clear();
+    boardFight_.reset();
+    zone_ = nullptr;
     PackFixture::TearDown();
     saveProbe_.reset();
+    // Nothing of this run's cells, trays or hooks reaches the next start (Restart).
+    trays_.clear();
+    hooks_.clear();
 }
 
 void FightStageFixture::UseFightFixtures() {
@@ -271,6 +242,165 @@ void FightStageFixture::Kill(const std::shared_ptr<EnemyUnit>& enemy) {
 void FightStageFixture::KillAll() {
     const EnemyUnits alive = board().aliveList();
     for (const std::shared_ptr<EnemyUnit>& enemy : alive) Kill(enemy);
+}
+
+void FightStageFixture::SetUpBoard() {
+    UseEmptyRoot();
+    WriteBoardContent(
+        [this](const std::string& path, const std::string& text) { Write(path, text); });
+    boardStage_ = StageBase::Create<FightTestStaticStage>();
+    boardStage_->Initialize();
+    // Of the static stage's modules only the routine host is set up: the global data would read
+    // the pack's tables, which the board's root does not hold, and the board needs only its
+    // sound manager.
+    ModuleOf<MMonoCommon>(*boardStage_)->Initialize(boardStage_.get());
+    ModuleOf<MHGlobalData>(*boardStage_)->mSoundMgr =
+        engine::GameObject::Create("SoundManager_FMod")->AddComponent<SoundManager_FMod>();
+    boardFight_ = std::make_unique<MHHookFightSystem>();
+    boardFight_->mProcessMgr = std::make_shared<hookFightSysProcess>();
+    boardModules_.Current(*boardFight_);
+    Interface::RegisterInterface(&boardModules_);
+    Step();
+    BuildBoard();
+}
+
+int FightStageFixture::WriteMap(const std::vector<PageSpec>& pages) {
+    const int level = nextBoardLevel_++;
+    Write("Maps/main/s1/MapDesign" + std::to_string(level) + ".json", BoardMap(level, pages));
+    return level;
+}
+
+std::vector<std::string> FightStageFixture::Sounds() {
+    std::vector<std::string> started;
+    for (const std::string& line : journal_.TakeTexts()) {
+        if (line.rfind("sound ", 0) == 0) started.push_back(line.substr(6));
+    }
+    return started;
+}
+
+void FightStageFixture::BuildBoard() {
+    using engine::GameObject;
+    GameObject* board = GameObject::Create("FightUpZone");
+    zone_ = board->AddComponent<uiFightEnemyZone>();
+    const auto child = [&](const std::string& name) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetParent(board->transform(), false);
+        return object;
+    };
+    zone_->EmyRoot = child("EmyRoot");
+    zone_->EftRoot = child("EftRoot");
+    zone_->mUICanvas = child("Canvas");
+    GameObject* proto = GameObject::Create("Marker");
+    proto->AddComponent<bordPos>();
+    proto->SetActive(false);
+    const auto layout = [&](const std::string& name, int size) {
+        GenEnemyPosition* cells = child(name)->AddComponent<GenEnemyPosition>();
+        cells->mRoot = cells->gameObject();
+        cells->mPosProto = proto;
+        cells->widthCount = cells->heightCount = size;
+        cells->_pWidth = cells->_pHeight = 10.0f;
+        cells->GenEnemyPos();
+        return cells;
+    };
+    zone_->m55Postion = layout("Enemy55", 5);
+    zone_->m66Postion = layout("Enemy66", 6);
+    zone_->Init();
+}
+
+void FightStageFixture::ResetBoard(int level) {
+    RunLevelTray tray;
+    tray.mSection = 1;
+    tray.mLevel = level;
+    tray.mPage = 0;
+    zone_->ResetEnemy(tray);
+}
+
+std::string FightStageFixture::Cells(const EnemyUnits& enemies) {
+    std::string text;
+    for (const auto& enemy : enemies) text += (text.empty() ? "" : " ") + enemy->mPos.ToString();
+    return text;
+}
+
+std::string FightStageFixture::Cells(const ZoneGridList& cells) {
+    std::string text;
+    for (const auto& cell : cells) text += (text.empty() ? "" : " ") + cell->mPos.ToString();
+    return text;
+}
+
+std::string FightStageFixture::Cells(const std::vector<EnemyGroup>& groups) {
+    std::string text;
+    for (const EnemyGroup& group : groups) {
+        text += (text.empty() ? "[" : " [") + Cells(group.mEmyList) + "]";
+    }
+    return text;
+}
+
+void FightStageFixture::Tick(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Step(1);
+        mgr_.Update();
+    }
+}
+
+void FightStageFixture::SetUpHit() {
+    UseFightFixtures();
+    Write("Maps/main/s9/MapDesign1.json", kHitMap);
+    Launch();
+    Play(9, 1, 0);
+    ASSERT_GE(StepUntil(ehookFightProcess::Fighting, 64), 0);
+    mgr_.Init(fight().mEnemyZone, nullptr);
+}
+
+std::shared_ptr<EnemyUnit> FightStageFixture::Enemy(int x, int y) {
+    std::shared_ptr<EnemyUnit> enemy = fight().mEnemyZone->GetEnemyAtPos(Vector2I(x, y));
+    if (!enemy) return nullptr;
+    enemy->mMaxHp = 100;
+    enemy->mHp = 100;
+    enemy->mArmorValue = 0;
+    enemy->mAvoidanceValue = 0;
+    enemy->mResiFire = 0;
+    enemy->mResiIce = 0;
+    enemy->mResiLight = 0;
+    return enemy;
+}
+
+std::shared_ptr<AssailantPipe> FightStageFixture::WeaponPipe(int skills, int attack) {
+    ChaWeaponGrid& w = Weapon("W");
+    RunCacheOf(w).mWeaponAtkValue = attack;
+    std::vector<ChaGridBase*> cells;
+    ChaGridBase* above = &w;
+    for (int i = 1; i <= skills; ++i) {
+        ChaSkillGrid& s = Skill("S" + std::to_string(i));
+        Link(*above, s);
+        cells.push_back(&s);
+        above = &s;
+    }
+    tray_ = &Tray(w);
+    pipe_ = Build(w, cells, {}, tray_);
+    return pipe_;
+}
+
+std::shared_ptr<Assailantvessel> FightStageFixture::Vessel(const std::string& name) const {
+    if (pipe_->mWeaponves->CellName() == name) return pipe_->mWeaponves;
+    for (const std::shared_ptr<Assailantvessel>& vessel : pipe_->mSkillVes) {
+        if (vessel->CellName() == name) return vessel;
+    }
+    return nullptr;
+}
+
+int FightStageFixture::Triggers(const std::string& name) const {
+    const std::string line = "once " + name;
+    int count = 0;
+    for (const std::string& hook : hooks_) count += hook.rfind(line, 0) == 0 ? 1 : 0;
+    return count;
+}
+
+void FightStageFixture::NoCrit() {
+    layers_.push_back(tray_->assailantDyc().mCritRateAdd.AddAdditionValue(-1.0f));
+}
+
+void FightStageFixture::NoHit() {
+    layers_.push_back(tray_->assailantDyc().mHitRateAdd.AddAdditionValue(-2.0f));
 }
 
 }  // namespace fight_testing

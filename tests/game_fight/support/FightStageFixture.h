@@ -23,6 +23,35 @@
 //   "state <state>"                      the loop's state after a frame in which it changed
 // Sounds and analytics are drained into it whenever another line is written and after every
 // frame, so their order against the other lines holds.
+//
+// The board alone (SetUpBoard, instead of Launch): the enemy board's scene objects built in code
+// over the board content of BoardContent.h in an empty root, on the static stage alone (the
+// routine host, and the global data module holding only the sound manager, as the game's static
+// stage does); the current stage's lookup answers a fight module that holds only its loop
+// (process()), which runs the revives as fight routines and is never started. The board is
+// zone_: the zone with its roots and its 5×5 and 6×6 layouts, laid out by GenEnemyPosition (cells
+// 10 units wide, no gaps) and initialised.
+//
+//   Page({false, 10, {{{1, 1}, "emy_test", 1.0f}, {{3, 3}}}});   // a 5×5 page of two
+//   EXPECT_EQ(Cells(zone_->aliveList()), "(1, 1) (3, 3)");
+//
+// Pipes of code-built cells (PipeBench.h) on the fixture's own manager: with no stage at all, on
+// the manager's ticks (Tick), or on the hit set-up's board (SetUpHit, instead of Launch): the
+// fixture files' pack (UseFightFixtures) with a test level, section 9, level 1, one 5×5 page,
+// fought from frame 1 of Fighting, the manager knowing the stage's board, the hit rules running
+// as the stage's fight routines at 1/64 s.
+//
+// The hit board: enemies at (2, 2) (the centre), (1, 1), (2, 1) and (3, 2) around it, and (4, 4)
+// alone; each is set by Enemy(x, y) to 100 of 100 hit points, no armour, avoidance or
+// resistance, unless the test sets it otherwise. Sure hits: with no avoidance and no statistics
+// a hit's chance is 1 (always lands) and its critical chance 0.05; NoCrit() lowers the tray's
+// critical rate so that no hit is critical and NoHit() the tray's hit rate so that none lands,
+// without scripting the generator the stage shares with everything else.
+//
+//   SetUpHit();
+//   WeaponPipe(1);                 // W → S1 on a tray
+//   NoCrit();
+//   GameTool_Vals::PackAssailantAtkRun(Vessel("W"), rule, Enemy(2, 2), nullptr);
 
 #include <cstdint>
 #include <memory>
@@ -31,59 +60,28 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/core/event/EventMethods.h"
-#include "framework/core/request/InterfaceMethods.h"
 #include "framework/core/save/GameSaveContainer.h"
+#include "framework/core/stage/StaticStageBase.h"
 #include "game/data/save/GameSave_Common.h"
+#include "game/fight/board/enemy/EnemyUnit.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/loop/hookFightSysProcess.h"
 #include "platform/analytics/RecordingAnalytics.h"
 #include "platform/audio/RecordingAudioEvents.h"
 #include "tests/framework_core/support/TestLauncher.h"
+#include "tests/game_data/support/ModuleStand.h"
 #include "tests/game_data/support/PackFixture.h"
+#include "tests/game_fight/support/BoardContent.h"
+#include "tests/game_fight/support/FightJournal.h"
 #include "tests/game_fight/support/FightScenes.h"
+#include "tests/game_fight/support/PipeBench.h"
 
 class GameFightCameraMgr;
-struct IT_Fight_TopMessage;
-struct Event_Game_MainLevelNextEvent;
-struct Event_Game_UpdateWeaponsEvent;
-struct Event_UI_MoneyChangeEvent;
-struct Event_UI_NewMarkEvent;
 
 namespace fight_testing {
 
-// The lines of the fight, in order (see the file's contract).
-class FightJournal : public IInterfaceObject, public IEventListener {
-public:
-    void Attach(platform::RecordingAudioEvents* sounds, platform::RecordingAnalytics* analytics);
-    void Note(const std::string& line);
-    // Moves the sounds and analytics events not yet journalled into the journal.
-    void Drain();
-    std::vector<std::string> Take();
-    // The same without the frame numbers.
-    std::vector<std::string> TakeTexts();
-    const std::vector<std::string>& lines() const { return lines_; }
-
-    void OnMessage(IT_Fight_TopMessage& r);
-    void OnLevelNext(Event_Game_MainLevelNextEvent&) { Note("event MainLevelNext"); }
-    void OnUpdateWeapons(Event_Game_UpdateWeaponsEvent&) { Note("event UpdateWeapons"); }
-    void OnMoneyChange(Event_UI_MoneyChangeEvent&) { Note("event MoneyChange"); }
-    void OnNewMark(Event_UI_NewMarkEvent&) { Note("event NewMark"); }
-    void ListInterfaceMethods(InterfaceMethodList& methods) override;
-    void ListEventMethods(EventMethodList& methods) override;
-
-private:
-    void Push(const std::string& line);
-
-    platform::RecordingAudioEvents* sounds_ = nullptr;
-    platform::RecordingAnalytics* analytics_ = nullptr;
-    std::size_t soundsRead_ = 0;
-    std::size_t analyticsRead_ = 0;
-    std::vector<std::string> lines_;
-};
-
-class FightStageFixture : public game_data_testing::PackFixture {
+class FightStageFixture : public game_data_testing::PackFixture, public PipeBench {
 protected:
     static constexpr std::uint32_t kSeed = game_data_testing::FreshGame::kSeed;
     static constexpr const char* kFightRoot = "Prefab/Fight/FightRoot";
@@ -128,15 +126,58 @@ protected:
     static GameSave_Common& Common() { return *GameSave_Common::instance(); }
     static CurrentLevelInfo& Farthest() { return Common().mLevelSave.mRunMaxLevelInfo; }
 
+    // The board alone (see the file's contract); in SetUp, in place of Launch.
+    void SetUpBoard();
+    // Writes the next unused level of section 1, "Maps/main/s1/MapDesign<level>", with one page
+    // per entry of `pages`, and returns the level (a loaded map stays loaded, so each is new).
+    int WriteMap(const std::vector<PageSpec>& pages);
+    // Resets the board to the saved page of section 1, level `level`.
+    void ResetBoard(int level);
+    // Writes a map of one page and resets the board to it.
+    void Page(const PageSpec& page) { ResetBoard(WriteMap({page})); }
+    std::shared_ptr<EnemyUnit> At(int x, int y) const { return zone_->GetEnemyAtPos({x, y}); }
+    // "(x, y)" of each enemy, joined by spaces.
+    static std::string Cells(const EnemyUnits& enemies);
+    static std::string Cells(const ZoneGridList& cells);
+    static std::string Cells(const std::vector<EnemyGroup>& groups);
+    // The audio events started since the last call, in order.
+    std::vector<std::string> Sounds();
+
+    // A frame, then the pipe manager's tick, as the fight's timer does.
+    void Tick(int frames = 1);
+    // The hit board (see the file's contract); in SetUp, in place of Launch.
+    void SetUpHit();
+    // The enemy standing at (x, y), reset to 100 of 100 hit points and plain defences.
+    std::shared_ptr<EnemyUnit> Enemy(int x, int y);
+    // A pipe of a weapon cell "W" (attack `attack`, rate 1, physics) on a tray, with `skills`
+    // skill cells "S1", "S2", ... (rate 1) chained below it.
+    std::shared_ptr<AssailantPipe> WeaponPipe(int skills, int attack = 30);
+    std::shared_ptr<Assailantvessel> Vessel(const std::string& name) const;
+    // The times a skill vessel was triggered so far.
+    int Triggers(const std::string& name) const;
+    void NoCrit();
+    void NoHit();
+    int Hp(const std::shared_ptr<EnemyUnit>& enemy) const { return enemy->mHp; }
+
     FightJournal journal_;
     // Cleared before Launch: the global data holds no fight root.
     bool bindFightRoot_ = true;
     engine::Ref<engine::GameObject> fightRoot_;
     platform::RecordingAudioEvents* sounds_ = nullptr;
     platform::RecordingAnalytics* analytics_ = nullptr;
+    uiFightEnemyZone* zone_ = nullptr;
+    std::shared_ptr<AssailantPipe> pipe_;
+    AssaultChargeTray* tray_ = nullptr;
+    std::vector<std::shared_ptr<floatlv>> layers_;
 
 private:
+    void BuildBoard();
+
     std::unique_ptr<GameSaveContainer> saveProbe_;
+    std::unique_ptr<StaticStageBase> boardStage_;
+    std::unique_ptr<MHHookFightSystem> boardFight_;
+    game_data_testing::ModuleStand boardModules_;
+    int nextBoardLevel_ = 1;
     ehookFightProcess lastState_ = ehookFightProcess::None;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "engine/reflect/Reflect.h"
@@ -67,6 +68,24 @@ void HopTo(const std::shared_ptr<Assailantvessel>& vessel, const Enemy& T, const
     LRAS_Counted::Throw(vessel, std::move(rule), to, fromAtk);
 }
 
+// The hop loop: up to `count` steps from the strike's target T, a hop and a wait each, onto the
+// enemy `pick` chooses from the board as it stands at that step. The pick returns no value to end
+// the strike, or a null enemy to pass the step with neither a hop nor a wait.
+template <typename Rule, typename Pick>
+engine::Routine HopsFromTarget(std::shared_ptr<Assailantvessel> vessel,
+                               std::shared_ptr<AssailantAtkRun> fromAtk, int count, Pick pick) {
+    const Enemy T = fromAtk->mTargetEnemy.lock();
+    if (!LiveBoard() || !T) co_return;
+    for (int i = 0; i < count; ++i) {
+        const uiFightEnemyZone* board = LRAS_Counted::Board();
+        const std::optional<Enemy> next = board ? pick(*board, *T) : std::nullopt;
+        if (!next) co_return;
+        if (!*next) continue;
+        HopTo<Rule>(vessel, T, *next, fromAtk);
+        co_await engine::WaitForSeconds{kStepWait};
+    }
+}
+
 // A direct normal hit on `enemy`.
 void NormalHit(const std::shared_ptr<Assailantvessel>& vessel, const Enemy& enemy,
                const std::shared_ptr<AssailantAtkRun>& fromAtk) {
@@ -100,17 +119,14 @@ std::string TwiceTheHits(const std::string& desc, const LR_SkillCell& skill, flo
 engine::Routine LRAS_Spread_randHit8Around::Strikes(std::shared_ptr<Assailantvessel> _vessel,
                                                     std::shared_ptr<AssailantAtkRun> _fromAtk,
                                                     int _count, bool /*fromApend*/) {
-    const Enemy T = _fromAtk->mTargetEnemy.lock();
-    if (!LiveBoard() || !T) co_return;
-    for (int i = 0; i < _count; ++i) {
-        const uiFightEnemyZone* board = Board();
-        const EnemyUnits around = board ? board->GetEnemyRoundFor8(T->mPos) : EnemyUnits{};
-        if (around.empty()) co_return;
-        const EnemyUnits living = Living(around);
-        HopTo<ERR_Spread_randHit8Around>(
-            _vessel, T, Ex_ArrayList::randGet(living.empty() ? around : living), _fromAtk);
-        co_await engine::WaitForSeconds{kStepWait};
-    }
+    return HopsFromTarget<ERR_Spread_randHit8Around>(
+        std::move(_vessel), std::move(_fromAtk), _count,
+        [](const uiFightEnemyZone& board, const EnemyUnit& T) -> std::optional<Enemy> {
+            const EnemyUnits around = board.GetEnemyRoundFor8(T.mPos);
+            if (around.empty()) return std::nullopt;
+            const EnemyUnits living = Living(around);
+            return Ex_ArrayList::randGet(living.empty() ? around : living);
+        });
 }
 
 engine::Routine LRAS_Spread_randSameHorizHit::Strikes(std::shared_ptr<Assailantvessel> _vessel,
@@ -199,32 +215,28 @@ engine::Routine LRAS_Spread_globalRandForLight::Strikes(std::shared_ptr<Assailan
 engine::Routine LRAS_Spread_globalRandForphysics::Strikes(std::shared_ptr<Assailantvessel> _vessel,
                                                           std::shared_ptr<AssailantAtkRun> _fromAtk,
                                                           int _count, bool /*fromApend*/) {
-    const Enemy T = _fromAtk->mTargetEnemy.lock();
-    if (!LiveBoard() || !T) co_return;
-    for (int i = 0; i < _count; ++i) {
-        const uiFightEnemyZone* board = Board();
-        const EnemyUnits shuffled =
-            board ? ToolCore::RandomArrayList(board->aliveList()) : EnemyUnits{};
-        if (shuffled.empty()) co_return;
-        if (!shuffled[0]->isAlive()) continue;
-        HopTo<ERR_Spread_jumpHit>(_vessel, T, shuffled[0], _fromAtk);
-        co_await engine::WaitForSeconds{kStepWait};
-    }
+    return HopsFromTarget<ERR_Spread_jumpHit>(
+        std::move(_vessel), std::move(_fromAtk), _count,
+        [](const uiFightEnemyZone& board, const EnemyUnit&) -> std::optional<Enemy> {
+            const EnemyUnits shuffled = ToolCore::RandomArrayList(board.aliveList());
+            if (shuffled.empty()) return std::nullopt;
+            return shuffled[0]->isAlive() ? shuffled[0] : Enemy{};
+        });
 }
 
 engine::Routine LRAS_Spread_assist2HitFor::Strikes(std::shared_ptr<Assailantvessel> _vessel,
                                                    std::shared_ptr<AssailantAtkRun> _fromAtk,
                                                    int _count, bool /*fromApend*/) {
-    const Enemy T = _fromAtk->mTargetEnemy.lock();
-    if (!LiveBoard() || !T) co_return;
+    // The strike outlives a step's wait, and the skill may be gone by the next one.
     const engine::Ref<LRAS_Spread_assist2HitFor> self(this);
-    for (int i = 0; i < _count && self; ++i) {
-        const uiFightEnemyZone* board = Board();
-        const EnemyUnits side = board ? self->Side(*board, T->mPos) : EnemyUnits{};
-        if (side.empty()) co_return;
-        HopTo<ERR_Spread_jumpHit>(_vessel, T, Ex_ArrayList::randGet(side), _fromAtk);
-        co_await engine::WaitForSeconds{kStepWait};
-    }
+    return HopsFromTarget<ERR_Spread_jumpHit>(
+        std::move(_vessel), std::move(_fromAtk), _count,
+        [self](const uiFightEnemyZone& board, const EnemyUnit& T) -> std::optional<Enemy> {
+            if (!self) return std::nullopt;
+            const EnemyUnits side = self->Side(board, T.mPos);
+            if (side.empty()) return std::nullopt;
+            return Ex_ArrayList::randGet(side);
+        });
 }
 
 EnemyUnits LRAS_Spread_assist2HitForDown::Side(const uiFightEnemyZone& board, Vector2I p) const {

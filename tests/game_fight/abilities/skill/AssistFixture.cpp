@@ -10,7 +10,7 @@
 #include "game/fight/board/GameTool_Battle.h"
 #include "game/fight/machine/ChaGridRunCache.h"
 
-namespace skill_testing {
+namespace fight_testing {
 
 namespace {
 
@@ -28,11 +28,14 @@ std::string Text(float value) {
 
 }  // namespace
 
+void AssistFixture::SetUp() {
+    FightStageFixture::SetUp();
+    SetUpHit();
+}
+
 void AssistFixture::TearDown() {
-    HitFixture::TearDown();
-    // Nothing of this test's cells, trays or hooks reaches the next start (Restart).
-    trays_.clear();
-    hooks_.clear();
+    FightStageFixture::TearDown();
+    // Nothing of this test's cells reaches the next start (Restart).
     skills_.clear();
     assistCell_ = nullptr;
     built_ = false;
@@ -157,4 +160,4 @@ std::string AssistFixture::TakeAppends() {
     return names;
 }
 
-}  // namespace skill_testing
+}  // namespace fight_testing

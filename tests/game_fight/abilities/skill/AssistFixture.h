@@ -1,7 +1,7 @@
 #pragma once
-// Assist skills in pipes of code-built cells on the hit fixture's board (HitFixture.h): the
-// assist cell "A" carries the ability under test with the test's a1 and a2, the other cells
-// recording abilities, in one of three chains:
+// Assist skills in pipes of code-built cells on the stage fixture's hit board
+// (FightStageFixture.h): the assist cell "A" carries the ability under test with the test's a1 and
+// a2, the other cells recording abilities, in one of three chains:
 //
 //   Linked     W → S1 → A → C1, C2     P = {S1}: the assist linked on both sides
 //   Weapon     W → A → C1, C2          P = {W}: weapon → assist → skill
@@ -28,13 +28,13 @@
 #include "game/data/defs/LR_SkillCell.h"
 #include "game/fight/abilities/skill/LRAS_Assist_Abilities.h"
 #include "game/fight/attack/run/AssailantAtkRun.h"
-#include "tests/game_fight/attack/rule/HitFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
-namespace skill_testing {
+namespace fight_testing {
 
 enum class Chain { Linked, Weapon, Childless };
 
-class AssistFixture : public fight_testing::HitFixture {
+class AssistFixture : public fight_testing::FightStageFixture {
 protected:
     static constexpr int kAttack = 41;
     static constexpr int kRunEnergy = 12;
@@ -76,6 +76,7 @@ protected:
 
     std::shared_ptr<AssailantAtkRun> last_;
 
+    void SetUp() override;
     void TearDown() override;
 
 private:
@@ -88,4 +89,4 @@ private:
     std::size_t hooksRead_ = 0;
 };
 
-}  // namespace skill_testing
+}  // namespace fight_testing

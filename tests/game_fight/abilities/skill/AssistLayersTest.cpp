@@ -20,10 +20,10 @@
 
 namespace {
 
-using skill_testing::Chain;
+using fight_testing::Chain;
 using Statistics = std::vector<std::string>;
 
-class AssistLayersTest : public skill_testing::AssistFixture {
+class AssistLayersTest : public fight_testing::AssistFixture {
 protected:
     using Equipping = std::pair<std::string, std::function<void()>>;
     // One assist, equipped on the linked chain with a1 = 1 and a2 = 0.5.

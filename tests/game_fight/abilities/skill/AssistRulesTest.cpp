@@ -17,9 +17,9 @@
 
 namespace {
 
-using skill_testing::Chain;
+using fight_testing::Chain;
 
-class AssistRulesTest : public skill_testing::AssistFixture {
+class AssistRulesTest : public fight_testing::AssistFixture {
 protected:
     // One step of a script: "setup" (nothing more), or "<cell> [crit] [e2|weak]", a hit of that
     // cell on (2, 2), (1, 1) or the fire-weak (2, 1), critical or not, a child's with the last

@@ -18,9 +18,9 @@
 #include "game/fight/machine/ChaGridRunCache.h"
 #include "tests/game_fight/attack/projectile/ProjectileFixture.h"
 
-namespace skill_testing {
+namespace fight_testing {
 
-class SkillFixture : public projectile_testing::ProjectileFixture {
+class SkillFixture : public fight_testing::ProjectileFixture {
 protected:
     // S1's skill carries an ability of type A with these values.
     template <typename A>
@@ -74,4 +74,4 @@ private:
     }
 };
 
-}  // namespace skill_testing
+}  // namespace fight_testing

@@ -23,11 +23,11 @@
 #include "game/fight/attack/run/AssailantEmitterRun.h"
 #include "game/fight/machine/ChaGridRunCache.h"
 #include "tests/game_fight/abilities/skill/SkillFixture.h"
-#include "tests/game_fight/attack/pipe/PipeBench.h"
+#include "tests/game_fight/support/PipeBench.h"
 
 namespace {
 
-class SkillShotsTest : public skill_testing::SkillFixture {};
+class SkillShotsTest : public fight_testing::SkillFixture {};
 
 TEST_F(SkillShotsTest, TheTemplateThrowsItsBaseHitsAndRolledAppendsAtTheTarget) {
     Give<LRAS_defult>(2, 0.0f, 0.0f, 1.0f);

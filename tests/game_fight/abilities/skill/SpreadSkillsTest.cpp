@@ -25,7 +25,7 @@ namespace {
 
 using D = eDirectionType;
 
-class SpreadSkillsTest : public skill_testing::SkillFixture {
+class SpreadSkillsTest : public fight_testing::SkillFixture {
 protected:
     std::string Cell(const std::shared_ptr<EnemyUnit>& e) const { return e->mPos.ToString(); }
     // "<cell>" of the mTarget of each projectile S1 threw, in order.

@@ -20,7 +20,7 @@
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/machine/ChaGridRunCache.h"
 #include "game/fight/views/FlyHurtText.h"
-#include "tests/game_fight/attack/rule/HitFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
@@ -49,10 +49,11 @@ public:
     }
 };
 
-class DamageStepTest : public fight_testing::HitFixture {
+class DamageStepTest : public fight_testing::FightStageFixture {
 protected:
     void SetUp() override {
-        HitFixture::SetUp();
+        FightStageFixture::SetUp();
+        SetUpHit();
         WeaponPipe(0, 100);
         pipe_->RegistListenerEvent(&events_);
         EventInterface::RegistEventListener(&events_);
@@ -62,7 +63,7 @@ protected:
     }
     void TearDown() override {
         EventInterface::UnRegistEventListener(&events_);
-        HitFixture::TearDown();
+        FightStageFixture::TearDown();
     }
     // One hit of a fresh run of the weapon vessel, with `draws` scripted; every draw is taken.
     std::shared_ptr<AssailantDamageResult> Strike(

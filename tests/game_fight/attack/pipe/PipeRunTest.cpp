@@ -14,14 +14,14 @@
 #include "game/fight/attack/run/AssailantDamageResult.h"
 #include "game/fight/attack/run/AssailantEmitterRun.h"
 #include "game/fight/machine/charge/AssaultLinkUnit.h"
-#include "tests/game_fight/attack/pipe/PipeBench.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
 
 using fight_testing::HeldEmitterRule;
 using fight_testing::HeldRule;
 
-class PipeRunTest : public fight_testing::PipeFixture {
+class PipeRunTest : public fight_testing::FightStageFixture {
 protected:
     // A weapon whose ability throws one held projectile at each trigger; no animation.
     std::shared_ptr<AssailantPipe> ThrowingPipe() {

@@ -12,12 +12,16 @@
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/fight/attack/pipe/Assailantvessel.h"
 #include "game/fight/machine/ChaGridRunCache.h"
-#include "tests/game_fight/attack/rule/HitFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
 
-class ShotAffixTest : public fight_testing::HitFixture {
+class ShotAffixTest : public fight_testing::FightStageFixture {
 protected:
+    void SetUp() override {
+        FightStageFixture::SetUp();
+        SetUpHit();
+    }
     // The bag record of the weapon cell "W" (guid "W guid"), attack 10, with these affixes.
     static void BagWeapon(std::vector<AffixSaveStruct> affixes) {
         std::vector<BagWeaponSaveStruct>& bag = GameSave_Bagpack::instance()->mListBagWeapon;

@@ -9,14 +9,13 @@
 #include "game/fight/attack/pipe/Assailantvessel.h"
 #include "game/fight/attack/run/AssailantAppendGroup.h"
 #include "game/fight/attack/run/AssailantAtkRun.h"
-#include "tests/game_fight/attack/pipe/PipeBench.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
 
 using fight_testing::HeldRule;
-using fight_testing::PipeFixture;
 
-class VesselTreeTest : public PipeFixture {};
+class VesselTreeTest : public fight_testing::FightStageFixture {};
 
 TEST_F(VesselTreeTest, AnAssistBetweenWeaponAndSkillIsLookedThrough) {
     ChaWeaponGrid& w = Weapon("W");

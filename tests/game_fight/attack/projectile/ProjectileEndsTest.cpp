@@ -17,7 +17,7 @@
 
 namespace {
 
-class ProjectileEndsTest : public projectile_testing::ProjectileFixture {
+class ProjectileEndsTest : public fight_testing::ProjectileFixture {
 protected:
     void SetUp() override {
         ProjectileFixture::SetUp();

@@ -10,9 +10,8 @@
 #include "game/fight/attack/run/AssailantAppendGroup.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/machine/ChaGridRunCache.h"
-#include "tests/game_fight/attack/pipe/PipeBench.h"
 
-namespace projectile_testing {
+namespace fight_testing {
 
 void ProjectileFixture::SetUpPipe(int baseHits) {
     WeaponPipe(1);
@@ -71,4 +70,4 @@ void ProjectileFixture::Appends(int rolled) {
     group->mShootCount = 0;
 }
 
-}  // namespace projectile_testing
+}  // namespace fight_testing

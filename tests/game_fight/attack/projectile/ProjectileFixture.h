@@ -1,9 +1,9 @@
 #pragma once
-// Projectiles thrown on HitFixture's board (enemies at (2, 2), (1, 1), (2, 1), (3, 2) and
-// (4, 4), 100 of 100 hit points, no hit critical): a pipe of the weapon cell "W" and one skill
-// cell "S1" whose skill throws the pack's skill orb (Prefab/Emitter/Emitter_SkillOrb) and has
-// `baseHits` base hits, and an origin run of the weapon that never strikes itself (held), so
-// that the hits a projectile files in S1 are the only ones.
+// Projectiles thrown on the stage fixture's hit board (FightStageFixture::SetUpHit: enemies at
+// (2, 2), (1, 1), (2, 1), (3, 2) and (4, 4), 100 of 100 hit points, no hit critical): a pipe of the
+// weapon cell "W" and one skill cell "S1" whose skill throws the pack's skill orb
+// (Prefab/Emitter/Emitter_SkillOrb) and has `baseHits` base hits, and an origin run of the weapon
+// that never strikes itself (held), so that the hits a projectile files in S1 are the only ones.
 //
 //   auto rule = std::make_shared<ERR_Spread_springHit4VH>();
 //   rule->mTarget = Enemy(2, 2);
@@ -16,12 +16,17 @@
 
 #include "game/fight/attack/projectile/EmitterRuleBase.h"
 #include "game/fight/attack/run/AssailantAtkRun.h"
-#include "tests/game_fight/attack/rule/HitFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
-namespace projectile_testing {
+namespace fight_testing {
 
-class ProjectileFixture : public fight_testing::HitFixture {
+class ProjectileFixture : public fight_testing::FightStageFixture {
 protected:
+    void SetUp() override {
+        FightStageFixture::SetUp();
+        SetUpHit();
+    }
+
     using Lines = std::vector<std::string>;
 
     // The pipe, the skill's base hits and the origin run; once per test (or per Restart).
@@ -46,4 +51,4 @@ protected:
     std::shared_ptr<AssailantAtkRun> from_;
 };
 
-}  // namespace projectile_testing
+}  // namespace fight_testing

@@ -23,7 +23,7 @@
 
 namespace {
 
-using projectile_testing::ProjectileFixture;
+using fight_testing::ProjectileFixture;
 using testing_support::ScriptedRandom;
 using D = eDirectionType;
 using Lines = std::vector<std::string>;

@@ -15,12 +15,16 @@
 #include "game/fight/attack/rule/ARW_Defult.h"
 #include "game/fight/attack/rule/ARW_ExtraHit.h"
 #include "game/fight/attack/run/AssailantAtkRun.h"
-#include "tests/game_fight/attack/rule/HitFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
 
-class HitRuleTest : public fight_testing::HitFixture {
+class HitRuleTest : public fight_testing::FightStageFixture {
 protected:
+    void SetUp() override {
+        FightStageFixture::SetUp();
+        SetUpHit();
+    }
     // Packs `rule` (its target set to `target`) on the vessel of `cell`, then runs `frames`
     // frames and writes one line per frame: the target's hit points, "over" once the rule is
     // over, and the number of triggers of `child` so far.

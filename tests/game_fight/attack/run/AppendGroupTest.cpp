@@ -11,14 +11,14 @@
 #include "game/fight/attack/pipe/Assailantvessel.h"
 #include "game/fight/attack/run/AssailantAppendGroup.h"
 #include "game/fight/machine/ChaGridRunCache.h"
-#include "tests/game_fight/attack/pipe/PipeBench.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using testing_support::ScriptedRandom;
 
-class AppendGroupTest : public fight_testing::PipeFixture {
+class AppendGroupTest : public fight_testing::FightStageFixture {
 protected:
     // The vessel of a lone skill cell whose definition has the append chance `chance`.
     std::shared_ptr<Assailantvessel> SkillVessel(float chance) {
@@ -28,7 +28,6 @@ protected:
         pipe_ = Build(w, {&s});
         return VesselOf(*pipe_, s);
     }
-    std::shared_ptr<AssailantPipe> pipe_;
 };
 
 struct RollCase {

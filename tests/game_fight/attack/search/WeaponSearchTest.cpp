@@ -10,27 +10,30 @@
 #include "engine/scene/GameObject.h"
 #include "game/data/defs/LR_SearchSys.h"
 #include "game/fight/board/GameTool_Battle.h"
-#include "tests/game_fight/support/BoardFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
 
-using fight_testing::BoardFixture;
 using fight_testing::UnitSpec;
 using testing_support::ScriptedRandom;
 using T = SearchdynamicType;
 
-class WeaponSearchTest : public BoardFixture {
+class WeaponSearchTest : public fight_testing::FightStageFixture {
 protected:
+    void SetUp() override {
+        FightStageFixture::SetUp();
+        SetUpBoard();
+    }
     // Places the enemies on a new 5×5 page in the given order, then kills those in `dead`.
     void Board(const std::vector<Vector2I>& cells, const std::vector<Vector2I>& dead = {}) {
         std::vector<UnitSpec> units;
         for (Vector2I cell : cells) units.push_back({cell});
         Page({false, 10, units});
         for (Vector2I cell : dead) {
-            const auto enemy = zone->GetEnemyAtPos(cell);
+            const auto enemy = zone_->GetEnemyAtPos(cell);
             enemy->mHp = 0;
-            zone->EmyDead(enemy);
+            zone_->EmyDead(enemy);
         }
     }
     LR_SearchSys* Mode(SearchMode mode, T type, std::vector<Vector2I> range = {}) {
@@ -43,7 +46,7 @@ protected:
     // "live | dead" of one search.
     std::string Search(const LR_SearchSys* mode) {
         EnemyUnits live, dead;
-        GameTool_Battle::GetSearchTarget(*zone, mode, live, dead);
+        GameTool_Battle::GetSearchTarget(*zone_, mode, live, dead);
         return Cells(live) + " | " + Cells(dead);
     }
 };
@@ -115,7 +118,7 @@ TEST_F(WeaponSearchTest, EachModeFindsItsEnemies) {
 
 TEST_F(WeaponSearchTest, TheStrongestIsTheFirstOfTheMostHitPoints) {
     Board({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
-    const auto hp = [&](int x, int hp) { zone->GetEnemyAtPos({x, x})->mHp = hp; };
+    const auto hp = [&](int x, int hp) { zone_->GetEnemyAtPos({x, x})->mHp = hp; };
     hp(0, 10);
     hp(1, 30);
     hp(2, 20);
@@ -132,7 +135,7 @@ TEST_F(WeaponSearchTest, AFixedRangeSortsItsCellsIntoLiveAndDead) {
     const LR_SearchSys* range =
         Mode(SearchMode::fixedrange, T::Left_f, {{3, 0}, {2, 0}, {5, 0}, {1, 0}, {0, 0}});
     EXPECT_EQ(Search(range), "(3, 0) (0, 0) | (1, 0)");
-    EXPECT_EQ(Cells(GameTool_Battle::GetSearchZoneGrid(*zone, range)),
+    EXPECT_EQ(Cells(GameTool_Battle::GetSearchZoneGrid(*zone_, range)),
               "(3, 0) (2, 0) (1, 0) (0, 0)");
 }
 
@@ -146,7 +149,7 @@ TEST_F(WeaponSearchTest, AnAllDeadBoardOrNoModeFindsNothing) {
     // A fixed range still lists the dead on its cells.
     EXPECT_EQ(Search(Mode(SearchMode::fixedrange, T::None, {{1, 0}})), " | (1, 0)");
     EXPECT_EQ(Search(nullptr), " | ");
-    EXPECT_TRUE(GameTool_Battle::GetSearchZoneGrid(*zone, nullptr).empty());
+    EXPECT_TRUE(GameTool_Battle::GetSearchZoneGrid(*zone_, nullptr).empty());
 }
 
 TEST_F(WeaponSearchTest, TheDirectionBetweenEnemiesIsTheirCells) {

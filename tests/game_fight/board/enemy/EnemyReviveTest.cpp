@@ -6,19 +6,22 @@
 
 #include "engine/scene/Transform.h"
 #include "game/fight/board/enemy/LREnemy.h"
-#include "tests/game_fight/support/BoardFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
 
-using fight_testing::BoardFixture;
 using Lines = std::vector<std::string>;
 
-class EnemyReviveTest : public BoardFixture {
+class EnemyReviveTest : public fight_testing::FightStageFixture {
 protected:
+    void SetUp() override {
+        FightStageFixture::SetUp();
+        SetUpBoard();
+    }
     std::shared_ptr<EnemyUnit> KillAt(int x, int y) {
         auto enemy = At(x, y);
         enemy->mHp = 0;
-        zone->EmyDead(enemy);
+        zone_->EmyDead(enemy);
         return enemy;
     }
     static std::string Remains(const LREnemy& view) {
@@ -60,15 +63,15 @@ TEST_F(EnemyReviveTest, ARevivalTakesTwoAndAHalfSecondsOrTheComeOutClipWhenThatI
             if (frame == c.reviveFrame) break;
             EXPECT_FALSE(enemy->isAlive()) << frame;
             EXPECT_FALSE(enemy->isTrueDead()) << frame;
-            EXPECT_FALSE(zone->IsEmyAllDead()) << frame;
-            EXPECT_EQ(Cells(zone->deadList()), "(1, 1)") << frame;
+            EXPECT_FALSE(zone_->IsEmyAllDead()) << frame;
+            EXPECT_EQ(Cells(zone_->deadList()), "(1, 1)") << frame;
         }
         EXPECT_TRUE(enemy->isAlive());
         EXPECT_EQ(enemy->mHp, enemy->mMaxHp);
         EXPECT_GT(enemy->mHp, 0);
         EXPECT_EQ(enemy->ReviveCount(), 0);
-        EXPECT_EQ(Cells(zone->aliveList()), "(3, 3) (1, 1)");
-        EXPECT_TRUE(zone->deadList().empty());
+        EXPECT_EQ(Cells(zone_->aliveList()), "(3, 3) (1, 1)");
+        EXPECT_TRUE(zone_->deadList().empty());
         EXPECT_TRUE(enemy->mHpBar->activeSelf());
         EXPECT_TRUE(view.mRenderObj->activeSelf());
         EXPECT_TRUE(log_.errors().empty());
@@ -85,54 +88,54 @@ TEST_F(EnemyReviveTest, AnEnemyWithOneReviveDiesRevivesAtFullHitPointsAndThenSta
 
     const auto enemy = KillAt(0, 0);
     EXPECT_EQ(Sounds(), Lines{"event:/Monster/Test_Dead"});
-    EXPECT_EQ(Cells(zone->aliveList()), "(0, 1) (4, 0)");
-    EXPECT_EQ(Cells(zone->deadList()), "(0, 0)");
-    EXPECT_EQ(zone->GetEnemyAtPos({0, 0}), enemy);
-    EXPECT_FALSE(zone->GetliveEnemyAtPos({0, 0}));
-    EXPECT_EQ(Cells(zone->GetEmptyVHFor4({1, 0})), "(2, 0) (1, 1)");
-    EXPECT_EQ(Cells(zone->GetEnemyRoundFor8({1, 0})), "(0, 0) (0, 1)");
-    EXPECT_EQ(Cells(zone->GetEnemyAlone()), "(0, 1) (4, 0)");
+    EXPECT_EQ(Cells(zone_->aliveList()), "(0, 1) (4, 0)");
+    EXPECT_EQ(Cells(zone_->deadList()), "(0, 0)");
+    EXPECT_EQ(zone_->GetEnemyAtPos({0, 0}), enemy);
+    EXPECT_FALSE(zone_->GetliveEnemyAtPos({0, 0}));
+    EXPECT_EQ(Cells(zone_->GetEmptyVHFor4({1, 0})), "(2, 0) (1, 1)");
+    EXPECT_EQ(Cells(zone_->GetEnemyRoundFor8({1, 0})), "(0, 0) (0, 1)");
+    EXPECT_EQ(Cells(zone_->GetEnemyAlone()), "(0, 1) (4, 0)");
 
     KillAt(0, 1);
     KillAt(4, 0);
-    EXPECT_FALSE(zone->IsEmyAllDead());  // (0, 0) waits for its revive
+    EXPECT_FALSE(zone_->IsEmyAllDead());  // (0, 0) waits for its revive
     Step(160);
     EXPECT_EQ(Sounds(), (Lines{"event:/Monster/Test_Dead", "event:/Monster/Test_Dead",
                                "event:/Monster/Test_Appear"}));
     EXPECT_EQ(enemy->mHp, enemy->mMaxHp);
-    EXPECT_EQ(Cells(zone->aliveList()), "(0, 0)");
-    EXPECT_FALSE(zone->IsEmyAllDead());
+    EXPECT_EQ(Cells(zone_->aliveList()), "(0, 0)");
+    EXPECT_FALSE(zone_->IsEmyAllDead());
 
     // Revived, it is last in the alive list's order.
     WriteMap({});
     Page({false, 10, {{{0, 0}, "emy_test", 1.0f}, {{2, 0}}}});
     KillAt(0, 0);
     Step(160);
-    EXPECT_EQ(Cells(zone->GetEnemyByRow(0)), "(2, 0) (0, 0)");
-    EXPECT_EQ(Cells(zone->GetEnemyAlone()), "(2, 0) (0, 0)");
+    EXPECT_EQ(Cells(zone_->GetEnemyByRow(0)), "(2, 0) (0, 0)");
+    EXPECT_EQ(Cells(zone_->GetEnemyAlone()), "(2, 0) (0, 0)");
 
     const auto again = KillAt(0, 0);
     EXPECT_TRUE(again->isTrueDead());
     EXPECT_EQ(again->ReviveCount(), 0);
     Step(200);
     EXPECT_FALSE(again->isAlive());
-    EXPECT_EQ(Cells(zone->deadList()), "(0, 0)");
+    EXPECT_EQ(Cells(zone_->deadList()), "(0, 0)");
     KillAt(2, 0);
-    EXPECT_TRUE(zone->IsEmyAllDead());
+    EXPECT_TRUE(zone_->IsEmyAllDead());
 }
 
 TEST_F(EnemyReviveTest, ADeathOrRevivalBookedTwiceIsRefusedWithOneLine) {
     Page({false, 10, {{{2, 2}}}});
     const auto enemy = KillAt(2, 2);
-    zone->EmyDead(enemy);
-    zone->EmyDead(nullptr);
-    zone->EmyRevive(nullptr);
-    EXPECT_EQ(Cells(zone->deadList()), "(2, 2)");
-    EXPECT_TRUE(zone->aliveList().empty());
-    zone->EmyRevive(enemy);
-    zone->EmyRevive(enemy);
-    EXPECT_EQ(Cells(zone->aliveList()), "(2, 2)");
-    EXPECT_TRUE(zone->deadList().empty());
+    zone_->EmyDead(enemy);
+    zone_->EmyDead(nullptr);
+    zone_->EmyRevive(nullptr);
+    EXPECT_EQ(Cells(zone_->deadList()), "(2, 2)");
+    EXPECT_TRUE(zone_->aliveList().empty());
+    zone_->EmyRevive(enemy);
+    zone_->EmyRevive(enemy);
+    EXPECT_EQ(Cells(zone_->aliveList()), "(2, 2)");
+    EXPECT_TRUE(zone_->deadList().empty());
     EXPECT_EQ(
         log_.errors(),
         (Lines{"uiFightEnemyZone.EmyDead: the enemy at (2, 2) is not alive on the board; its "
@@ -148,13 +151,13 @@ TEST_F(EnemyReviveTest, ADeathOrRevivalBookedTwiceIsRefusedWithOneLine) {
 TEST_F(EnemyReviveTest, ARevivalIsAFightRoutineThatABreakStops) {
     Page({false, 10, {{{2, 2}, "emy_test", 1.0f}}});
     const auto enemy = KillAt(2, 2);
-    ASSERT_EQ(fight().fightCoroutines().size(), 1u);
+    ASSERT_EQ(process().fightCoroutines().size(), 1u);
     Step(100);
-    fight().StopAllCoroutine();
+    process().StopAllCoroutine();
     Step(200);
     EXPECT_FALSE(enemy->isAlive());
     EXPECT_FALSE(enemy->isTrueDead());
-    EXPECT_EQ(Cells(zone->deadList()), "(2, 2)");
+    EXPECT_EQ(Cells(zone_->deadList()), "(2, 2)");
     EXPECT_TRUE(log_.errors().empty());
 }
 
@@ -165,8 +168,8 @@ TEST_F(EnemyReviveTest, AResetDuringAPendingRevivalEndsItQuietly) {
     Page({false, 10, {{{1, 1}}}});
     Step(200);
     EXPECT_TRUE(enemy.expired());
-    EXPECT_EQ(Cells(zone->aliveList()), "(1, 1)");
-    EXPECT_TRUE(zone->deadList().empty());
+    EXPECT_EQ(Cells(zone_->aliveList()), "(1, 1)");
+    EXPECT_TRUE(zone_->deadList().empty());
     EXPECT_TRUE(log_.errors().empty());
 }
 

@@ -8,16 +8,19 @@
 #include "engine/scene/Transform.h"
 #include "game/fight/board/enemy/Event_Enemy_AnimationEvent.h"
 #include "game/fight/board/enemy/LREnemy.h"
-#include "tests/game_fight/support/BoardFixture.h"
+#include "tests/game_fight/support/FightStageFixture.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vector3;
-using fight_testing::BoardFixture;
 
-class EnemyViewTest : public BoardFixture {
+class EnemyViewTest : public fight_testing::FightStageFixture {
 protected:
+    void SetUp() override {
+        FightStageFixture::SetUp();
+        SetUpBoard();
+    }
     // One enemy of `kind` at (2, 2) of a 5×5 page; one frame has run.
     LREnemy& One(const std::string& kind = "emy_test") {
         Page({false, 10, {{{2, 2}, kind}}});
@@ -130,7 +133,7 @@ TEST_F(EnemyViewTest, DeathPlaysTheDeadClipHidesThePictureAtItsEndAndLeavesRemai
     EXPECT_EQ(view.GetHitPos(), view.GetStandPos() + Vector3(0, 6, 0));
     EXPECT_EQ(view.GetHpPos(), view.GetStandPos() + Vector3(0, 12, 0));
     enemy->mHp = 0;
-    zone->EmyDead(enemy);
+    zone_->EmyDead(enemy);
     EXPECT_EQ(Current(view), "dh_si");
     EXPECT_FALSE(enemy->mHpBar->activeSelf());
     ASSERT_TRUE(view.mSkeletonBody);

@@ -1,4 +1,4 @@
-#include "tests/game_fight/attack/pipe/PipeBench.h"
+#include "tests/game_fight/support/PipeBench.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/data/defs/LR_SkillCell.h"
@@ -49,11 +49,6 @@ void RecordingAbility::TriggerAtk(const std::shared_ptr<Assailantvessel>& _vesse
 void HeldRule::Initialize(const std::shared_ptr<AssailantAtkRun>& run) {
     AtkerRuleBase::Initialize(run);
     ++mInitialized;
-}
-
-void PipeFixture::TearDown() {
-    mgr_.Clear();
-    GameTest::TearDown();
 }
 
 namespace {
@@ -152,13 +147,6 @@ std::string PipeBench::Names(const std::vector<std::weak_ptr<Assailantvessel>>& 
         names += vessel ? vessel->CellName() : "(gone)";
     }
     return names;
-}
-
-void PipeFixture::Tick(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        Step(1);
-        mgr_.Update();
-    }
 }
 
 }  // namespace fight_testing

@@ -2,8 +2,8 @@
 // Attack pipes over cells built in code: weapon and skill cells with their run caches and
 // definitions, each definition carrying a recording ability of a chosen kind, links between the
 // cells, charge trays over bare runner objects, and pipes built from those parts by a manager
-// of the bench's own (AssailantMgr::AddPipe). PipeBench serves any fixture that has an engine;
-// PipeFixture is the plain one, a fresh engine and game (GameTest.h).
+// of the bench's own (AssailantMgr::AddPipe). It needs an engine and nothing else; the stage
+// fixture (FightStageFixture.h) holds one, for pipes with no stage and for the hit set-up's.
 //
 //   ChaWeaponGrid& w = Weapon("W");
 //   ChaSkillGrid& a = Skill("A", eAbilityConfigType::Assist);
@@ -26,8 +26,6 @@
 #include "game/fight/machine/ChaSkillGrid.h"
 #include "game/fight/machine/ChaWeaponGrid.h"
 #include "game/fight/machine/charge/AssaultChargeTray.h"
-#include "tests/game_data/support/GameTest.h"
-#include "tests/support/LogCapture.h"
 
 namespace fight_testing {
 
@@ -91,15 +89,6 @@ protected:
     AssailantMgr mgr_;
     std::vector<std::string> hooks_;
     std::vector<std::unique_ptr<AssaultChargeTray>> trays_;
-};
-
-class PipeFixture : public game_data_testing::GameTest, public PipeBench {
-protected:
-    void TearDown() override;
-    // A frame, then the manager's tick, as the fight's timer does.
-    void Tick(int frames = 1);
-
-    testing_support::LogCapture log_;
 };
 
 }  // namespace fight_testing

@@ -1,0 +1,162 @@
+// The drawer's own economies, on SDL's software renderer over a small surface: what leaves no
+// mark costs no call, and a stretched picture is stretched once and kept only while it is drawn.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/backend/SdlDrawer.h"
+#include "engine/math/Color32.h"
+#include "engine/render/DrawList.h"
+#include "tests/engine/render/RenderTest.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::DrawItem;
+
+constexpr int kWidth = 40;
+constexpr int kHeight = 20;
+constexpr SDL_Color kBackground{0, 0, 0, 255};
+
+// A pass whose clip space is the picture: x / z and y / z from -1 to 1 across it, y up; points
+// of negative z are behind the camera.
+class SdlDrawerTest : public render_testing::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface_, nullptr);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr);
+        drawer_ = std::make_unique<engine::SdlDrawer>(renderer_);
+        pass_.viewport = {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
+        pass_.viewProjection.SetRow(3, {0, 0, 1, 0});
+    }
+    void TearDown() override {
+        drawer_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        RenderTest::TearDown();
+    }
+
+    // A rectangle between picture pixels (left, top) and (right, bottom), the way sprites give
+    // their corners, at depth `w`.
+    static DrawItem Rectangle(float left, float top, float right, float bottom, Color color,
+                              float w = 1.0f) {
+        const auto clip = [&](float x, float y) {
+            return engine::Vector3((x / kWidth * 2.0f - 1.0f) * w, (1.0f - y / kHeight * 2.0f) * w,
+                                   w);
+        };
+        DrawItem item;
+        item.vertices = {{clip(left, bottom), color, {0, 0}},
+                         {clip(left, top), color, {0, 1}},
+                         {clip(right, top), color, {1, 1}},
+                         {clip(right, bottom), color, {1, 0}}};
+        item.indices = {0, 1, 2, 0, 2, 3};
+        return item;
+    }
+
+    int DrawnCalls(const std::vector<DrawItem>& items) {
+        engine::DrawList list;
+        list.passes.push_back(pass_);
+        list.passes.back().items = items;
+        drawer_->Draw(list, kWidth, kHeight, kBackground);
+        return drawer_->itemDrawCalls();
+    }
+
+    Color32 Pixel(int column, int row) const {
+        const auto* bytes =
+            static_cast<const std::uint8_t*>(surface_->pixels) + row * surface_->pitch + column * 4;
+        return {bytes[0], bytes[1], bytes[2], bytes[3]};
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::SdlDrawer> drawer_;
+    engine::DrawPass pass_;
+};
+
+TEST_F(SdlDrawerTest, WhatLeavesNoMarkCostsNoCallAndWhatShowsInPartStillDraws) {
+    struct Case {
+        std::string name;
+        DrawItem item;
+        int calls;
+    };
+    DrawItem clippedAway = Rectangle(2, 2, 10, 10, Color::red);
+    clippedAway.clipped = true;
+    clippedAway.clipRect = {20, 0, 10, 20};  // pixels from the bottom-left corner
+    DrawItem clippedInPart = clippedAway;
+    clippedInPart.clipRect = {5, 0, 10, 20};
+    const std::vector<Case> cases = {
+        {"inside", Rectangle(2, 2, 10, 10, Color::red), 1},
+        {"right of the picture", Rectangle(41, 2, 50, 10, Color::red), 0},
+        {"above the picture", Rectangle(2, -12, 10, -2, Color::red), 0},
+        {"touching the left edge from outside", Rectangle(-8, 2, 0, 10, Color::red), 0},
+        {"half on the picture", Rectangle(-4, 2, 4, 10, Color::red), 1},
+        {"outside its clip rectangle", clippedAway, 0},
+        {"partly inside its clip rectangle", clippedInPart, 1},
+        {"wholly transparent", Rectangle(2, 2, 10, 10, Color(1, 0, 0, 0)), 0},
+        {"behind the camera", Rectangle(2, 2, 10, 10, Color::red, -1.0f), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DrawnCalls({c.item}), c.calls);
+    }
+
+    DrawnCalls({Rectangle(-4, 2, 4, 10, Color::red)});
+    EXPECT_EQ(Pixel(1, 5), Color32(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(5, 5), Color32(0, 0, 0, 255));
+}
+
+TEST_F(SdlDrawerTest, AStretchedPictureIsKeptWhileItIsDrawnAtItsSize) {
+    // Columns of 0, 85, 170 and 255 red: a stretch shows in every pixel between them.
+    std::vector<Color32> pixels;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            pixels.emplace_back(static_cast<std::uint8_t>(column * 85), 0, 0, 255);
+        }
+    }
+    auto* texture = engine::Texture2D::Create("ramp", 4, 2, pixels);
+    DrawItem stretched = Rectangle(0, 0, 16, 8, Color::white);
+    stretched.texture = texture;
+
+    DrawnCalls({stretched});
+    std::vector<Color32> first;
+    for (int column = 0; column < 16; ++column) first.push_back(Pixel(column, 4));
+    EXPECT_EQ(drawer_->stretchedPictures(), 1);
+    EXPECT_LT(first.front().r, first.back().r);
+
+    // The kept stretch gives the same pixels, and one is kept however often it is drawn.
+    for (int frame = 0; frame < 3; ++frame) DrawnCalls({stretched});
+    for (int column = 0; column < 16; ++column) EXPECT_EQ(Pixel(column, 4), first[column]);
+    EXPECT_EQ(drawer_->stretchedPictures(), 1);
+
+    // A picture drawn at a new size each frame keeps only the size of the last.
+    for (int size = 9; size < 14; ++size) {
+        DrawItem growing = Rectangle(0, 0, static_cast<float>(size), 8, Color::white);
+        growing.texture = texture;
+        DrawnCalls({growing});
+    }
+    EXPECT_EQ(drawer_->stretchedPictures(), 1);
+    DrawnCalls({});
+    EXPECT_EQ(drawer_->stretchedPictures(), 0);
+
+    // Mirrored pictures are stretches of their own; one at its own size is copied as it is.
+    DrawItem mirrored = Rectangle(16, 0, 0, 8, Color::white);
+    mirrored.texture = texture;
+    DrawItem asItIs = Rectangle(20, 0, 24, 2, Color::white);
+    asItIs.texture = texture;
+    DrawnCalls({stretched, mirrored, asItIs});
+    EXPECT_EQ(drawer_->stretchedPictures(), 2);
+    for (int column = 0; column < 16; ++column) EXPECT_EQ(Pixel(15 - column, 4), first[column]);
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(Pixel(20 + column, 1), pixels[static_cast<std::size_t>(column)]);
+    }
+}
+
+}  // namespace
