@@ -21,6 +21,9 @@ class Sheet:
         self.book = book
         with zipfile.ZipFile(book) as archive:
             self.parts = {name: archive.read(name) for name in archive.namelist()}
+            # Each entry is written back with its own time stamp, so that the same cells give
+            # the same bytes.
+            self.stamps = {info.filename: info.date_time for info in archive.infolist()}
         workbook = self.parts["xl/workbook.xml"].decode()
         found = re.search(r'<sheet [^>]*name="%s"[^>]*r:id="([^"]+)"' % re.escape(escape(sheet)),
                           workbook)
@@ -39,4 +42,6 @@ class Sheet:
         self.parts[self.part] = self.xml.encode()
         with zipfile.ZipFile(self.book, "w", zipfile.ZIP_DEFLATED) as archive:
             for part, data in self.parts.items():
-                archive.writestr(part, data)
+                entry = zipfile.ZipInfo(part, self.stamps[part])
+                entry.compress_type = zipfile.ZIP_DEFLATED
+                archive.writestr(entry, data)
