@@ -206,7 +206,9 @@ TEST_F(ParticleSystemTest, HeadlessKeepsEveryParticlesLifeAndNothingOfItsLooks) 
                 std::vector<float> ages;
                 for (const engine::Particle& particle : system->particles()) {
                     ages.push_back(particle.remainingLifetime());
-                    if (headless) EXPECT_EQ(particle.position, engine::Vector3::zero);
+                    if (headless) {
+                        EXPECT_EQ(particle.position, engine::Vector3::zero);
+                    }
                 }
                 lives[headless].push_back(ages);
             }
