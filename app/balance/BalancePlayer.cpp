@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "app/balance/BestItems.h"
-#include "framework/utils/tool/ToolCore.h"
+#include "game/data/defs/LR_WeaponCell.h"
 #include "game/data/formula/GameTool_Vals.h"
 #include "game/data/map/MapDesign.h"
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/GameSave_Bagpack.h"
 #include "game/data/save/GameSave_Common.h"
+#include "game/screens/charge/FCanvas_WeponInfo.h"
 #include "game/screens/charge/uiPageCharge.h"
 
 void BalancePlayer::Act() {
@@ -49,11 +50,15 @@ bool BalancePlayer::EnhanceLowestPlacedWeapon() {
     const std::int64_t price =
         GameTool_Vals::GetWeaponUpgradeMoney(*lowest, lowest->_intensifylevel);
     if (price <= 0 || common.GetMoney() < price) return false;
-    common.AddMoney(-price);
-    if (ToolCore::GetRandomHit(1.0f, GameTool_Vals::GetWeaponUpgradeprobability(*lowest)))
-        ++lowest->_intensifylevel;
+    // The weapon popup's own enhancement: it pays, rolls the chance, raises the level and saves.
+    LR_WeaponCell* definition = GameTool_Resource::GetLocalRes_Weapon(*lowest);
+    FCanvas_WeponInfo* popup = definition ? FCanvas_WeponInfo::Instance() : nullptr;
+    if (!popup) return false;
+    popup->Set(*definition, *lowest);
+    const std::int64_t before = common.GetMoney();
+    popup->upgradeClickEvent();
+    if (common.GetMoney() == before) return false;
     ++mPurchases;
-    GameSaveMgr::Instance().SaveAll();
     return true;
 }
 

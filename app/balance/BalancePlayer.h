@@ -13,8 +13,9 @@
 //    (what the fight HUD shows it for); the tap is the button's own call,
 //    HandleBreakChallengeReset.
 // 3. Enhancing. Whenever the money allows, the placed weapon of the lowest enhancement level
-//    that can still be enhanced is enhanced once, as the weapon popup does it: the price of its
-//    level is paid, the chance rolled, the level raised on success, and the whole save written.
+//    that can still be enhanced is enhanced once by the weapon popup's enhance button
+//    (FCanvas_WeponInfo, set to that weapon): the price of its level is paid, the chance rolled,
+//    the level raised on success, and the whole save written.
 // 4. Decomposing. A bag of kBagFull weapons (or skills) stops their drops, so at a reward the
 //    weapons beyond the kBagKept best by score that are not placed are decomposed, as the skill
 //    page's fast decompose does it (the bag lets go of them, the page pays their value); the

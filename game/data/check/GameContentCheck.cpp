@@ -39,6 +39,7 @@ std::vector<std::string> GameContentCheck::CheckAll() {
     DefinitionRules::CheckSkills(faults);
     ReachRules::CheckReachable(tables, faults);
     ReachRules::CheckAbilitiesCarried(faults);
+    ReachRules::CheckItemTexts(tables, faults);
     DefinitionRules::CheckTuning(game, faults);
     DefinitionRules::CheckNewPlayer(game, faults);
     DefinitionRules::CheckFightViews(faults);

@@ -25,7 +25,8 @@
 //   no missing mode, its _prefabName names a weapon model, and it has its ability (_AbilityObj);
 //   every skill has its ability too (the fight asks each cell of a chain for it);
 // - every weapon and skill definition can be owned (a level reward unlocks or gives it) and every
-//   ability class is carried by a definition (ReachRules.h);
+//   ability class is carried by a definition; every bag item a won board can give has its text
+//   row and its icon (ReachRules.h);
 // - every template the fight loads by a fixed path is there: the view templates of
 //   GameTool_Resource (remains, coins, hearts, damage text) and each map's room;
 // - the sound bank has every event the game can play: SoundConst's paths and the sound names of

@@ -1,19 +1,24 @@
 #include "game/data/check/ReachRules.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/Sprite.h"
 #include "engine/reflect/TypeOf.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/defs/LRA_AtkerRoot.h"
 #include "game/data/defs/LR_SkillCell.h"
 #include "game/data/defs/LR_WeaponCell.h"
+#include "game/data/drop/GameTool_DropOut.h"
 #include "game/data/resource/GameTool_Resource.h"
 #include "game/data/save/NewPlayerGear.h"
+#include "game/data/tables/ItemInfoMgr.h"
+#include "game/data/tables/JsonTable.h"
 
 namespace {
 
@@ -87,5 +92,29 @@ void ReachRules::CheckAbilitiesCarried(ContentFaults& faults) {
             faults.Add("abilities", ability->shortName(),
                        "no weapon or skill definition carries it (_AbilityObj), so no player can "
                        "use it");
+    }
+}
+
+void ReachRules::CheckItemTexts(const ContentTables& tables, ContentFaults& faults) {
+    const std::string file = JsonTable::PathOf(ItemInfoMgr::kTable) + ".json";
+    // A table that is missing or does not read has its own fault; its rows are not looked at.
+    const bool unread =
+        std::any_of(faults.lines().begin(), faults.lines().end(), [&](const std::string& line) {
+            return line.rfind(file + ": the table is missing", 0) == 0 ||
+                   line.rfind(file + ": does not read as rows", 0) == 0;
+        });
+    if (unread) return;
+    for (const std::string& id : GameTool_DropOut::ItemInfoNames()) {
+        const auto row = std::find_if(tables.items.begin(), tables.items.end(),
+                                      [&](const iteminfo& item) { return item.id == id; });
+        if (row == tables.items.end()) {
+            faults.Add(file, id,
+                       "no row for the item, which a won board can give (the role page would "
+                       "show it without its texts)");
+        } else if (!engine::Resources::Exists<engine::Sprite>(ItemInfoMgr::kIconFolder +
+                                                              row->iconname)) {
+            faults.Add(file, id + ": iconname",
+                       "no sprite " + std::string(ItemInfoMgr::kIconFolder) + row->iconname);
+        }
     }
 }

@@ -36,6 +36,12 @@ struct GameTool_DropOut {
     static constexpr const char* PhysicsItemName[] = {"physicsget_1", "physicsget_2",
                                                       "physicsget_3"};
     static constexpr const char* ElementItemName[] = {"element_1", "element_2", "element_3"};
+    static constexpr const char* WeaponChipItemName = "weaponchip_1";
+    static constexpr const char* PurpleBoxItemName = "weaponboxpurple";
+    static constexpr const char* OrangeBoxItemName = "weaponboxorange";
+    // Every _iteminfoname a bag item of a drop can carry (the plain and amplified junk too), in
+    // the makers' order: the ids the item text table must have rows for.
+    static std::vector<std::string> ItemInfoNames();
 
     // Back to the start values (empty pools, limits 100, no last roll): a new run.
     static void Reset();

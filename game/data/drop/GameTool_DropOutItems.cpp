@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "engine/core/Random.h"
 #include "engine/log/Debug.h"
@@ -55,7 +56,28 @@ void Box(BagItemSaveStruct& save, const MapDesign& map, eItemType type, const ch
         GameTool_DropOut::GetRandomWeaponNames(engine::Random::Range(0, 100) <= 50 ? 1 : 2);
 }
 
+// The junk of a draw's range: its amplified kind, and its plain one with its price factor.
+struct Junk {
+    eItemAmplificationType amplification;
+    const char* amplifiedName;
+    const char* plainName;
+    float plainFactor;
+};
+constexpr std::array<Junk, 3> kJunk{{
+    {eItemAmplificationType::openDesc, "junksell_Amp_opendesc", "junksell_1", 0.75f},
+    {eItemAmplificationType::solidMoneyUp, "junksell_Amp_soldup", "junksell_2", 1.1f},
+    {eItemAmplificationType::weaponRateUP, "junksell_Amp_weaponup", "junksell_3", 1.5f},
+}};
+
 }  // namespace
+
+std::vector<std::string> GameTool_DropOut::ItemInfoNames() {
+    std::vector<std::string> names(std::begin(PhysicsItemName), std::end(PhysicsItemName));
+    names.insert(names.end(), std::begin(ElementItemName), std::end(ElementItemName));
+    names.insert(names.end(), {WeaponChipItemName, PurpleBoxItemName, OrangeBoxItemName});
+    for (const Junk& junk : kJunk) names.insert(names.end(), {junk.plainName, junk.amplifiedName});
+    return names;
+}
 
 int GameTool_DropOut::GetBoxMoneyShare(const MapDesign& map) {
     float ratio = 0.0f;
@@ -87,7 +109,7 @@ void GameTool_DropOut::SetItemDataElement(BagItemSaveStruct& save, const MapDesi
 
 void GameTool_DropOut::SetItemDataWeaponChip(BagItemSaveStruct& save, const MapDesign& map) {
     save._type = eItemType::weaponChip;
-    save._iteminfoname = "weaponchip_1";
+    save._iteminfoname = WeaponChipItemName;
     const Vals_Game* game = Vals_Game::Inst();
     save._value = game ? static_cast<float>(game->GetWeaponChipDrop(3)) : 0.0f;
     float ratio = 0.0f;
@@ -96,11 +118,11 @@ void GameTool_DropOut::SetItemDataWeaponChip(BagItemSaveStruct& save, const MapD
 }
 
 void GameTool_DropOut::SetItemDataWeaponPurple(BagItemSaveStruct& save, const MapDesign& map) {
-    Box(save, map, eItemType::weaponboxpurple, "weaponboxpurple", 3.0f, 1.5f);
+    Box(save, map, eItemType::weaponboxpurple, PurpleBoxItemName, 3.0f, 1.5f);
 }
 
 void GameTool_DropOut::SetItemDataWeaponOrange(BagItemSaveStruct& save, const MapDesign& map) {
-    Box(save, map, eItemType::weaponboxorange, "weaponboxorange", 5.0f, 2.5f);
+    Box(save, map, eItemType::weaponboxorange, OrangeBoxItemName, 5.0f, 2.5f);
 }
 
 void GameTool_DropOut::SetItemDataJunk(BagItemSaveStruct& save, const MapDesign& map) {
@@ -110,17 +132,6 @@ void GameTool_DropOut::SetItemDataJunk(BagItemSaveStruct& save, const MapDesign&
     const int range = std::clamp(
         ToolCore::GetStepInArrayLess(std::vector<int>{33, 66, 100}, engine::Random::Range(0, 100)),
         0, 2);
-    struct Junk {
-        eItemAmplificationType amplification;
-        const char* amplifiedName;
-        const char* plainName;
-        float plainFactor;
-    };
-    static constexpr std::array<Junk, 3> kJunk{{
-        {eItemAmplificationType::openDesc, "junksell_Amp_opendesc", "junksell_1", 0.75f},
-        {eItemAmplificationType::solidMoneyUp, "junksell_Amp_soldup", "junksell_2", 1.1f},
-        {eItemAmplificationType::weaponRateUP, "junksell_Amp_weaponup", "junksell_3", 1.5f},
-    }};
     const Junk& junk = kJunk[static_cast<std::size_t>(range)];
     save._type = eItemType::junksell;
     save._opencost = 10.0f;

@@ -16,6 +16,8 @@ public:
     ItemInfoMgr& operator=(const ItemInfoMgr&) = delete;
 
     static constexpr const char* kTable = "iteminfo";
+    // The folder of the items' icons: a row's icon is the sprite kIconFolder + iconname.
+    static constexpr const char* kIconFolder = "Sprites/Game/Items/";
 
     std::vector<iteminfo> mItemInfoList;
 

@@ -24,11 +24,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/save/BagSaveStructs.h"
+#include "game/data/tables/ItemInfoMgr.h"
 #include "game/data/tables/iteminfo.h"
 
 class RoleItemChunk : public engine::MonoBehaviour {
 public:
-    static constexpr const char* _iconPath = "Sprites/Game/Items/";
+    static constexpr const char* _iconPath = ItemInfoMgr::kIconFolder;
     static constexpr const char* kPriceText = "btnValueText";
 
     engine::Ref<engine::Text> titleTxt;

@@ -72,7 +72,8 @@ const std::string kRow0 = "row 0 (section 1 level 1) ";
 const std::string kNotTuned =
     "formationunlock: machine \"BaseEnchantMachine\" is not in Vals_Game.mChargeFormations";
 
-const std::vector<BrokenPack>& BrokenPacks() {
+// The rules over the tables.
+const std::vector<BrokenPack>& BrokenTablePacks() {
     static const std::vector<BrokenPack> cases{
         {"a reward skill has its template",
          "Config_Json/mainlevelReward.json",
@@ -137,7 +138,8 @@ const std::vector<BrokenPack>& BrokenPacks() {
           kCapacity + ": row 2 (id 3) skill_qu_prob: 0 entries; the formulas read 1"}},
         {"item ids are unique",
          "Config_Json/iteminfo.json",
-         [](Json& t) { t[1]["id"] = "junksell_1"; },
+         // A second row of the first id (every id a drop gives keeps its row).
+         [](Json& t) { t.insert(t.begin() + 1, t[0]); },
          {"Config_Json/iteminfo.json: row 1: id \"junksell_1\" repeats row 0"}},
         {"every affix pool holds a row",
          "Config_Json/affixability.json",
@@ -176,6 +178,15 @@ const std::vector<BrokenPack>& BrokenPacks() {
                      "has 1",
           kAffixes + ": row 5 (id \"affix_active_crit\") activeType[1]: \"t9\" is no "
                      "eAffixEnchanActive"}},
+    };
+    return cases;
+}
+
+// The rules over maps, definitions, tuning, sounds and scenes: each case copies the whole pack,
+// so they are a test of their own beside the tables' (one test of both outlasted the time limit
+// on a busy machine).
+const std::vector<BrokenPack>& BrokenContentPacks() {
+    static const std::vector<BrokenPack> cases{
         {"a map's drop level has its row and its map",
          "Maps/main/s1/MapDesign2.json",
          [](Json& t) { t["totalMapIndex"] = 27; },
@@ -329,6 +340,34 @@ const std::vector<BrokenPack>& BrokenReachPacks() {
     return cases;
 }
 
+// The item texts of what the drops give, in a table of their own for the same reason.
+const std::vector<BrokenPack>& BrokenItemTextPacks() {
+    static const std::vector<BrokenPack> cases{
+        {"every item a drop gives has its text row",
+         "Config_Json/iteminfo.json",
+         [](Json& t) {
+             Json kept = Json::array();
+             for (const Json& row : t)
+                 if (row["id"] != "element_2" && row["id"] != "junksell_Amp_soldup")
+                     kept.push_back(row);
+             t = kept;
+         },
+         {"Config_Json/iteminfo.json: element_2: no row for the item, which a won board can give "
+          "(the role page would show it without its texts)",
+          "Config_Json/iteminfo.json: junksell_Amp_soldup: no row for the item, which a won board "
+          "can give (the role page would show it without its texts)"}},
+        {"the text row's icon exists",
+         "Config_Json/iteminfo.json",
+         [](Json& t) {
+             for (Json& row : t)
+                 if (row["id"] == "weaponboxorange") row["iconname"] = "boxgone";
+         },
+         {"Config_Json/iteminfo.json: weaponboxorange: iconname: no sprite "
+          "Sprites/Game/Items/boxgone"}},
+    };
+    return cases;
+}
+
 void GameContentCheckTest::ExpectEachReported(const std::vector<BrokenPack>& packs) {
     for (const BrokenPack& broken : packs) {
         SCOPED_TRACE(broken.rule);
@@ -338,12 +377,20 @@ void GameContentCheckTest::ExpectEachReported(const std::vector<BrokenPack>& pac
     }
 }
 
-TEST_F(GameContentCheckTest, EachBrokenRuleIsReportedInItsOwnLines) {
-    ExpectEachReported(BrokenPacks());
+TEST_F(GameContentCheckTest, EachBrokenTableRuleIsReportedInItsOwnLines) {
+    ExpectEachReported(BrokenTablePacks());
+}
+
+TEST_F(GameContentCheckTest, EachBrokenMapAndDefinitionRuleIsReportedInItsOwnLines) {
+    ExpectEachReported(BrokenContentPacks());
 }
 
 TEST_F(GameContentCheckTest, EachBrokenOwnershipRuleIsReportedInItsOwnLines) {
     ExpectEachReported(BrokenReachPacks());
+}
+
+TEST_F(GameContentCheckTest, EachBrokenItemTextRuleIsReportedInItsOwnLines) {
+    ExpectEachReported(BrokenItemTextPacks());
 }
 
 // The templates the fight loads by a fixed path, each deleted in its own copy of the pack: the

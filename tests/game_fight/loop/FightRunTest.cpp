@@ -15,9 +15,6 @@
 #include "engine/core/Random.h"
 #include "engine/math/Color32.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "game/data/global/MHGlobalData.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/fight/board/enemy/LREnemy.h"
@@ -114,12 +111,7 @@ TEST_F(FightRunTest, APictureOfAFrameShowsTheRoomAndTheEnemies) {
     render_testing::OffscreenPicture picture;
     picture.Open();
     Launch();
-    // The fight camera of the game scene: 10 units tall, 96 pixels a unit, (0, 0) at the centre.
-    engine::GameObject* camera = engine::GameObject::Create("FightCamera");
-    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    engine::Camera* lens = camera->AddComponent<engine::Camera>();
-    lens->SetOrthographic(true);
-    lens->SetOrthographicSize(5.0f);
+    UsePictureCamera();
     // Level 2: two slimes; the first dies, the other stands.
     Play(1, 2, 0);
     ASSERT_EQ(StepUntil(State::Fighting, 64), 32);

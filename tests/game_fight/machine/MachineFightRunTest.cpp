@@ -132,11 +132,7 @@ TEST_F(MachineFightRunTest, APictureOfTheStageShowsTheMachineCharging) {
     picture.Open();
     PlaceWeapon();
     Launch();
-    engine::GameObject* eye = engine::GameObject::Create("FightCamera");
-    eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    engine::Camera* lens = eye->AddComponent<engine::Camera>();
-    lens->SetOrthographic(true);
-    lens->SetOrthographicSize(5.0f);
+    const engine::Camera& lens = UsePictureCamera();
     Play(1, 1, 0);
     RunTo(111);  // the skill's pack: its first cell full, the second at half
     picture.Take();
@@ -146,7 +142,7 @@ TEST_F(MachineFightRunTest, APictureOfTheStageShowsTheMachineCharging) {
     const engine::Vector3 along = (link.to()->transform()->position() - start).normalized();
     const float length = link.line()->mLineObj->transform()->localScale().y;
     const auto pixel = [&](float part) {
-        const engine::Vector3 screen = lens->WorldToScreenPoint(start + along * (length * part));
+        const engine::Vector3 screen = lens.WorldToScreenPoint(start + along * (length * part));
         return picture.Pixel(static_cast<int>(screen.x), 959 - static_cast<int>(screen.y));
     };
     EXPECT_GT(pixel(0.4f).g, 150) << "teal fill";

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/data/defs/LR_EmitterCell.h"
@@ -53,11 +52,7 @@ TEST_F(SkillStrikeTest, APictureOfOrbsRollingOverTheBoard) {
     picture.Open();
     UsePackMachineStage({{0, 0}, {2, 1}, {4, 2}, {1, 3}, {3, 4}, {5, 5}, {2, 5}, {5, 0}}, 300.0f);
     Launch();
-    engine::GameObject* camera = engine::GameObject::Create("FightCamera");
-    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    engine::Camera* lens = camera->AddComponent<engine::Camera>();
-    lens->SetOrthographic(true);
-    lens->SetOrthographicSize(5.0f);
+    UsePictureCamera();
     Play(kSection, kLevel, 0);
     ASSERT_GE(StepUntil(State::Fighting, 64), 0);
     int frames = 0;

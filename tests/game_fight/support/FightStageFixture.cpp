@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/reflect/Enums.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/frame/MMonoCommon.h"
@@ -223,6 +224,15 @@ GameFightCameraMgr* FightStageFixture::UseFightCamera() {
     auto* camera = engine::Object::Instantiate(lens)->GetComponent<GameFightCameraMgr>();
     MHGlobalData::instance()->mGamePlayCamera = camera;
     return camera;
+}
+
+engine::Camera& FightStageFixture::UsePictureCamera() {
+    engine::GameObject* eye = engine::GameObject::Create("FightCamera");
+    eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    engine::Camera* lens = eye->AddComponent<engine::Camera>();
+    lens->SetOrthographic(true);
+    lens->SetOrthographicSize(5.0f);
+    return *lens;
 }
 
 MHHookFightSystem& FightStageFixture::fight() const {

@@ -5,7 +5,9 @@
 // module (unless the test placed a machine in the save, it selects the new player's machine at
 // level 1 with nothing placed) and the fight module, the sound manager, and an instance of the
 // pack's fight root template bound as the global data's fight root. Frames are 1/64 s (EngineTest);
-// the random generator is seeded per test and can be scripted (ScriptedRandom.h).
+// the random generator is seeded per test and can be scripted (ScriptedRandom.h). A test sets up
+// one of three, below: the fight (Launch), the board alone (SetUpBoard) or the hit board
+// (SetUpHit, which launches); the pipe bench needs none of them.
 //
 //   Launch();                 // frames 1 and 2: the game stage is set up and started
 //   Play(1, 1, 0);            // what the shell's first entry does: level into the save, Start
@@ -78,6 +80,9 @@
 #include "tests/game_fight/support/PipeBench.h"
 
 class GameFightCameraMgr;
+namespace engine {
+class Camera;
+}
 
 namespace fight_testing {
 
@@ -115,6 +120,9 @@ protected:
     // the game's scene binds it: what a picture test looks through. After Launch; null (and a
     // failure) when the pack has none.
     GameFightCameraMgr* UseFightCamera();
+    // A plain camera for a picture of the stage: orthographic, 10 units tall (96 pixels a unit in
+    // the offscreen picture), (0, 0) at the centre; what the game scene's fight camera shows.
+    engine::Camera& UsePictureCamera();
 
     MHHookFightSystem& fight() const;
     uiFightEnemyZone& board() const { return *fight().mEnemyZone; }
