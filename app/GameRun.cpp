@@ -81,12 +81,17 @@ bool ReachMarks(const Options& options, std::size_t& nextMark) {
     return session.script.finished() && nextMark == session.marks.size();
 }
 
-bool RunIsOver(const Options& options, bool sessionOver) {
-    if (quitSignalled.load(std::memory_order_relaxed)) engine::Application::Quit();
+// True from the frame on which the run reaches the end it was given (--frames, --seconds) or the
+// game asks to quit: known while the frame still runs.
+bool RunReachedItsEnd(const Options& options) {
     if (engine::Application::quitRequested()) return true;
-    if (sessionOver) return true;
     if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
     return options.seconds && engine::Time::timeAsDouble() >= *options.seconds;
+}
+
+bool RunIsOver(const Options& options, bool sessionOver) {
+    if (quitSignalled.load(std::memory_order_relaxed)) engine::Application::Quit();
+    return sessionOver || RunReachedItsEnd(options);
 }
 
 // The frame, the seconds and what the game says of itself.
@@ -133,13 +138,18 @@ int RunGame(const Options& options) {
     // at its first sound, should one come sooner): the first picture does not wait for either.
     bool openSoundAfterFrame = !headless;
     if (openSoundAfterFrame) engine::AudioDevice::BeginOpen();
-    // A screenshot keeps only the last frame's picture: the frames before it run whole but are
-    // not drawn (drawing reads the scene and changes nothing of it), and the scene is drawn once
-    // as the last frame left it.
-    const bool drawEveryFrame = !options.screenshot;
+    // A screenshot keeps only the last frame's picture: every frame runs whole, presentation
+    // included (the backend is not headless), and only the backend's draw waits for the frame the
+    // run ends on (drawing reads the scene and changes nothing of it). A run that ends in a way
+    // no frame can foresee (a signal, the end of a replayed session) is drawn once after it, as
+    // its last frame left the scene.
+    bool pictureOfLastFrame = false;
     engine::PlayerLoop::SetHooks({[&] { backend->PollEvents(); },
                                   [&] {
-                                      if (drawEveryFrame) backend->Render();
+                                      pictureOfLastFrame = RunReachedItsEnd(options);
+                                      if (!options.screenshot || pictureOfLastFrame) {
+                                          backend->Render();
+                                      }
                                   }});
 
     // Only the editor writes content; the game and the other scenes leave it alone.
@@ -180,7 +190,7 @@ int RunGame(const Options& options) {
             if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
         }
     }
-    if (!drawEveryFrame) backend->Render();
+    if (options.screenshot && !pictureOfLastFrame) backend->Render();
     engine::Application::NotifyQuit();
     engine::ScriptedInput::Install(nullptr);
     if (headless && !statusOfLastFrame) PrintStatus();

@@ -44,9 +44,10 @@ void SampleFrameWithoutPixels(benchmark::State& state) {
 }
 BENCHMARK(SampleFrameWithoutPixels)->Name("Draw/SampleFrame_EngineShare");
 
+// On a surface of the offscreen backend's size and pixel layout.
 void BareClearPresent(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, engine::kDesignWidth, engine::kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        0, engine::kDesignWidth, engine::kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         state.SkipWithError(SDL_GetError());

@@ -248,13 +248,14 @@ SDL_Texture* SdlDrawer::StretchedFor(const QuadCopy& copy, SDL_Texture* texture)
     if (copy.flip == SDL_FLIP_NONE && width == copy.source.w && height == copy.source.h) {
         return nullptr;
     }
-    if (static_cast<long>(width) * height > static_cast<long>(width_) * height_) return nullptr;
     const StretchKey key{texture,       copy.source.x, copy.source.y, copy.source.w,
                          copy.source.h, width,         height,        copy.flip};
     if (auto found = stretched_.find(key); found != stretched_.end()) {
         found->second.drawn = true;
         return found->second.handle;
     }
+    const long pixels = static_cast<long>(width) * height;
+    if (stretchedPixels_ + pixels > static_cast<long>(width_) * height_) return nullptr;
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_TARGET, width, height);
     if (!handle) return nullptr;
@@ -268,7 +269,8 @@ SDL_Texture* SdlDrawer::StretchedFor(const QuadCopy& copy, SDL_Texture* texture)
     SDL_RenderCopyEx(renderer_, texture, &copy.source, nullptr, 0.0, nullptr, copy.flip);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetRenderTarget(renderer_, nullptr);
-    stretched_[key] = {handle, true};
+    stretched_[key] = {handle, pixels, true};
+    stretchedPixels_ += pixels;
     return handle;
 }
 
@@ -278,6 +280,7 @@ void SdlDrawer::DropUndrawnStretches() {
             at->second.drawn = false;
             ++at;
         } else {
+            stretchedPixels_ -= at->second.pixels;
             SDL_DestroyTexture(at->second.handle);
             at = stretched_.erase(at);
         }
@@ -286,8 +289,9 @@ void SdlDrawer::DropUndrawnStretches() {
 
 void SdlDrawer::DestroyTexture(SDL_Texture* handle) {
     // A later texture may get the same address: its stretches must not be these.
-    std::erase_if(stretched_, [handle](auto& entry) {
+    std::erase_if(stretched_, [this, handle](auto& entry) {
         if (std::get<0>(entry.first) != handle) return false;
+        stretchedPixels_ -= entry.second.pixels;
         SDL_DestroyTexture(entry.second.handle);
         return true;
     });

@@ -19,7 +19,8 @@
 // as large as the whole texture. On that renderer a copy drawn at another size than its texture
 // rectangle (or mirrored) is therefore stretched once into a picture of its own, kept while it is
 // drawn at that size every frame and dropped after a frame without it; it is then copied pixel
-// for pixel. Copies larger than the whole picture are stretched as they are drawn.
+// for pixel. The kept stretches hold at most as many pixels as the picture itself; copies past
+// that are stretched as they are drawn.
 //
 // Text runs are rendered by the font module (FontLibrary.h), which keeps a rendered run while it
 // is asked for; the drawer keeps the run's texture while the run is drawn every frame and drops
@@ -72,6 +73,7 @@ private:
     using StretchKey = std::tuple<SDL_Texture*, int, int, int, int, int, int, int>;
     struct Stretched {
         SDL_Texture* handle = nullptr;
+        long pixels = 0;
         bool drawn = false;  // in the frame being drawn
     };
 
@@ -105,6 +107,7 @@ private:
     std::unordered_map<int, CachedTexture> textures_;     // by the texture's instance id
     std::unordered_map<std::uint64_t, RunTexture> runs_;  // by the rendered bitmap's id
     std::map<StretchKey, Stretched> stretched_;
+    long stretchedPixels_ = 0;                 // held by stretched_
     std::unordered_set<SDL_Texture*> opaque_;  // uploads without a transparent pixel
     SDL_Texture* softDot_ = nullptr;
     // Scratch of the item being drawn, kept so that a frame allocates nothing once warm.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Light.h"
@@ -23,11 +25,33 @@ constexpr float kEvenLightSpread = 6.0f / 255.0f;
 constexpr float kGlowSizePerRange = 0.5f;
 constexpr float kGlowAlphaPerIntensity = 0.5f;
 
+// A light as this frame's draw list sees it: read from its transform once.
+struct FrameLight {
+    const Light* light;
+    Light::Placement placement;
+};
+
 struct SceneContent {
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
-    std::vector<Light*> lights;
+    std::vector<FrameLight> lights;
 };
+
+enum class ContentKind { Camera, Renderer, Light, Other };
+
+// What a component's class is to the draw list, asked once per class with one look-up: the
+// walk meets every component of every object each frame.
+ContentKind KindOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, ContentKind> known;
+    const std::type_info* type = &typeid(component);
+    if (auto found = known.find(type); found != known.end()) return found->second;
+    const ContentKind kind = ComponentKind::Is<Camera>(component)     ? ContentKind::Camera
+                             : ComponentKind::Is<Renderer>(component) ? ContentKind::Renderer
+                             : ComponentKind::Is<Light>(component)    ? ContentKind::Light
+                                                                      : ContentKind::Other;
+    known.emplace(type, kind);
+    return kind;
+}
 
 // Everything drawable in the loaded scenes, in walk order.
 SceneContent CollectContent(const std::function<bool(const Renderer&)>& leftOut) {
@@ -39,12 +63,22 @@ SceneContent CollectContent(const std::function<bool(const Renderer&)>& leftOut)
                     for (const auto& component : object->components()) {
                         if (!component->enabled()) continue;
                         Component* part = component.get();
-                        if (auto* camera = ComponentKind::As<Camera>(*part)) {
-                            content.cameras.push_back(camera);
-                        } else if (auto* renderer = ComponentKind::As<Renderer>(*part)) {
-                            if (!leftOut(*renderer)) content.renderers.push_back(renderer);
-                        } else if (auto* light = ComponentKind::As<Light>(*part)) {
-                            content.lights.push_back(light);
+                        switch (KindOf(*part)) {
+                            case ContentKind::Camera:
+                                content.cameras.push_back(static_cast<Camera*>(part));
+                                break;
+                            case ContentKind::Renderer: {
+                                auto* renderer = static_cast<Renderer*>(part);
+                                if (!leftOut(*renderer)) content.renderers.push_back(renderer);
+                                break;
+                            }
+                            case ContentKind::Light: {
+                                const auto* light = static_cast<const Light*>(part);
+                                content.lights.push_back({light, light->placement()});
+                                break;
+                            }
+                            case ContentKind::Other:
+                                break;
                         }
                     }
                     return true;
@@ -56,7 +90,7 @@ SceneContent CollectContent(const std::function<bool(const Renderer&)>& leftOut)
 }
 
 void LightAndFog(DrawItem& item, const CameraView& view, const Camera& camera,
-                 const std::vector<Light*>& lights, int layer) {
+                 const std::vector<FrameLight>& lights, int layer) {
     const float density = Shader::GetGlobalFloat("_gFogDensity");
     const Vector4 range = Shader::GetGlobalVector("_gFogRange");
     const Color fogColor = Shader::HasGlobalColor("_gCamClear")
@@ -66,9 +100,9 @@ void LightAndFog(DrawItem& item, const CameraView& view, const Camera& camera,
         DrawVertex& vertex = item.vertices[i];
         const Vector3 normal = i < item.normals.size() ? item.normals[i] : Vector3::zero;
         Color light = kAmbient;
-        for (const Light* source : lights) {
-            if (!(static_cast<std::uint32_t>(source->cullingMask()) >> layer & 1u)) continue;
-            light = light + source->Illuminate(vertex.position, normal);
+        for (const FrameLight& source : lights) {
+            if (!(static_cast<std::uint32_t>(source.light->cullingMask()) >> layer & 1u)) continue;
+            light = light + source.light->Illuminate(vertex.position, normal, source.placement);
         }
         Color lit{vertex.color.r * Mathf::Min(light.r, 1.0f),
                   vertex.color.g * Mathf::Min(light.g, 1.0f),
@@ -117,7 +151,8 @@ void LightEvenFacesOnce(DrawItem& item) {
     }
 }
 
-void AppendGlow(const Light& light, const CameraView& view, std::vector<DrawItem>& out) {
+void AppendGlow(const FrameLight& glowing, const CameraView& view, std::vector<DrawItem>& out) {
+    const Light& light = *glowing.light;
     if (light.type() == LightType::Directional || light.range() <= 0.0f) return;
     const float alpha = Mathf::Clamp01(light.intensity() * kGlowAlphaPerIntensity);
     if (alpha <= 0.0f) return;
@@ -126,7 +161,7 @@ void AppendGlow(const Light& light, const CameraView& view, std::vector<DrawItem
     item.source = &light;
     item.blend = DrawBlend::Additive;
     item.builtinTexture = BuiltinTexture::SoftDot;
-    const Vector3 center = light.transform()->position();
+    const Vector3 center = glowing.placement.position;
     item.distance = view.DistanceTo(center);
     const float half = light.range() * kGlowSizePerRange * 0.5f;
     const Vector3 right = view.right * half;
@@ -171,8 +206,8 @@ DrawPass BuildCameraPass(const Camera& camera, const SceneContent& content) {
                              return a.sortingOrder < b.sortingOrder;
                          return a.distance > b.distance;
                      });
-    for (const Light* light : content.lights) {
-        if (camera.Draws(light->gameObject()->layer())) AppendGlow(*light, view, pass.items);
+    for (const FrameLight& light : content.lights) {
+        if (camera.Draws(light.light->gameObject()->layer())) AppendGlow(light, view, pass.items);
     }
     return pass;
 }

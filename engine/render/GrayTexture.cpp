@@ -42,9 +42,13 @@ const Texture2D* GrayTexture::For(const Texture2D& texture, float amount) {
     const int step = Mathf::RoundToInt(Mathf::Clamp01(amount) * kSteps);
     if (step == 0) return &texture;
     auto& copies = Copies();
-    std::erase_if(copies, [](const auto& entry) { return !entry.second; });
     const std::pair<int, int> key{texture.GetInstanceID(), step};
-    if (const auto found = copies.find(key); found != copies.end()) return found->second.get();
+    if (const auto found = copies.find(key); found != copies.end() && found->second) {
+        return found->second.get();
+    }
+    // Copies freed since are forgotten when a copy is made, not on every look-up: sprites ask
+    // for theirs every frame.
+    std::erase_if(copies, [](const auto& entry) { return !entry.second; });
 
     const float t = static_cast<float>(step) / kSteps;
     std::vector<Color32> pixels(texture.pixels().begin(), texture.pixels().end());

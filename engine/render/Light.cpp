@@ -10,22 +10,26 @@ void Light::SetSpotAngle(float degrees) {
     spotAngle_ = Mathf::Clamp(degrees, 1.0f, 179.0f);
 }
 
-Color Light::Illuminate(Vector3 point, Vector3 normal) const {
-    const Transform* placement = transform();
+Light::Placement Light::placement() const {
+    const Transform* where = transform();
+    return {where->position(), where->forward()};
+}
+
+Color Light::Illuminate(Vector3 point, Vector3 normal, const Placement& at) const {
     Vector3 towardLight;
     float falloff = 1.0f;
     if (type_ == LightType::Directional) {
-        towardLight = -placement->forward();
+        towardLight = -at.forward;
     } else {
-        const Vector3 offset = placement->position() - point;
+        const Vector3 offset = at.position - point;
         const float distance = offset.magnitude();
         if (distance >= range_) return Color::clear;
-        towardLight = distance > 0.0f ? offset / distance : -placement->forward();
+        towardLight = distance > 0.0f ? offset / distance : -at.forward;
         // Smooth to zero at the edge of the range.
         const float reach = 1.0f - distance / range_;
         falloff = reach * reach;
         if (type_ == LightType::Spot) {
-            const float angle = Vector3::Angle(placement->forward(), -towardLight);
+            const float angle = Vector3::Angle(at.forward, -towardLight);
             if (angle > spotAngle_ * 0.5f) return Color::clear;
         }
     }

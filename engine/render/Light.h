@@ -37,9 +37,16 @@ public:
     std::int32_t cullingMask() const { return cullingMask_; }
     void SetCullingMask(std::int32_t mask) { cullingMask_ = mask; }
 
-    // How strongly the light reaches a point with that surface normal (a zero normal counts as
-    // facing the light), colour included: 0 outside its range or cone.
-    Color Illuminate(Vector3 point, Vector3 normal) const;
+    // Where the light stands and where it shines, read from its transform once for many points.
+    struct Placement {
+        Vector3 position;
+        Vector3 forward;
+    };
+    Placement placement() const;
+
+    // How strongly the light, placed `at`, reaches a point with that surface normal (a zero
+    // normal counts as facing the light), colour included: 0 outside its range or cone.
+    Color Illuminate(Vector3 point, Vector3 normal, const Placement& at) const;
 
 private:
     friend class GameObject;

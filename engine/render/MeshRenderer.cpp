@@ -60,7 +60,7 @@ void MeshRenderer::AppendDrawItems(const CameraView& view, std::vector<DrawItem>
     for (const Vector3& vertex : mesh->vertices()) {
         world.push_back(localToWorld.MultiplyPoint3x4(vertex));
     }
-    const Vector3 center = bounds().center;
+    const Vector3 center = TransformBounds(localToWorld, mesh->bounds()).center;
 
     for (int subMesh = 0; subMesh < mesh->subMeshCount(); ++subMesh) {
         const Material* shading =

@@ -26,9 +26,12 @@ Rect SpriteRenderer::LocalArea() const {
 
 Bounds SpriteRenderer::bounds() const {
     if (!sprite_) return {transform()->position(), Vector3::zero};
+    return TransformBounds(transform()->localToWorldMatrix(), LocalBounds());
+}
+
+Bounds SpriteRenderer::LocalBounds() const {
     const Rect area = LocalArea();
-    const Bounds local({area.center().x, area.center().y, 0.0f}, {area.width, area.height, 0.0f});
-    return TransformBounds(transform()->localToWorldMatrix(), local);
+    return {{area.center().x, area.center().y, 0.0f}, {area.width, area.height, 0.0f}};
 }
 
 void SpriteRenderer::AppendDrawItems(const CameraView& view, std::vector<DrawItem>& out) const {
@@ -70,10 +73,11 @@ void SpriteRenderer::AppendDrawItems(const CameraView& view, std::vector<DrawIte
     }
     if (quads.empty()) return;
 
-    const Bounds box = bounds();
-    DrawItem item = StartItem(DrawKind::Sprite, view, box.center);
+    const Matrix4x4 localToWorld = transform()->localToWorldMatrix();
+    DrawItem item =
+        StartItem(DrawKind::Sprite, view, TransformBounds(localToWorld, LocalBounds()).center);
     item.texture = drawn;
-    QuadGeometry::Append(quads, transform()->localToWorldMatrix(), tint, item);
+    QuadGeometry::Append(quads, localToWorld, tint, item);
     out.push_back(std::move(item));
 }
 

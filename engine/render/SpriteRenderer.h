@@ -55,6 +55,8 @@ public:
 private:
     // The drawn area in local units (the pivot at the origin).
     Rect LocalArea() const;
+    // The drawn area as a box in the object's own space.
+    Bounds LocalBounds() const;
 
     Ref<Sprite> sprite_;
     Color color_ = Color::white;

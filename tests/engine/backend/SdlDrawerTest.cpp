@@ -157,6 +157,20 @@ TEST_F(SdlDrawerTest, AStretchedPictureIsKeptWhileItIsDrawnAtItsSize) {
     for (int column = 0; column < 4; ++column) {
         EXPECT_EQ(Pixel(20 + column, 1), pixels[static_cast<std::size_t>(column)]);
     }
+
+    // The kept stretches hold no more pixels than the picture (40 x 20): one more of 30 x 20
+    // is stretched as it is drawn, the same way, until the others have gone.
+    DrawItem wide = Rectangle(0, 0, 30, 20, Color::white);
+    wide.texture = texture;
+    EXPECT_EQ(DrawnCalls({stretched, mirrored, wide}), 3);
+    EXPECT_EQ(drawer_->stretchedPictures(), 2);
+    std::vector<Color32> drawnAsItIs;
+    for (int column = 0; column < 30; ++column) drawnAsItIs.push_back(Pixel(column, 10));
+    DrawnCalls({wide});
+    EXPECT_EQ(drawer_->stretchedPictures(), 0);
+    DrawnCalls({wide});
+    EXPECT_EQ(drawer_->stretchedPictures(), 1);
+    for (int column = 0; column < 30; ++column) EXPECT_EQ(Pixel(column, 10), drawnAsItIs[column]);
 }
 
 }  // namespace
