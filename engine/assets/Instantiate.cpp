@@ -4,6 +4,9 @@
 // scene folder does not know.
 
 #include <algorithm>
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/DetachedCopy.h"
@@ -25,6 +28,42 @@ bool HoldsNoRefs(TypeKind kind) {
            kind == TypeKind::AssetRef;
 }
 
+// The described fields of one component class, each as its type and its byte offset from the
+// start of the whole object, worked out once per class from the first object copied: a copy
+// then assigns each field at its offset, and turns references only in the fields that can hold
+// one. (A class's layout is the same in every object of it, and the fields are those
+// FieldCopy::CopyFields assigns, in its order.)
+struct FieldPlan {
+    struct Field {
+        std::ptrdiff_t offset = 0;
+        const TypeInfo* type = nullptr;
+    };
+    std::vector<Field> fields;
+    std::vector<Field> mayHoldRefs;
+
+    static const FieldPlan& Of(const TypeInfo& type, const void* sample) {
+        // Looked up once per component copied; the classes are few.
+        static std::unordered_map<const TypeInfo*, FieldPlan> plans;
+        const auto [at, added] = plans.try_emplace(&type);
+        if (added) at->second = Make(type, sample);
+        return at->second;
+    }
+
+private:
+    static FieldPlan Make(const TypeInfo& type, const void* sample) {
+        FieldPlan plan;
+        void* object = const_cast<void*>(sample);
+        for (const FieldInfo& field : type.fields()) {
+            if (field.isStatic()) continue;
+            const auto* address = static_cast<const char*>(field.AddressIn({&type, object}));
+            const Field entry{address - static_cast<const char*>(sample), &field.type()};
+            plan.fields.push_back(entry);
+            if (!HoldsNoRefs(field.type().kind())) plan.mayHoldRefs.push_back(entry);
+        }
+        return plan;
+    }
+};
+
 // A copy of one object tree: objects and components first, then the field values, then the
 // references into the tree turned to the copy's counterparts.
 class TreeCopy {
@@ -33,19 +72,31 @@ public:
     std::unique_ptr<GameObject> Copy(const GameObject& source) {
         auto copy = CopyObjects(source);
         if (!copy) return nullptr;
-        std::sort(counterparts_.begin(), counterparts_.end());
-        for (const auto& [from, to] : components_) {
-            FieldCopy::CopyFields(ObjectView::Of(*from), ObjectView::Of(*to), FieldSelection::All);
+        for (const CopiedComponent& component : components_) {
+            const FieldPlan& plan = FieldPlan::Of(*component.type, component.from);
+            const auto* from = static_cast<const char*>(component.from);
+            auto* to = static_cast<char*>(component.to);
+            for (const FieldPlan::Field& field : plan.fields)
+                field.type->CopyAssign(to + field.offset, from + field.offset);
         }
-        for (const auto& [from, to] : components_) {
-            const ObjectView view = ObjectView::Of(*to);
-            TurnReferences(*view.type, view.address);
+        for (const CopiedComponent& component : components_) {
+            const FieldPlan& plan = FieldPlan::Of(*component.type, component.from);
+            auto* to = static_cast<char*>(component.to);
+            for (const FieldPlan::Field& field : plan.mayHoldRefs)
+                TurnReferences(*field.type, to + field.offset);
         }
         return copy;
     }
 
     // After Copy: the copy's counterpart of an object of the source tree, or null.
-    Object* CounterpartOf(const Object* source) const {
+    Object* CounterpartOf(const Object* source) {
+        // Most copies turn no reference and are asked only for their root: no sort for those.
+        if (!counterparts_.empty() && counterparts_.front().first == source)
+            return counterparts_.front().second;
+        if (!sorted_) {
+            std::sort(counterparts_.begin(), counterparts_.end());
+            sorted_ = true;
+        }
         const auto found = std::lower_bound(counterparts_.begin(), counterparts_.end(), source,
                                             [](const std::pair<const Object*, Object*>& entry,
                                                const Object* key) { return entry.first < key; });
@@ -53,6 +104,14 @@ public:
     }
 
 private:
+    // A component of the source and its copy, each as its whole object (the address the
+    // class's field offsets count from), with their class.
+    struct CopiedComponent {
+        const void* from = nullptr;
+        void* to = nullptr;
+        const TypeInfo* type = nullptr;
+    };
+
     std::unique_ptr<GameObject> CopyObjects(const GameObject& source) {
         auto copy = GameObject::CreateDetached(source.name());
         copy->SetTag(source.tag());
@@ -62,9 +121,7 @@ private:
         // A kind of Transform (a RectTransform) replaces the copy's plain one, and its fields are
         // copied with the other components'.
         if (typeid(from) != typeid(Transform)) {
-            Component* made = AddComponentLike(*copy, from, source);
-            if (!made) return nullptr;
-            components_.emplace_back(&from, made);
+            if (!AddComponentLike(*copy, from, source)) return nullptr;
         }
         Transform& to = *copy->transform();
         to.SetLocalPosition(from.localPosition());
@@ -83,7 +140,6 @@ private:
                     static_cast<const Behaviour&>(component).enabled());
             }
             counterparts_.emplace_back(&component, made);
-            components_.emplace_back(&component, made);
         }
         for (const auto& child : from.children()) {
             auto childCopy = CopyObjects(*child);
@@ -93,16 +149,21 @@ private:
         return copy;
     }
 
-    // A new component of `component`'s type on `copy`, or null after an error line.
-    static Component* AddComponentLike(GameObject& copy, const Component& component,
-                                       const GameObject& source) {
+    // A new component of `component`'s type on `copy`, listed for the field copy; or null after
+    // an error line.
+    Component* AddComponentLike(GameObject& copy, const Component& component,
+                                const GameObject& source) {
         const TypeInfo* type = TypeRegistry::FindByCppType(typeid(component));
         if (!type || !type->IsAssignableTo(TypeOf<Component>()) || !type->CanCreate()) {
             Debug::LogError("Instantiate: a component of " + source.name() +
                             " has a type the registry cannot create (describe and register it)");
             return nullptr;
         }
-        return copy.AddComponent(*type);
+        Component* made = copy.AddComponent(*type);
+        if (made)
+            components_.push_back(
+                {dynamic_cast<const void*>(&component), dynamic_cast<void*>(made), type});
+        return made;
     }
 
     void TurnReferences(const TypeInfo& type, void* value) {
@@ -141,10 +202,12 @@ private:
         }
     }
 
-    // Filled while the objects are copied, then sorted once for the lookups: a tree is copied
-    // whole before any reference is turned, so one sorted list beats a node per entry.
+    // Filled while the objects are copied (the root object first), sorted at the first look-up
+    // that needs it: a tree is copied whole before any reference is turned, so one sorted list
+    // beats a node per entry.
     std::vector<std::pair<const Object*, Object*>> counterparts_;
-    std::vector<std::pair<const Component*, Component*>> components_;
+    bool sorted_ = false;
+    std::vector<CopiedComponent> components_;
 };
 
 // Puts the copy where the placement says, inactive until placed so that Awake and OnEnable see

@@ -115,6 +115,7 @@ bool GameObject::ReplaceTransform(std::unique_ptr<Component>& replacement) {
     incoming->localScale_ = old->localScale_;
     // Through the new kind's own setter, which may keep the position in terms of its own.
     incoming->SetLocalPosition(old->localPosition());
+    incoming->PlacementChainChanged();
     transform_ = incoming;
     components_.front() = std::move(replacement);
     return true;

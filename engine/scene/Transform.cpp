@@ -84,8 +84,8 @@ void Transform::KeepWorldPlacement(Vector3 worldPosition, Quaternion worldRotati
     SetRotation(worldRotation);
     const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one;
     auto divide = [](float value, float by) { return by != 0.0f ? value / by : value; };
-    localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                   divide(worldScale.z, parentScale.z)};
+    SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)});
 }
 
 Vector3 Transform::position() const {
@@ -103,6 +103,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     const Quaternion world = Quaternion::Normalize(rotation);
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    ForgetWorld();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -115,8 +116,38 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (worldKept_) return localToWorld_;
     const Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation(), localScale());
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    const Matrix4x4 world = parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (keepsWorld_) {
+        localToWorld_ = world;
+        worldKept_ = true;
+    }
+    return world;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (inverseKept_) return worldToLocal_;
+    const Matrix4x4 inverse = localToWorldMatrix().inverse();
+    if (keepsWorld_) {
+        worldToLocal_ = inverse;
+        inverseKept_ = true;
+    }
+    return inverse;
+}
+
+void Transform::ForgetWorld() {
+    if (!worldKept_) return;
+    worldKept_ = false;
+    inverseKept_ = false;
+    for (const auto& child : children_) child->transform()->ForgetWorld();
+}
+
+void Transform::PlacementChainChanged() {
+    keepsWorld_ = ownWorldKeepable_ && (!parent_ || parent_->keepsWorld_);
+    worldKept_ = false;
+    inverseKept_ = false;
+    for (const auto& child : children_) child->transform()->PlacementChainChanged();
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
@@ -255,11 +286,13 @@ std::unique_ptr<GameObject> Transform::TakeChild(GameObject* child) {
     std::unique_ptr<GameObject> owned = std::move(*at);
     children_.erase(at);
     owned->transform()->parent_ = nullptr;
+    owned->transform()->PlacementChainChanged();
     return owned;
 }
 
 void Transform::InsertChild(std::unique_ptr<GameObject> child, int index) {
     child->transform()->parent_ = this;
+    child->transform()->PlacementChainChanged();
     const auto position = std::clamp<std::ptrdiff_t>(index, 0, std::ssize(children_));
     children_.insert(children_.begin() + position, std::move(child));
 }

@@ -3,7 +3,18 @@
 // GameObjects; a root object is owned by its scene (or, outside every scene, by whoever made it).
 //
 // Placement is kept as local position, rotation and scale; world values are derived from the
-// parent chain on every read, so they can never go stale.
+// parent chain. The world matrix and its inverse are kept between reads: a change of the local
+// position, rotation or scale, or of the parent (SetParent, AdoptChild, the object's Transform
+// replaced by a RectTransform, a child taken out on destroy), forgets them for the object and
+// every object below it, and the next read works them out again, the same way to the bit. The
+// invariant that makes the forgetting cheap: an object whose matrix is forgotten has every
+// object below it forgotten too (a kept matrix was worked out from a kept parent), so a walk
+// down stops at the first forgotten one.
+//
+// A RectTransform's local placement follows its parent's rectangle and its canvas (which follows
+// the screen and a camera), none of which tells the Transform when it changes: nothing is kept
+// for a RectTransform or for any object below one; their reads work the chain out every time,
+// as before, up to the first plain ancestor, which keeps its own.
 //
 // A UI object is placed by a RectTransform (engine/ui/RectTransform.h), the one kind of Transform
 // that derives from this class: it computes its local position from its anchors and its parent's
@@ -30,13 +41,25 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    virtual void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        ForgetWorld();
+    }
     virtual Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = Quaternion::Normalize(rotation); }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = Quaternion::Normalize(rotation);
+        ForgetWorld();
+    }
     virtual Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        ForgetWorld();
+    }
     Vector3 localEulerAngles() const { return localRotation().eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        ForgetWorld();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -54,7 +77,7 @@ public:
     void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
 
     Vector3 TransformPoint(Vector3 point) const;
     Vector3 InverseTransformPoint(Vector3 point) const;
@@ -99,6 +122,12 @@ public:
 
 protected:
     Transform() = default;
+    // Called by the constructor of a kind of Transform whose local placement follows state
+    // outside it (a RectTransform): nothing is kept for it or for any object below it.
+    void PlaceFromOutside() {
+        ownWorldKeepable_ = false;
+        keepsWorld_ = false;
+    }
     const char* RemovalRefusal() const override { return "a Transform cannot be removed"; }
 
 private:
@@ -109,9 +138,26 @@ private:
     std::unique_ptr<GameObject> TakeChild(GameObject* child);
     void InsertChild(std::unique_ptr<GameObject> child, int index);
 
+    // Forgets the kept matrices here and below (see the top of this file).
+    void ForgetWorld();
+    // After the parent changed, or this Transform took another's place: whether this object and
+    // those below it may keep matrices, and every kept one forgotten.
+    void PlacementChainChanged();
+
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
+
+    // Kept while worldKept_ / inverseKept_; never set while keepsWorld_ is false.
+    mutable Matrix4x4 localToWorld_;
+    mutable Matrix4x4 worldToLocal_;
+    mutable bool worldKept_ = false;
+    mutable bool inverseKept_ = false;
+    // False for a kind of Transform that places itself from outside (PlaceFromOutside).
+    bool ownWorldKeepable_ = true;
+    // False for a RectTransform and every object below one.
+    bool keepsWorld_ = true;
+
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
 

@@ -31,6 +31,10 @@ std::optional<Canvas::CameraPlacement> PlacementOf(const RectTransform& rect) {
 
 }  // namespace
 
+RectTransform::RectTransform() {
+    PlaceFromOutside();
+}
+
 RectTransform* RectTransform::Of(Transform* transform) {
     return transform ? ComponentKind::As<RectTransform>(*transform) : nullptr;
 }

@@ -36,7 +36,7 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform();
 
     // The transform as a RectTransform, or null (a dynamic_cast, asked once per class:
     // ComponentKind.h).

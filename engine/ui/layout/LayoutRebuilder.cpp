@@ -16,6 +16,11 @@ struct RebuilderState {
     std::vector<Ref<LayoutController>> controllers;
     std::vector<Ref<RectTransform>> marks;
     int lastRebuildCount = 0;
+    // Scratch of RebuildDirty (the marks it took, the roots they lead to), kept for its
+    // capacity: a frame that marks something allocates nothing. The loop calls RebuildDirty
+    // once a frame, never from inside a rebuild, so one set is enough.
+    std::vector<Ref<RectTransform>> taken;
+    std::vector<RectTransform*> roots;
 };
 
 RebuilderState& State() {
@@ -97,13 +102,18 @@ void LayoutRebuilder::RebuildDirty() {
             MarkLayoutForRebuild(controller->rectTransform());
         }
     }
-    std::vector<RectTransform*> roots;
-    for (const Ref<RectTransform>& mark : std::exchange(state.marks, {})) {
+    // Marks made while rebuilding land in the emptied list, for the next frame.
+    std::vector<Ref<RectTransform>>& taken = state.taken;
+    taken.swap(state.marks);
+    std::vector<RectTransform*>& roots = state.roots;
+    roots.clear();
+    for (const Ref<RectTransform>& mark : taken) {
         RectTransform* rect = mark.get();
         if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
         RectTransform* root = LayoutRoot(rect);
         if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
     }
+    taken.clear();
     for (RectTransform* root : roots) Rebuild(root);
     for (const Ref<LayoutController>& controller : state.controllers) {
         controller->laidOutShape_ = controller->CurrentShape();

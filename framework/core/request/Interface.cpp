@@ -16,10 +16,25 @@ IInterfaceObject::~IInterfaceObject() {
     Interface::ForgetObject(this);
 }
 
-std::unordered_map<std::string, InterfaceCacheStruct>& Interface::Entries() {
+Interface::Registry& Interface::TheRegistry() {
     // Never destroyed: objects that outlive the program's static data still unregister.
-    static auto* entries = new std::unordered_map<std::string, InterfaceCacheStruct>;
-    return *entries;
+    static auto* registry = new Registry;
+    return *registry;
+}
+
+std::unordered_map<std::string, InterfaceCacheStruct>& Interface::Entries() {
+    return TheRegistry().byName;
+}
+
+InterfaceCacheStruct* Interface::EntryFor(const engine::TypeInfo& recordType) {
+    Registry& registry = TheRegistry();
+    if (const auto known = registry.byRecordType.find(&recordType);
+        known != registry.byRecordType.end())
+        return known->second;
+    const auto found = registry.byName.find(recordType.shortName());
+    if (found == registry.byName.end()) return nullptr;
+    registry.byRecordType.emplace(&recordType, &found->second);
+    return &found->second;
 }
 
 void Interface::RegisterInterface(IInterfaceObject* obj) {
@@ -51,13 +66,14 @@ void Interface::ForgetObject(const IInterfaceObject* obj) {
 }
 
 void Interface::Clear() {
-    Entries().clear();
+    TheRegistry().byRecordType.clear();
+    TheRegistry().byName.clear();
 }
 
 void Interface::CallByName(const engine::TypeInfo& recordType, void* record) {
-    auto found = Entries().find(recordType.shortName());
-    if (found == Entries().end()) return;
-    const InterfaceCacheStruct& entry = found->second;
+    const InterfaceCacheStruct* found = EntryFor(recordType);
+    if (!found) return;
+    const InterfaceCacheStruct& entry = *found;
     if (!entry.mObj || !entry.mMethodInfo) {
         Ex::logError("The Interface:" + recordType.shortName() + " has not Listener!");
         return;

@@ -5,7 +5,8 @@
 //
 // Record classes are described for reflection; their key is the short class name. An entry, once
 // made for a name, stays: unregistering only empties it, so "never registered" (silent) and
-// "unregistered" (an error line) remain different.
+// "unregistered" (an error line) remain different. A call finds its entry by the record type's
+// address once that type has reached it (every call after the first skips hashing the name).
 
 #include <optional>
 #include <string>
@@ -37,6 +38,14 @@ public:
     static void Clear();
 
 private:
+    struct Registry {
+        std::unordered_map<std::string, InterfaceCacheStruct> byName;
+        // Into byName's entries, which stay where they are until Clear empties both.
+        std::unordered_map<const engine::TypeInfo*, InterfaceCacheStruct*> byRecordType;
+    };
+
     static void CallByName(const engine::TypeInfo& recordType, void* record);
+    static InterfaceCacheStruct* EntryFor(const engine::TypeInfo& recordType);
     static std::unordered_map<std::string, InterfaceCacheStruct>& Entries();
+    static Registry& TheRegistry();
 };

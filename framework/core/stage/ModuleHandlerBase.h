@@ -3,7 +3,9 @@
 // stage (and again when the stage resumes) and unregistered when the stage is destroyed.
 
 #include <boost/describe/class.hpp>
+#include <typeinfo>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/core/event/EventMethods.h"
 #include "framework/core/request/InterfaceMethods.h"
 #include "framework/core/request/InterfaceMgr.h"
@@ -16,6 +18,12 @@ public:
     ~ModuleHandlerBase() override = default;
 
     StageBase* rootStage() const { return mRootStage; }
+    // The registered type of the handler's own class (null when it is not registered), looked up
+    // once: the stage's module lookup compares it with the type asked for on every call.
+    const engine::TypeInfo* exactType() const {
+        if (!mExactType) mExactType = engine::TypeRegistry::FindByCppType(typeid(*this));
+        return mExactType;
+    }
 
     virtual void Initialize(StageBase* stage) { mRootStage = stage; }
     virtual void Start() {}
@@ -32,6 +40,9 @@ public:
 
 protected:
     StageBase* mRootStage = nullptr;
+
+private:
+    mutable const engine::TypeInfo* mExactType = nullptr;
 };
 
 // A lighter module; nothing creates one yet.

@@ -1,6 +1,5 @@
 #include "framework/core/stage/StageBase.h"
 
-#include "engine/reflect/TypeRegistry.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/event/FrameworkEvents.h"
 #include "framework/core/request/Interface.h"
@@ -16,7 +15,7 @@ void StageBase::Constructed() {
 }
 
 bool StageBase::IsExactly(const ModuleHandlerBase& handler, const engine::TypeInfo* type) {
-    return type && engine::TypeRegistry::FindByCppType(typeid(handler)) == type;
+    return type && handler.exactType() == type;
 }
 
 ModuleHandlerBase* StageBase::AddModuleHandler(std::unique_ptr<ModuleHandlerBase> handler) {

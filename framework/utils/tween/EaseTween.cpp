@@ -70,9 +70,11 @@ EasingFunction EaseTween::GetEasingFunction(EaseType type) {
     };
     const int key = static_cast<int>(type);
     if (key < 0 || key >= static_cast<int>(std::size(kEquations))) return {};
-    const Equation equation = kEquations[key];
+    // Two plain pointers, which std::function holds in place: every tween copies its easing
+    // when it starts, and a member pointer captured by value would allocate on each copy.
+    const Equation* equation = &kEquations[key];
     return [this, equation](float start, float end, float value) {
-        return (this->*equation)(start, end, value);
+        return (this->*(*equation))(start, end, value);
     };
 }
 

@@ -60,6 +60,19 @@ std::string NoViewTemplate(std::string_view path) {
            "\"; the fight goes on without it";
 }
 
+// LoadTemplate for the templates asked for on every hit and every shot: the missing line is
+// made only when it is written.
+template <typename MissingLine>
+GameObject* LoadHotTemplate(std::string_view path, MissingLine missing) {
+    if (Resources::Exists<GameObject>(path)) return Resources::Load<GameObject>(path);
+    Debug::LogError(missing());
+    return nullptr;
+}
+
+GameObject* LoadViewTemplate(std::string_view path) {
+    return LoadHotTemplate(path, [path] { return NoViewTemplate(path); });
+}
+
 }  // namespace
 
 MapDesign* GameTool_Resource::GetMainMap(int section, int level) {
@@ -81,7 +94,7 @@ GameObject* GameTool_Resource::GetStageRoom(const std::string& name) {
 }
 
 GameObject* GameTool_Resource::GetWeaponModel(const std::string& name) {
-    return LoadTemplate(WeaponModel + name, "武器读取出错" + name);
+    return LoadHotTemplate(WeaponModel + name, [&name] { return "武器读取出错" + name; });
 }
 
 GameObject* GameTool_Resource::GetSkeletonBody() {
@@ -93,15 +106,15 @@ GameObject* GameTool_Resource::GetGrundLoot(int /*state*/) {
 }
 
 GameObject* GameTool_Resource::GetEmyHpBar() {
-    return LoadTemplate(EmyHpBarPath, NoViewTemplate(EmyHpBarPath));
+    return LoadViewTemplate(EmyHpBarPath);
 }
 
 GameObject* GameTool_Resource::GetEmyHeartHpBar() {
-    return LoadTemplate(EmyHeartHpPath, NoViewTemplate(EmyHeartHpPath));
+    return LoadViewTemplate(EmyHeartHpPath);
 }
 
 GameObject* GameTool_Resource::GetFlyHurtText() {
-    return LoadTemplate(FlyHurtTextPath, NoViewTemplate(FlyHurtTextPath));
+    return LoadViewTemplate(FlyHurtTextPath);
 }
 
 std::vector<std::string> GameTool_Resource::FixedTemplatePaths() {

@@ -90,6 +90,39 @@ TEST_F(InstantiateTest, CopiesOfCopiesAndOfComponentsAreTheirOwn) {
     EXPECT_EQ(copied->partner.get(), TurretOf(first));
 }
 
+TEST_F(InstantiateTest, ACopyOwnsItsValuesAndOutlivesTheTreeItWasTakenFrom) {
+    GameObject* original = Object::Instantiate(Turret());
+    GameObject* copy = Object::Instantiate(original);
+    template_tests::Turret* from = TurretOf(original);
+    template_tests::Turret* to = TurretOf(copy);
+    // Changes to either side after the copy stay on that side: every container and text is the
+    // copy's own.
+    to->label = "copy";
+    to->group.emplace_back(copy);
+    to->links[0].label = "changed";
+    *to->marks.Find("tip") = nullptr;
+    from->speed = 8.0f;
+    from->group.clear();
+    EXPECT_EQ(from->label, "main");
+    EXPECT_EQ(from->links[0].label, "tip");
+    EXPECT_EQ(from->marks.Find("tip")->get(), Child(original, "Barrel/Muzzle")->transform());
+    EXPECT_EQ(to->speed, 4.0f);
+    EXPECT_EQ(to->group.size(), 4u);
+    EXPECT_EQ(to->group[0].get(), copy);
+
+    // A part taken out of the copy (as a weapon model is) keeps its values when the rest goes;
+    // what pointed into the freed tree reads as gone, what pointed outside stays.
+    GameObject* barrel = Child(copy, "Barrel");
+    EXPECT_EQ(TurretOf(barrel)->partner.get(), to);
+    barrel->transform()->SetParent(nullptr);
+    Object::DestroyImmediate(copy);
+    template_tests::Turret* kept = TurretOf(barrel);
+    EXPECT_FALSE(kept->partner);
+    EXPECT_FALSE(kept->enabled());
+    EXPECT_EQ(TurretOf(Child(original, "Barrel"))->partner.get(), from);
+    EXPECT_TRUE(log_.errors().empty());
+}
+
 TEST_F(InstantiateTest, PlacementFollowsTheArguments) {
     GameObject* holder = GameObject::Create("Holder");
     holder->transform()->SetPosition(Vector3(10, 0, 0));

@@ -93,6 +93,19 @@ TEST_F(InterfaceRegistry, ARecordNeverRegisteredReturnsSilentlyWithItsDefaults) 
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(InterfaceRegistry, ARecordAskedBeforeItsHandlerCameFindsItLaterAndNothingAfterAClear) {
+    EXPECT_EQ(Ask("early"), "");
+    EchoHandler handler("late");
+    Interface::RegisterInterface(&handler);
+    EXPECT_EQ(Ask("a"), "late:a");
+    Interface::Clear();
+    // As at the start of a run: never registered, so silent.
+    EXPECT_EQ(Ask("b"), "");
+    EXPECT_TRUE(log.lines().empty());
+    Interface::RegisterInterface(&handler);
+    EXPECT_EQ(Ask("c"), "late:c");
+}
+
 TEST_F(InterfaceRegistry, AHandlerThatDiesLeavesItsEntryEmpty) {
     {
         EchoHandler gone("gone");
