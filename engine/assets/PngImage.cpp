@@ -28,30 +28,42 @@ struct ImageGuard {
     ~ImageGuard() { png_image_free(&image); }
 };
 
-}  // namespace
-
-std::optional<PngImage> PngImage::Decode(std::string_view bytes, std::string& failure) {
+// Checks the size in the header, then reads everything before the pixel data into `png`.
+bool BeginRead(std::string_view bytes, png_image& png, std::string& failure) {
     if (bytes.size() < kHeaderEnd || bytes.substr(0, kSignature.size()) != kSignature ||
         bytes.substr(12, 4) != "IHDR") {
         failure = "not a PNG image";
-        return std::nullopt;
+        return false;
     }
     const std::uint32_t width = BigEndianAt(bytes, 16);
     const std::uint32_t height = BigEndianAt(bytes, 20);
-    if (width == 0 || height == 0 || width > kMaxSize || height > kMaxSize) {
+    if (width == 0 || height == 0 || width > PngImage::kMaxSize || height > PngImage::kMaxSize) {
         failure = std::to_string(width) + "x" + std::to_string(height) +
-                  " pixels is not between 1x1 and " + std::to_string(kMaxSize) + "x" +
-                  std::to_string(kMaxSize);
-        return std::nullopt;
+                  " pixels is not between 1x1 and " + std::to_string(PngImage::kMaxSize) + "x" +
+                  std::to_string(PngImage::kMaxSize);
+        return false;
     }
-
-    png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    const ImageGuard guard{png};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
         failure = std::string("cannot decode it: ") + png.message;
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<PngImage::Header> PngImage::ReadHeader(std::string_view bytes, std::string& failure) {
+    png_image png{};
+    const ImageGuard guard{png};
+    if (!BeginRead(bytes, png, failure)) return std::nullopt;
+    return Header{static_cast<int>(png.width), static_cast<int>(png.height)};
+}
+
+std::optional<PngImage> PngImage::Decode(std::string_view bytes, std::string& failure) {
+    png_image png{};
+    const ImageGuard guard{png};
+    if (!BeginRead(bytes, png, failure)) return std::nullopt;
     png.format = PNG_FORMAT_RGBA;
     PngImage image;
     image.width = static_cast<int>(png.width);

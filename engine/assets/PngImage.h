@@ -20,8 +20,16 @@ struct PngImage {
     int height = 0;
     std::vector<Color32> pixels;  // rows from the top down, each from the left
 
+    struct Header {
+        int width = 0;
+        int height = 0;
+    };
+
     // The image, or nullopt with the reason in `failure`.
     static std::optional<PngImage> Decode(std::string_view bytes, std::string& failure);
+    // The image's size, with everything before its pixel data checked as Decode checks it, or
+    // nullopt with Decode's reason; the pixels themselves are not decoded.
+    static std::optional<Header> ReadHeader(std::string_view bytes, std::string& failure);
     // The image in `file`, or nullopt with the reason (the file cannot be read, or Decode's).
     static std::optional<PngImage> Read(const std::filesystem::path& file, std::string& failure);
 

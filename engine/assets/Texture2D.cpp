@@ -26,27 +26,45 @@ Texture2D* Texture2D::Create(std::string name, int width, int height, std::vecto
 
 namespace {
 
+std::optional<PngImage> DecodeBytes(std::string_view bytes, const AssetFile& file) {
+    std::string failure;
+    auto image = PngImage::Decode(bytes, failure);
+    if (!image) Debug::LogError("Resources: cannot read \"" + file.shownName() + "\": " + failure);
+    return image;
+}
+
 std::optional<PngImage> DecodeFile(const AssetFile& file) {
     auto bytes = file.ReadBytes();
     if (!bytes) return std::nullopt;
-    std::string failure;
-    auto image = PngImage::Decode(*bytes, failure);
-    if (!image) Debug::LogError("Resources: cannot read \"" + file.shownName() + "\": " + failure);
-    return image;
+    return DecodeBytes(*bytes, file);
 }
 
 }  // namespace
 
 std::unique_ptr<Object> Texture2D::LoadFrom(const AssetFile& file) {
-    auto image = DecodeFile(file);
-    if (!image) return nullptr;
-    return std::unique_ptr<Object>(
-        new Texture2D(file.name(), image->width, image->height, std::move(image->pixels), file));
+    auto bytes = file.ReadBytes();
+    if (!bytes) return nullptr;
+    std::string failure;
+    const std::optional<PngImage::Header> header = PngImage::ReadHeader(*bytes, failure);
+    if (!header) {
+        Debug::LogError("Resources: cannot read \"" + file.shownName() + "\": " + failure);
+        return nullptr;
+    }
+    auto texture = std::unique_ptr<Texture2D>(
+        new Texture2D(file.name(), header->width, header->height, {}, file));
+    texture->encoded_ = std::move(*bytes);
+    return texture;
 }
 
 std::span<const Color32> Texture2D::pixels() const {
     if (!pixels_.empty() || !source_ || unreadable_) return pixels_;
-    std::optional<PngImage> image = DecodeFile(*source_);
+    std::optional<PngImage> image;
+    if (encoded_) {
+        image = DecodeBytes(*encoded_, *source_);
+        encoded_.reset();
+    } else {
+        image = DecodeFile(*source_);
+    }
     if (image && (image->width != width_ || image->height != height_)) {
         Debug::LogError("Texture2D: \"" + source_->shownName() + "\" is now " +
                         std::to_string(image->width) + " x " + std::to_string(image->height) +
@@ -64,6 +82,7 @@ std::span<const Color32> Texture2D::pixels() const {
 
 void Texture2D::ReleasePixels() const {
     if (!source_) return;
+    encoded_.reset();
     pixels_.clear();
     pixels_.shrink_to_fit();
 }

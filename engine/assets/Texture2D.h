@@ -2,6 +2,13 @@
 // An image's pixels, read from "<path>.png". Plain data that the renderer draws from; the pixels
 // do not change after loading.
 //
+// A texture read from a file is decoded when its pixels are first asked for (its upload, a grey
+// copy), not when it loads: the load reads the file and checks everything before the pixel data
+// (its size, its format), and keeps the file's bytes until then, so the pages a start loads but
+// does not show cost no decoding. Pixel data found damaged at the first decode is one error
+// line, and the texture then has no pixels (drawn as its plain colour), as when released pixels
+// cannot be read again.
+//
 // A backend that has uploaded a texture holds the pixels itself, so it lets the decoded copy go
 // (ReleasePixels): a texture read from a file then keeps only its size and where it came from,
 // and pixels() decodes the file again if anything asks for them later (another backend, a grey
@@ -9,6 +16,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -24,8 +32,8 @@ public:
     // Rows from the top of the image down, each from the left: the file's order, and the order
     // an SDL surface of format SDL_PIXELFORMAT_RGBA32 takes. (Sprite rectangles count y up from
     // the bottom row; see Sprite.h.)
-    // Empty, after one error line, when released pixels cannot be read again (the file went away
-    // or no longer holds this image); it is not tried again.
+    // Empty, after one error line, when the pixel data is damaged or released pixels cannot be
+    // read again (the file went away or no longer holds this image); it is not tried again.
     std::span<const Color32> pixels() const;
     // Frees the decoded pixels when they can be read again; the texture's contents are the same.
     void ReleasePixels() const;
@@ -49,7 +57,8 @@ private:
 
     int width_;
     int height_;
-    std::optional<AssetFile> source_;  // where released pixels are read again from
+    std::optional<AssetFile> source_;             // where released pixels are read again from
+    mutable std::optional<std::string> encoded_;  // the file's bytes, until the first decode
     // A cache of the source's pixels when source_ is set, else the texture's only copy.
     mutable std::vector<Color32> pixels_;
     mutable bool unreadable_ = false;  // reading the source again failed

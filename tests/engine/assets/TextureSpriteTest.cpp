@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
@@ -57,6 +60,38 @@ TEST_F(TextureSpriteTest, FilesThatAreNoUsableImageAreRefused) {
                   "Resources: cannot read \"Images/fake.png\": not a PNG image",
                   "Resources: cannot read \"Images/huge.png\": 100000x1 pixels is not between "
                   "1x1 and 8192x8192"}));
+}
+
+// The load reads the size; the pixels are decoded when first asked for, so damage in the pixel
+// data is found then: one error line, no pixels, not tried again.
+TEST_F(TextureSpriteTest, PixelsAreDecodedWhenFirstAskedForAndDamageThereIsSaidOnce) {
+    CopyImage("rgba4x2.png", "Images/grid.png");
+    std::ifstream in(root_ / "Images/grid.png", std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string bytes = read.str();
+    const std::size_t pixelData = bytes.find("IDAT");
+    ASSERT_NE(pixelData, std::string::npos);
+    Write("Images/cut.png", bytes.substr(0, pixelData + 6));  // the pixel data cut short
+
+    Texture2D* grid = Resources::Load<Texture2D>("Images/grid");
+    Texture2D* cut = Resources::Load<Texture2D>("Images/cut");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_FALSE(grid->holdsPixels());
+    EXPECT_EQ(cut->width(), 4);
+    EXPECT_EQ(cut->height(), 2);
+    EXPECT_TRUE(log_.errors().empty());
+
+    EXPECT_EQ(grid->pixels().size(), 8u);
+    EXPECT_EQ(grid->pixels().front(), Color32(255, 0, 0, 255));
+    EXPECT_TRUE(cut->pixels().empty());
+    EXPECT_TRUE(cut->pixels().empty());
+    ASSERT_EQ(log_.errors().size(), 1u);
+    EXPECT_EQ(
+        log_.errors()[0].rfind("Resources: cannot read \"Images/cut.png\": cannot decode it: ", 0),
+        0u)
+        << log_.errors()[0];
 }
 
 TEST_F(TextureSpriteTest, ASpriteWithoutSettingsCoversItsTextureFromTheCentre) {
