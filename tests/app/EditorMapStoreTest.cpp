@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "app/EditorMapStore.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/text/NumberText.h"
+#include "tests/app/support/LevelRootTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -18,24 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadWholeFile;
 
-class EditorMapStoreTest : public ::testing::Test {
+class EditorMapStoreTest : public testing_support::LevelRootTest {
 protected:
-    void SetUp() override {
-        root_ = testing_support::ScratchFolder("editor_map_store") / "assets";
-        fs::create_directories(root_ / "Maps/main/s1");
-        engine::Application::SetPaths(root_, {});
-    }
-    void TearDown() override {
-        engine::Resources::UnloadAll();
-        engine::Application::SetPaths({}, {});
-    }
     // Forgets every loaded map, so the next load reads the disk.
     static MapDesign* Reload(const std::string& path) {
         engine::Resources::UnloadAll();
@@ -44,7 +30,6 @@ protected:
 
     std::vector<std::string> errors() const { return log_.errors(); }
 
-    fs::path root_;
     testing_support::LogCapture log_;
 };
 
@@ -70,7 +55,7 @@ TEST_F(EditorMapStoreTest, WritesAMarkedMapThatReadsBackFieldForField) {
     store.SaveMapDesignForDirty(*map);
     ASSERT_TRUE(store.DoSaveAssetToDisc());
 
-    const std::string text = ReadFile(root_ / "Maps/main/s1/MapDesign1.json");
+    const std::string text = ReadWholeFile(root_ / "Maps/main/s1/MapDesign1.json");
     EXPECT_NE(text.find("\"mapDesignType\": \"Main\""), std::string::npos) << text;
     const MapDesign* read = Reload("Maps/main/s1/MapDesign1");
     ASSERT_NE(read, nullptr);
@@ -97,12 +82,12 @@ TEST_F(EditorMapStoreTest, AFailedWriteKeepsTheOldFileAndItsMarkAndNoStrayFile) 
     EditorMapStore store(root_);
     MapDesign* map = store.CreateMapRes("MapDesign1", "Maps/main/s1/");
     ASSERT_NE(map, nullptr);
-    const std::string old = ReadFile(root_ / "Maps/main/s1/MapDesign1.json");
+    const std::string old = ReadWholeFile(root_ / "Maps/main/s1/MapDesign1.json");
     map->currency = 99;
     store.SaveMapDesignForDirty(*map);
     store.files().SetBeforeRenameHook([]() -> std::optional<std::string> { return "disk full"; });
     EXPECT_FALSE(store.DoSaveAssetToDisc());
-    EXPECT_EQ(ReadFile(root_ / "Maps/main/s1/MapDesign1.json"), old);
+    EXPECT_EQ(ReadWholeFile(root_ / "Maps/main/s1/MapDesign1.json"), old);
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(root_ / "Maps/main/s1"))
         files.push_back(entry.path().filename().string());
@@ -122,7 +107,7 @@ TEST_F(EditorMapStoreTest, NeitherOverwritesAFileThatDoesNotReadNorWritesOutside
     fs::create_directories(root_ / "Prefab");
     EditorMapStore store(root_);
     EXPECT_EQ(store.CreateMapRes("MapDesign2", "Maps/main/s1/"), nullptr);
-    EXPECT_EQ(ReadFile(root_ / "Maps/main/s1/MapDesign2.json"), "{ broken");
+    EXPECT_EQ(ReadWholeFile(root_ / "Maps/main/s1/MapDesign2.json"), "{ broken");
     EXPECT_EQ(store.CreateMapRes("MapDesign1", "Prefab/"), nullptr);
     EXPECT_FALSE(fs::exists(root_ / "Prefab/MapDesign1.json"));
     const std::vector<std::string> lines = errors();

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "app/EditorMapStore.h"
 #include "app/SaveLevels.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "tests/app/support/LevelRootTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -19,12 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadWholeFile;
 
 // The text the level editor writes for the map of `file` as it reads now.
 std::string EditorText(const std::string& path) {
@@ -35,19 +30,8 @@ std::string EditorText(const std::string& path) {
     return EditorMapStore::Text(*map, why).value_or("(no text: " + why + ")");
 }
 
-class SaveLevelsTest : public ::testing::Test {
+class SaveLevelsTest : public testing_support::LevelRootTest {
 protected:
-    void SetUp() override {
-        root_ = testing_support::ScratchFolder("save_levels") / "assets";
-        fs::create_directories(root_ / "Maps/main/s1");
-        engine::Application::SetPaths(root_, {});
-    }
-    void TearDown() override {
-        engine::Resources::UnloadAll();
-        engine::Application::SetPaths({}, {});
-    }
-
-    fs::path root_;
     testing_support::LogCapture log_;
 };
 
@@ -70,7 +54,7 @@ TEST_F(SaveLevelsTest, MakesNewLevelsAndSetsOnlyTheDescribedFieldsOfLevelsThere)
     EXPECT_TRUE(log_.errors().empty());
 
     for (const char* path : {"Maps/main/s1/MapDesign1", "Maps/main/s1/MapDesign2"})
-        EXPECT_EQ(ReadFile(root_ / (std::string(path) + ".json")), EditorText(path)) << path;
+        EXPECT_EQ(ReadWholeFile(root_ / (std::string(path) + ".json")), EditorText(path)) << path;
     engine::Resources::UnloadAll();
     const MapDesign* one = engine::Resources::Load<MapDesign>("Maps/main/s1/MapDesign1");
     ASSERT_NE(one, nullptr);
@@ -94,7 +78,7 @@ TEST_F(SaveLevelsTest, ALevelWithAFaultIsLeftAsItWasAndTheOthersAreWritten) {
         std::ofstream(root_ / "Maps/main/s1/MapDesign2.json") << R"({"currency": 7})";
         std::ofstream(root_ / "Maps/main/s1/MapDesign3.json") << "{ broken";
     }
-    const std::string two = ReadFile(root_ / "Maps/main/s1/MapDesign2.json");
+    const std::string two = ReadWholeFile(root_ / "Maps/main/s1/MapDesign2.json");
     const auto levels = nlohmann::ordered_json::parse(std::string("[") + R"(
         {"path": "Maps/main/s1/MapDesign2", "fields": {"currency": 9, "expValu": 600}},
         {"path": "Maps/main/s1/MapDesign3", "fields": {"currency": 9}},
@@ -104,11 +88,11 @@ TEST_F(SaveLevelsTest, ALevelWithAFaultIsLeftAsItWasAndTheOthersAreWritten) {
         )" + kLevelOne + "]");
     EXPECT_FALSE(SaveLevels::Run(levels));
 
-    EXPECT_EQ(ReadFile(root_ / "Maps/main/s1/MapDesign2.json"), two);  // nothing of it set
-    EXPECT_EQ(ReadFile(root_ / "Maps/main/s1/MapDesign3.json"), "{ broken");
+    EXPECT_EQ(ReadWholeFile(root_ / "Maps/main/s1/MapDesign2.json"), two);  // nothing of it set
+    EXPECT_EQ(ReadWholeFile(root_ / "Maps/main/s1/MapDesign3.json"), "{ broken");
     EXPECT_FALSE(fs::exists(root_ / "Prefab/MapDesign4.json"));
     EXPECT_FALSE(fs::exists(root_ / "Maps/main/s1/MapDesign5.json"));
-    EXPECT_EQ(ReadFile(root_ / "Maps/main/s1/MapDesign1.json"),
+    EXPECT_EQ(ReadWholeFile(root_ / "Maps/main/s1/MapDesign1.json"),
               EditorText("Maps/main/s1/MapDesign1"));
     const std::vector<std::string> errors = log_.errors();
     ASSERT_EQ(errors.size(), 6u) << ::testing::PrintToString(errors);
@@ -130,7 +114,7 @@ TEST(PackLevels, EveryMapOfThePackIsTheTextTheLevelEditorWritesForIt) {
         if (entry.path().extension() != ".json") continue;
         const std::string path =
             fs::relative(entry.path(), assets).replace_extension().generic_string();
-        EXPECT_EQ(ReadFile(entry.path()), EditorText(path)) << path;
+        EXPECT_EQ(ReadWholeFile(entry.path()), EditorText(path)) << path;
         ++maps;
     }
     EXPECT_GT(maps, 0);

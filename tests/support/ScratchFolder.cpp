@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace testing_support {
@@ -25,6 +27,13 @@ std::filesystem::path ScratchFolder(std::string_view group) {
     const auto folder = ScratchRoot() / group / name;
     std::filesystem::remove_all(folder);
     return folder;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace testing_support

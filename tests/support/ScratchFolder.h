@@ -13,6 +13,7 @@
 // they write into. Call it from inside a test (its set-up included).
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace testing_support {
@@ -20,5 +21,7 @@ namespace testing_support {
 std::filesystem::path ScratchFolder(std::string_view group);
 // The folder the scratch folders are made in: the build folder or $CF_SCRATCH_ROOT.
 std::filesystem::path ScratchRoot();
+// The bytes of `file` as text: what a test wrote or a store left there ("" when it is missing).
+std::string ReadWholeFile(const std::filesystem::path& file);
 
 }  // namespace testing_support

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/AssetStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
@@ -15,12 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::AssetStore;
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadWholeFile;
 
 // Every file below `folder`, relative to it, hidden temporary files included.
 std::vector<std::string> FilesBelow(const fs::path& folder) {
@@ -50,8 +42,8 @@ TEST_F(AssetStoreTest, WritesReplacesAndMakesTheFoldersBelowAWritableOne) {
     ASSERT_TRUE(store.Write("Prefab/Weapon/sword.json", "old"));
     ASSERT_TRUE(store.Write("Prefab/Weapon/sword.json", "new"));
     ASSERT_TRUE(store.Write("Maps/main/s1/MapDesign1.json", "map"));
-    EXPECT_EQ(ReadFile(root_ / "Prefab/Weapon/sword.json"), "new");
-    EXPECT_EQ(ReadFile(root_ / "Maps/main/s1/MapDesign1.json"), "map");
+    EXPECT_EQ(ReadWholeFile(root_ / "Prefab/Weapon/sword.json"), "new");
+    EXPECT_EQ(ReadWholeFile(root_ / "Maps/main/s1/MapDesign1.json"), "map");
     EXPECT_EQ(FilesBelow(root_), (std::vector<std::string>{"Maps/main/s1/MapDesign1.json",
                                                            "Prefab/Weapon/sword.json"}));
     EXPECT_TRUE(log_.errors().empty());
@@ -95,12 +87,12 @@ TEST_F(AssetStoreTest, AFailureBeforeTheRenameKeepsTheOldFileAndLeavesNoTemporar
     ASSERT_TRUE(store.Write("Prefab/Skills/thump.json", "old"));
     bool temporaryWasThere = false;
     store.SetBeforeRenameHook([&]() -> std::optional<std::string> {
-        temporaryWasThere = ReadFile(root_ / "Prefab/Skills/.thump.json.tmp") == "new";
+        temporaryWasThere = ReadWholeFile(root_ / "Prefab/Skills/.thump.json.tmp") == "new";
         return "disk full";
     });
     EXPECT_FALSE(store.Write("Prefab/Skills/thump.json", "new"));
     EXPECT_TRUE(temporaryWasThere);
-    EXPECT_EQ(ReadFile(root_ / "Prefab/Skills/thump.json"), "old");
+    EXPECT_EQ(ReadWholeFile(root_ / "Prefab/Skills/thump.json"), "old");
     EXPECT_EQ(FilesBelow(root_), std::vector<std::string>{"Prefab/Skills/thump.json"});
     EXPECT_EQ(log_.errors(),
               std::vector<std::string>{
