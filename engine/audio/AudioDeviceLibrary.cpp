@@ -39,6 +39,14 @@ std::unique_ptr<const AudioDeviceLibrary> AudioDeviceLibrary::Load(const char* f
     resolve(library->Volume, "Mix_Volume");
     resolve(library->Pause, "Mix_Pause");
     resolve(library->Resume, "Mix_Resume");
+    resolve(library->LoadMUS_RW, "Mix_LoadMUS_RW");
+    resolve(library->FreeMusic, "Mix_FreeMusic");
+    resolve(library->FadeInMusicPos, "Mix_FadeInMusicPos");
+    resolve(library->HaltMusic, "Mix_HaltMusic");
+    resolve(library->PlayingMusic, "Mix_PlayingMusic");
+    resolve(library->VolumeMusic, "Mix_VolumeMusic");
+    resolve(library->PauseMusic, "Mix_PauseMusic");
+    resolve(library->ResumeMusic, "Mix_ResumeMusic");
     if (!complete) {
         dlclose(handle);  // none of its functions has been called
         return nullptr;
