@@ -39,19 +39,20 @@ Projected Project(const DrawPass& pass, Vector3 position, int height) {
             true};
 }
 
-// Whether SDL's software renderer fills the triangle pixel by pixel, as the filler does: one
-// colour, and no edge along an axis (SDL draws two triangles that make a rectangle on the
-// picture's axes as a copy or a fill).
-bool Fillable(const SDL_Vertex (&corners)[3]) {
+// Whether SDL's software renderer fills the triangle pixel by pixel, as the filler does: not
+// when two of its edges lie along the picture's axes (SDL draws two such triangles that make a
+// rectangle as a copy or a fill), and with a texture only in one colour.
+bool Fillable(const SDL_Vertex (&corners)[3], bool textured) {
+    int onAxes = 0;
     for (int i = 0; i < 3; ++i) {
         const SDL_Vertex& a = corners[i];
         const SDL_Vertex& b = corners[(i + 1) % 3];
-        if (a.position.x == b.position.x || a.position.y == b.position.y) return false;
+        onAxes += a.position.x == b.position.x || a.position.y == b.position.y;
         const SDL_Color& x = a.color;
         const SDL_Color& y = b.color;
-        if (x.r != y.r || x.g != y.g || x.b != y.b || x.a != y.a) return false;
+        if (textured && (x.r != y.r || x.g != y.g || x.b != y.b || x.a != y.a)) return false;
     }
-    return true;
+    return onAxes < 2;
 }
 
 SDL_Rect ToSdlRect(const Rect& rect, int height) {
@@ -324,7 +325,9 @@ void SdlDrawer::FlushTriangles(SDL_Texture* texture, const TexturePixels* texels
                                SDL_BlendMode blend) {
     if (pending_.empty()) return;
     ++itemDrawCalls_;
-    if (!texels) {
+    // Without texture the filler writes colours as they are, which blending would change.
+    const bool shades = surface_ && !texture && blend == SDL_BLENDMODE_NONE;
+    if (!texels && !shades) {
         DrawGeometry(texture, pending_.data(), pending_.size());
         pending_.clear();
         return;
@@ -335,10 +338,13 @@ void SdlDrawer::FlushTriangles(SDL_Texture* texture, const TexturePixels* texels
         const SDL_Vertex corners[3] = {vertices_[static_cast<std::size_t>(pending_[i])],
                                        vertices_[static_cast<std::size_t>(pending_[i + 1])],
                                        vertices_[static_cast<std::size_t>(pending_[i + 2])]};
-        if (!Fillable(corners)) continue;
+        if (!Fillable(corners, texels != nullptr)) continue;
         DrawGeometry(texture, pending_.data() + sdlRun, i - sdlRun);
         SDL_RenderFlush(renderer_);
-        if (FillTexturedTriangle(*surface_, clip_, corners, *texels, blend)) {
+        if (shades) {
+            FillShadedTriangle(*surface_, clip_, corners);
+            ++filledTriangles_;
+        } else if (FillTexturedTriangle(*surface_, clip_, corners, *texels, blend)) {
             ++filledTriangles_;
         } else {
             DrawGeometry(texture, pending_.data() + i, 3);

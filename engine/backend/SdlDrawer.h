@@ -23,10 +23,10 @@
 // that are stretched as they are drawn.
 //
 // Drawing into a surface of its own in ARGB8888 (the offscreen picture), the drawer fills the
-// textured triangles of one colour that SDL's software renderer would fill pixel by pixel
-// (those without an edge along an axis: SDL may copy rectangles made of such triangles) with
-// its own filler (TriangleFill.h), which gives the same pixels several times faster. It keeps a
-// copy of the pixels of each texture drawn that way.
+// triangles that SDL's software renderer would fill pixel by pixel (textured ones of one colour,
+// and opaque ones without texture; not those with two edges along the axes: SDL may copy or fill
+// rectangles made of such triangles) with its own filler (TriangleFill.h), which gives the same
+// pixels several times faster. It keeps a copy of the pixels of each texture drawn that way.
 //
 // Text runs are rendered by the font module (FontLibrary.h), which keeps a rendered run while it
 // is asked for; the drawer keeps the run's texture while the run is drawn every frame and drops

@@ -1,9 +1,9 @@
 #pragma once
-// Fills a textured triangle of one colour straight into an ARGB8888 surface, pixel for pixel as
-// SDL's software renderer fills it for SDL_RenderGeometry (SDL 2's per-pixel triangle path),
-// at a fraction of the cost: that path tests every pixel of the triangle's bounding box and
-// converts, tints and blends each one through its generic routine, while this works out each
-// row's run of covered pixels and walks the texture along it.
+// Fills triangles straight into an ARGB8888 surface, pixel for pixel as SDL's software renderer
+// fills them for SDL_RenderGeometry (SDL 2's per-pixel triangle path), at a fraction of the
+// cost: that path tests every pixel of the triangle's bounding box and converts, tints and blends
+// each one through its generic routine, while this works out each row's run of covered pixels
+// and walks the texture (or the colours) along it.
 //
 // The same rules as that renderer, so the pictures do not move:
 // - corners and texture coordinates are truncated to whole pixels and texels;
@@ -33,5 +33,9 @@ struct TexturePixels {
 // drawing nothing, when a texture coordinate lies outside the texture.
 bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* corners,
                           const TexturePixels& texture, SDL_BlendMode blend);
+
+// The same for a triangle without texture whose corners may differ in colour, written without
+// blending: each channel of a pixel is the corners' weighted by the pixel centre, rounded down.
+void FillShadedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* corners);
 
 }  // namespace engine

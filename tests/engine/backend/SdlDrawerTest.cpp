@@ -215,6 +215,19 @@ TEST_F(SdlDrawerTest, TrianglesItFillsIntoItsOwnPictureAreThePixelsSdlFills) {
     DrawItem shaded = skewed;
     shaded.vertices[2].color = Color::green;
     // Overlapping triangles of one item, later over earlier.
+    // A mesh's face without texture, lit unevenly, opaque and then translucent (SDL's).
+    DrawItem lit = skewed;
+    lit.texture = nullptr;
+    lit.kind = engine::DrawKind::Mesh;
+    lit.vertices[1].color = Color(0.2f, 0.5f, 0.9f);
+    lit.vertices[3].color = Color(0.8f, 0.1f, 0.3f);
+    DrawItem litThrough = lit;
+    litThrough.vertices[0].color.a = 0.5f;
+    // Level top and bottom, slanted sides; then slanted within a pixel of an upright rectangle.
+    DrawItem trapezoid =
+        quad({{4.0f, 18.0f}, {8.0f, 3.0f}, {17.0f, 3.0f}, {21.0f, 18.0f}}, Color::white);
+    DrawItem nearlyUpright =
+        quad({{5.2f, 15.8f}, {5.6f, 5.1f}, {20.3f, 5.7f}, {20.9f, 15.2f}}, Color::white);
     DrawItem folded = skewed;
     folded.indices = {0, 1, 2, 0, 2, 3, 1, 3, 0};
     for (auto& vertex : folded.vertices) vertex.position.x += 0.9f;
@@ -252,7 +265,13 @@ TEST_F(SdlDrawerTest, TrianglesItFillsIntoItsOwnPictureAreThePixelsSdlFills) {
         {"upright, with texture edges between texels: SDL's", {upright}, 0},
         {"shaded: SDL's", {shaded}, 0},
         {"folded, order kept", {folded}, 3},
-        {"all of them", {upright, skewed, shaded, over, added, clipped, folded}, 11},
+        {"lit unevenly without texture", {lit}, 2},
+        {"lit unevenly and translucent: SDL's", {litThrough}, 0},
+        {"level top and bottom", {trapezoid}, 2},
+        {"slanted within a pixel", {nearlyUpright}, 2},
+        {"all of them",
+         {upright, skewed, shaded, over, lit, added, litThrough, clipped, trapezoid, folded},
+         15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

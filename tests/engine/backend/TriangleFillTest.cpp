@@ -1,4 +1,4 @@
-// The triangle filler against SDL's own software renderer: the same triangles drawn both ways
+// The triangle fillers against SDL's own software renderer: the same triangles drawn both ways
 // over the same noisy picture must give the same pixels, every one of them.
 
 #include <SDL.h>
@@ -32,6 +32,8 @@ struct Case {
     SDL_Color color;
     SDL_BlendMode blend;
     SDL_Rect clip;  // the whole picture when empty
+    // Without texture, each corner its own colour of these (in turn), written without blending.
+    std::vector<SDL_Color> shades = {};
 };
 
 class TriangleFillTest : public ::testing::Test {
@@ -72,15 +74,19 @@ protected:
         const SDL_Rect whole{0, 0, kWidth, kHeight};
         const SDL_Rect clip = drawn.clip.w > 0 ? drawn.clip : whole;
         SDL_RenderSetClipRect(renderer_, drawn.clip.w > 0 ? &clip : nullptr);
+        const bool shaded = !drawn.shades.empty();
         SDL_SetTextureBlendMode(texture_, drawn.blend);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         std::vector<SDL_Vertex> vertices;
         for (const Triangle& triangle : drawn.triangles) {
             for (int i = 0; i < 3; ++i) {
-                vertices.push_back({triangle.corners[i], drawn.color, triangle.uvs[i]});
+                const SDL_Color color =
+                    shaded ? drawn.shades[vertices.size() % drawn.shades.size()] : drawn.color;
+                vertices.push_back({triangle.corners[i], color, triangle.uvs[i]});
             }
         }
-        SDL_RenderGeometry(renderer_, texture_, vertices.data(), static_cast<int>(vertices.size()),
-                           nullptr, 0);
+        SDL_RenderGeometry(renderer_, shaded ? nullptr : texture_, vertices.data(),
+                           static_cast<int>(vertices.size()), nullptr, 0);
         SDL_RenderFlush(renderer_);
         std::vector<std::uint32_t> expected(kWidth * kHeight);
         std::memcpy(expected.data(), surface_->pixels, expected.size() * 4);
@@ -88,8 +94,10 @@ protected:
         std::memcpy(surface_->pixels, noise.data(), noise.size() * 4);
         const engine::TexturePixels texture{texels_.data(), kTextureWidth, kTextureHeight};
         for (std::size_t i = 0; i < vertices.size(); i += 3) {
-            if (!engine::FillTexturedTriangle(*surface_, clip, &vertices[i], texture,
-                                              drawn.blend)) {
+            if (shaded) {
+                engine::FillShadedTriangle(*surface_, clip, &vertices[i]);
+            } else if (!engine::FillTexturedTriangle(*surface_, clip, &vertices[i], texture,
+                                                     drawn.blend)) {
                 return "triangle " + std::to_string(i / 3) + " refused";
             }
         }
@@ -190,6 +198,24 @@ TEST_F(TriangleFillTest, NamedShapesCoverAndSampleAsSdlDoes) {
          kWhite,
          SDL_BLENDMODE_NONE,
          {}},
+        {"shaded",
+         Quad({3.5f, 2.5f}, {60.2f, 4.1f}, {55.9f, 44.4f}, {1.2f, 40.0f}),
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {},
+         {{255, 0, 0, 255}, {0, 255, 0, 255}, {10, 20, 250, 128}}},
+        {"shaded, nearly one colour",
+         Quad({10.3f, 5.2f}, {40.8f, 7.9f}, {37.1f, 38.6f}, {8.4f, 35.5f}),
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {4, 4, 30, 30},
+         {{90, 91, 92, 255}, {91, 91, 93, 255}, {90, 92, 92, 255}, {92, 90, 91, 255}}},
+        {"one colour without texture",
+         Quad({-5.5f, 2.5f}, {60.2f, -4.1f}, {70.9f, 44.4f}, {1.2f, 50.0f}),
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {},
+         {{40, 80, 120, 255}}},
     };
     for (const Case& drawn : cases) {
         EXPECT_EQ(Differences(drawn, 11), "") << drawn.name;
@@ -208,8 +234,10 @@ TEST_F(TriangleFillTest, SeededRandomTrianglesCoverAndSampleAsSdlDoes) {
             triangle.uvs[i] = {uv(random), uv(random)};
         }
         const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xff); };
-        const Case drawn{
-            "random", {triangle}, {byte(), byte(), byte(), byte()}, blends[round % 3], {}};
+        Case drawn{"random", {triangle}, {byte(), byte(), byte(), byte()}, blends[round % 3], {}};
+        if (round % 4 == 3)
+            drawn.shades = {
+                drawn.color, {byte(), byte(), byte(), byte()}, {byte(), byte(), byte(), byte()}};
         EXPECT_EQ(Differences(drawn, static_cast<std::uint32_t>(round)), "") << "round " << round;
     }
 }
