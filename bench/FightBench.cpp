@@ -13,6 +13,8 @@
 //                             hit and dying), headless
 //   Fight/FrameEngineShare    the same frame with its draw list built and no pixels: what the
 //                             engine costs a drawn frame, beside the 1/60 s a frame may take
+//                             (callgrind: --toggle-collect='*DrawnFrame*' and a short run,
+//                              --benchmark_min_time=0.01; divide by its calls)
 //   Fight/FrameOffscreen      the same frame drawn offscreen, beside a bare clear and present of
 //                             the same size (Draw/Anchor_BareClearPresent)
 //   Fight/SaveAllAfterWin     one GameSaveMgr::SaveAll of the save after the first won board
@@ -153,12 +155,17 @@ void FrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(FrameHeadless)->Name("Fight/FrameHeadless")->Unit(benchmark::kMicrosecond);
 
+// Out of line and named, so that callgrind can collect the measured frames alone.
+[[gnu::noinline]] void DrawnFrame(FightBenchStage& stage) {
+    stage.Frame();
+}
+
 void FrameEngineShare(benchmark::State& state) {
     FightBenchStage stage(FightBenchStage::Picture::Drawn);
     engine::Screen::SetSize(engine::kDesignWidth, engine::kDesignHeight, 96.0f);
     engine::PlayerLoop::SetHooks({{}, [] { benchmark::DoNotOptimize(engine::BuildDrawList()); }});
     for (int frame = 0; frame < kFightingFrames; ++frame) stage.Frame();
-    for (auto _ : state) stage.Frame();
+    for (auto _ : state) DrawnFrame(stage);
 }
 BENCHMARK(FrameEngineShare)->Name("Fight/FrameEngineShare")->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/CanvasScreen.h"
@@ -55,7 +56,12 @@ std::vector<UiDrawItem> BuildCanvasDrawItems(const Canvas& rootCanvas) {
 }
 
 bool DrawnInsideCanvas(const Renderer& renderer) {
-    return renderer.GetComponentInParent<Canvas>(true) != nullptr;
+    // As GetComponentInParent<Canvas>(true), with the class of each component asked once: the
+    // camera passes ask this of every renderer every frame, up its whole chain of parents.
+    for (const Transform* at = renderer.transform(); at; at = at->parent()) {
+        if (ComponentKind::First<Canvas>(*at->gameObject())) return true;
+    }
+    return false;
 }
 
 Matrix4x4 CanvasToScreen(const Canvas& rootCanvas) {

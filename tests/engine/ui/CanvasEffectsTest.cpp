@@ -83,6 +83,15 @@ TEST_F(CanvasEffectsTest, AParticleUnderACanvasIsDrawnBetweenItsSiblingsAndNotBy
     EXPECT_EQ(CanvasKinds(engine::BuildDrawList()),
               (std::vector<DrawKind>{DrawKind::Canvas, DrawKind::Canvas, DrawKind::Particles}));
 
+    // Deeper in the canvas's tree (below an image) it is still the canvas's, drawn after its
+    // parent, never by the camera.
+    particles->transform()->SetParent(front->transform(), false);
+    list = engine::BuildDrawList();
+    ASSERT_EQ(list.passes.size(), 2u);
+    EXPECT_TRUE(list.passes.front().items.empty()) << "the camera drew a nested particle";
+    EXPECT_EQ(CanvasKinds(list),
+              (std::vector<DrawKind>{DrawKind::Canvas, DrawKind::Canvas, DrawKind::Particles}));
+
     // A switched-off canvas hides its effects as it hides its graphics.
     canvas->SetEnabled(false);
     list = engine::BuildDrawList();
