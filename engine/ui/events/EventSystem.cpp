@@ -171,7 +171,7 @@ void EventSystem::ProcessTouches() {
 void EventSystem::Process() {
     if (Input::touchCount() > 0) {
         ProcessTouches();
-    } else {
+    } else if (Input::mousePresent()) {
         ProcessMouse();
     }
 }

@@ -1,9 +1,13 @@
 #include "engine/ui/events/GraphicRaycaster.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,9 +17,25 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
+namespace {
+
+// The raycast filter a component is, as dynamic_cast answers; whether its class is one is asked
+// once per class (a failed cross-cast compares the names of every base: ComponentKind.h).
+const ICanvasRaycastFilter* AsRaycastFilter(const Component& component) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(component);
+    const auto found = std::find_if(known.begin(), known.end(),
+                                    [type](const auto& entry) { return entry.first == type; });
+    if (found != known.end() && !found->second) return nullptr;
+    const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&component);
+    if (found == known.end()) known.emplace_back(type, filter != nullptr);
+    return filter;
+}
+
+}  // namespace
 
 Canvas* GraphicRaycaster::OwnCanvas() const {
-    return GetComponent<Canvas>();
+    return ComponentKind::First<Canvas>(*gameObject());
 }
 
 Camera* GraphicRaycaster::eventCamera() const {
@@ -51,9 +71,9 @@ bool GraphicRaycaster::PassesRaycastFilters(const Graphic& graphic, Vector2 scre
     bool groupsDone = false;
     for (const GameObject* at = graphic.gameObject(); at;) {
         for (const auto& component : at->components()) {
-            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
+            const ICanvasRaycastFilter* filter = AsRaycastFilter(*component);
             if (!filter || !component->isActiveAndEnabled()) continue;
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            const auto* group = ComponentKind::As<CanvasGroup>(*component);
             if (group && groupsDone) continue;
             if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
             if (group && group->ignoreParentGroups()) groupsDone = true;
@@ -78,9 +98,12 @@ void GraphicRaycaster::Raycast(PointerEventData* eventData,
     gameObject()->Walk(
         [&](GameObject* object) {
             // A nested canvas with a raycaster of its own answers for its graphics.
-            if (object != gameObject() && object->GetComponent<GraphicRaycaster>()) return false;
-            for (const Graphic* graphic : object->GetComponents<Graphic>()) {
-                if (!graphic->enabled()) continue;
+            if (object != gameObject() && ComponentKind::First<GraphicRaycaster>(*object)) {
+                return false;
+            }
+            for (const auto& component : object->components()) {
+                const Graphic* graphic = ComponentKind::As<Graphic>(*component);
+                if (!graphic || !graphic->enabled()) continue;
                 ++depth;
                 const RectTransform* rect = graphic->rectTransform();
                 if (!graphic->raycastTarget() || !rect) continue;
