@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/backend/RectBlend.h"
 #include "engine/backend/TexelCopy.h"
 #include "engine/font/FontLibrary.h"
 #include "engine/log/Debug.h"
@@ -238,6 +239,12 @@ std::optional<int> SdlDrawer::QuadAt(const std::vector<int>& indices, std::size_
 void SdlDrawer::DrawCopy(const QuadCopy& copy, SDL_Texture* texture, SDL_BlendMode blend) {
     if (copy.target.w <= 0.0f || copy.target.h <= 0.0f) return;
     ++itemDrawCalls_;
+    if (!texture && surface_ && blend != SDL_BLENDMODE_NONE) {
+        SDL_RenderFlush(renderer_);
+        BlendRect(*surface_, clip_, copy.target, copy.color, blend);
+        ++copiedPictures_;
+        return;
+    }
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
         SDL_SetRenderDrawColor(renderer_, copy.color.r, copy.color.g, copy.color.b, copy.color.a);

@@ -218,6 +218,8 @@ TEST_F(SdlDrawerTest, WhatItDrawsIntoItsOwnPictureIsThePixelsSdlDraws) {
                                   Color(0.9f, 0.5f, 0.7f, 0.6f));
     DrawItem mirrored =
         quad({{9.0f, 19.0f}, {9.0f, 14.0f}, {2.0f, 14.0f}, {2.0f, 19.0f}}, Color::white);
+    // A dim over the whole picture, as a popup's.
+    DrawItem veil = Rectangle(0, 0, kWidth, kHeight, Color(0.0f, 0.0f, 0.0f, 0.7f));
     DrawItem shaded = skewed;
     shaded.vertices[2].color = Color::green;
     // Overlapping triangles of one item, later over earlier.
@@ -272,6 +274,7 @@ TEST_F(SdlDrawerTest, WhatItDrawsIntoItsOwnPictureIsThePixelsSdlDraws) {
         {"at its own size, tinted and translucent", {ownSize, ownSizeTinted}, 2},
         {"at its own size, mirrored: kept and copied", {mirrored}, 1},
         {"shaded: SDL's", {shaded}, 0},
+        {"dimmed", {skewed, veil}, 3},
         {"folded, order kept", {folded}, 3},
         {"lit unevenly without texture", {lit}, 2},
         {"lit unevenly and translucent: SDL's", {litThrough}, 0},
