@@ -7,6 +7,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/backend/RectBlend.h"
+#include "engine/backend/TexelBlend.h"
 #include "engine/backend/TexelCopy.h"
 #include "engine/font/FontLibrary.h"
 #include "engine/log/Debug.h"
@@ -290,11 +291,11 @@ bool SdlDrawer::CopiedHere(const QuadCopy& copy, SDL_Texture* drawn, const SDL_R
     return true;
 }
 
-void SdlDrawer::KeepTexels(SDL_Texture* handle, std::vector<Color32> pixels, int width,
+void SdlDrawer::KeepTexels(SDL_Texture* handle, std::vector<std::uint32_t> words, int width,
                            int height) {
     Texels& kept = texels_[handle];
-    kept.pixels = std::move(pixels);
-    kept.view = {kept.pixels.data(), width, height};
+    kept.words = std::move(words);
+    kept.view = {kept.words.data(), width, height};
 }
 
 SDL_Texture* SdlDrawer::StretchedFor(const QuadCopy& copy, SDL_Texture* texture) {
@@ -326,8 +327,8 @@ SDL_Texture* SdlDrawer::StretchedFor(const QuadCopy& copy, SDL_Texture* texture)
     SDL_SetTextureBlendMode(texture, blend);
     if (surface_) {
         // Read back for the drawer's own copies.
-        std::vector<Color32> texels(static_cast<std::size_t>(pixels));
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, texels.data(),
+        std::vector<std::uint32_t> texels(static_cast<std::size_t>(pixels));
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(),
                                  width * 4) == 0) {
             KeepTexels(handle, std::move(texels), width, height);
         }
@@ -415,7 +416,7 @@ const TexturePixels* SdlDrawer::FillerTexelsFor(const DrawItem& item, SDL_Textur
         const int width = item.texture->width(), height = item.texture->height();
         if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
             return nullptr;
-        KeepTexels(texture, {pixels.begin(), pixels.end()}, width, height);
+        KeepTexels(texture, ArgbWords(pixels), width, height);
         item.texture->ReleasePixels();
         found = texels_.find(texture);
     }
@@ -459,7 +460,7 @@ SDL_Texture* SdlDrawer::RunTextureFor(const TextBitmap& bitmap) {
     for (std::uint8_t coverage : bitmap.alpha) pixels.emplace_back(255, 255, 255, coverage);
     SDL_UpdateTexture(handle, nullptr, pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    if (surface_) KeepTexels(handle, std::move(pixels), bitmap.width, bitmap.height);
+    if (surface_) KeepTexels(handle, ArgbWords(pixels), bitmap.width, bitmap.height);
     runs_[bitmap.id] = {handle, true};
     return handle;
 }

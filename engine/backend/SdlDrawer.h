@@ -105,7 +105,7 @@ private:
     // Whether the copy was drawn by the drawer itself (at its own size, from kept texels).
     bool CopiedHere(const QuadCopy& copy, SDL_Texture* drawn, const SDL_Rect* source,
                     SDL_RendererFlip flip, SDL_BlendMode blend);
-    void KeepTexels(SDL_Texture* handle, std::vector<Color32> pixels, int width, int height);
+    void KeepTexels(SDL_Texture* handle, std::vector<std::uint32_t> words, int width, int height);
     void DropUndrawnStretches();
     void DestroyTexture(SDL_Texture* handle);
     // The pending triangles in order: those the filler can take by it, the rest by SDL.
@@ -135,7 +135,7 @@ private:
     long stretchedPixels_ = 0;                 // held by stretched_
     std::unordered_set<SDL_Texture*> opaque_;  // uploads without a transparent pixel
     struct Texels {
-        std::vector<Color32> pixels;
+        std::vector<std::uint32_t> words;
         TexturePixels view;
     };
     std::unordered_map<SDL_Texture*, Texels> texels_;  // copies for the filler

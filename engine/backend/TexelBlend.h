@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/math/Color32.h"
 
@@ -19,10 +21,22 @@ struct TexelTint {
     bool none() const { return r == 255 && g == 255 && b == 255 && a == 255; }
 };
 
-inline std::uint32_t BlendTexel(std::uint32_t under, Color32 texel, TexelTint tint,
+// Texels are kept as the picture holds its pixels, ARGB8888 words.
+inline std::vector<std::uint32_t> ArgbWords(std::span<const Color32> texels) {
+    std::vector<std::uint32_t> words;
+    words.reserve(texels.size());
+    for (const Color32 texel : texels) {
+        words.push_back(std::uint32_t{texel.a} << 24 | std::uint32_t{texel.r} << 16 |
+                        std::uint32_t{texel.g} << 8 | texel.b);
+    }
+    return words;
+}
+
+inline std::uint32_t BlendTexel(std::uint32_t under, std::uint32_t texel, TexelTint tint,
                                 SDL_BlendMode blend) {
-    std::uint32_t r = texel.r * tint.r / 255, g = texel.g * tint.g / 255,
-                  b = texel.b * tint.b / 255, a = texel.a * tint.a / 255;
+    std::uint32_t r = ((texel >> 16) & 0xff) * tint.r / 255,
+                  g = ((texel >> 8) & 0xff) * tint.g / 255, b = (texel & 0xff) * tint.b / 255,
+                  a = (texel >> 24) * tint.a / 255;
     std::uint32_t ua = under >> 24, ur = (under >> 16) & 0xff, ug = (under >> 8) & 0xff,
                   ub = under & 0xff;
     if (blend == SDL_BLENDMODE_NONE) {
@@ -40,13 +54,11 @@ inline std::uint32_t BlendTexel(std::uint32_t under, Color32 texel, TexelTint ti
 }
 
 // The same, quicker for the common texels: untinted and wholly opaque or wholly transparent.
-inline void PutTexel(std::uint32_t& pixel, Color32 texel, TexelTint tint, bool untinted,
+inline void PutTexel(std::uint32_t& pixel, std::uint32_t texel, TexelTint tint, bool untinted,
                      SDL_BlendMode blend) {
-    if (untinted && blend != SDL_BLENDMODE_ADD && (texel.a == 255 || texel.a == 0)) {
-        if (texel.a == 255 || blend == SDL_BLENDMODE_NONE) {
-            pixel = std::uint32_t{texel.a} << 24 | std::uint32_t{texel.r} << 16 |
-                    std::uint32_t{texel.g} << 8 | texel.b;
-        }
+    const std::uint32_t alpha = texel >> 24;
+    if (untinted && blend != SDL_BLENDMODE_ADD && (alpha == 255 || alpha == 0)) {
+        if (alpha == 255 || blend == SDL_BLENDMODE_NONE) pixel = texel;
         return;
     }
     pixel = BlendTexel(pixel, texel, tint, blend);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <random>
 
+#include "engine/backend/TexelBlend.h"
+
 namespace backend_testing {
 
 void SoftwarePictureTest::SetUp() {
@@ -27,6 +29,7 @@ void SoftwarePictureTest::MakeNoiseTexture(int width, int height, std::uint32_t 
         const std::uint8_t alpha = i % 3 == 0 ? 255 : i % 3 == 1 ? 0 : byte();
         texels_[i] = {byte(), byte(), byte(), alpha};
     }
+    words_ = engine::ArgbWords(texels_);
     textureWidth_ = width;
     textureHeight_ = height;
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width,
@@ -37,7 +40,7 @@ void SoftwarePictureTest::MakeNoiseTexture(int width, int height, std::uint32_t 
 }
 
 engine::TexturePixels SoftwarePictureTest::texels() const {
-    return {texels_.data(), textureWidth_, textureHeight_};
+    return {words_.data(), textureWidth_, textureHeight_};
 }
 
 std::string SoftwarePictureTest::Differences(std::uint32_t seed, const std::function<void()>& bySdl,

@@ -37,6 +37,7 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::vector<engine::Color32> texels_;
+    std::vector<std::uint32_t> words_;  // the same as the drawer keeps them
     int textureWidth_ = 0, textureHeight_ = 0;
 };
 
