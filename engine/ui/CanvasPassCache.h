@@ -69,6 +69,9 @@ public:
     CanvasPassCache(const CanvasPassCache&) = delete;
     CanvasPassCache& operator=(const CanvasPassCache&) = delete;
 
+    // Whether a cache is current: a reader that would make one of its own can read through it.
+    static bool AnyCurrent() { return current_ != nullptr; }
+
     // Transform::localToWorldMatrix, each matrix on the way up kept while a cache is current.
     static Matrix4x4 LocalToWorld(const Transform& transform);
     // GetComponentInParent<Canvas>(true): the canvas on the object or nearest above it, inactive

@@ -1,6 +1,7 @@
 #include "engine/ui/events/GraphicRaycaster.h"
 
 #include <algorithm>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -89,8 +90,10 @@ void GraphicRaycaster::Raycast(PointerEventData* eventData,
                                std::vector<RaycastResult>& resultAppendList) {
     const Canvas* canvas = OwnCanvas();
     if (!canvas || !eventData) return;
-    // The graphics ask the same of the tree above them, as in a draw pass: asked once each.
-    const CanvasPassCache reads;
+    // The graphics ask the same of the tree above them, as in a draw pass: asked once each (in
+    // the event system's cache over all its raycasters, else in one of this raycast's own).
+    std::optional<CanvasPassCache> ownReads;
+    if (!CanvasPassCache::AnyCurrent()) ownReads.emplace();
     const Vector2 point = eventData->position;
     const Camera* camera = eventCamera();
     std::vector<RaycastResult> hits;
