@@ -1,8 +1,8 @@
 #pragma once
 // Blends one colour over a rectangle of an ARGB8888 surface, pixel for pixel as SDL's software
 // renderer does for SDL_RenderFillRectF with blending (the colour times its alpha, over the
-// pixel times what is left of it, by 255ths; adding saturates and keeps the pixel's alpha), a
-// few times faster: the pixel's share is looked up rather than worked out per channel.
+// pixel times what is left of it, by 255ths; adding saturates and keeps the pixel's alpha),
+// cheaper: two channels are worked out at once in one word.
 
 #include <SDL.h>
 
