@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,15 +75,12 @@ void TenMinutes(benchmark::State& state, bench::ExecutableFixture& fixture,
                 const std::vector<std::string>& mode) {
     std::vector<std::string> options = mode;
     options.insert(options.end(), {"--seconds", "600"});
-    for (auto _ : state) {
-        const bench::ChildRun run = fixture.Run(options);
-        if (!run.ok) {
-            state.SkipWithError("the game did not run to its end");
-            return;
-        }
-        state.SetIterationTime(run.wallSeconds);
-        state.counters["child_cpu_s"] = run.cpuSeconds;
-    }
+    bench::TimeChildRuns(
+        state, "the game did not run to its end", [&] { return fixture.Run(options); },
+        [&](const bench::ChildRun& run) {
+            state.counters["child_cpu_s"] = run.cpuSeconds;
+            return std::optional<double>(run.wallSeconds);
+        });
 }
 
 void ScreenshotRun(benchmark::State& state) {
