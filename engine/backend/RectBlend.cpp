@@ -31,23 +31,27 @@ void BlendRect(SDL_Surface& picture, const SDL_Rect& clip, const SDL_FRect& area
     const std::uint32_t r = color.r * a / 255, g = color.g * a / 255, b = color.b * a / 255;
     const bool adds = blend == SDL_BLENDMODE_ADD;
     // The colour's share, as pairs of channels: red and blue, alpha and green.
-    const std::uint32_t redBlue = r << 16 | b, alphaGreen = a << 16 | g;
+    const std::uint32_t redBlue = r << 16 | b, alphaGreen = a << 16 | g, remaining = 255 - a;
     for (int y = y0; y < y1; ++y) {
         auto* pixel = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture.pixels) +
                                                        y * picture.pitch) +
                       x0;
-        for (int x = x0; x < x1; ++x, ++pixel) {
-            const std::uint32_t under = *pixel;
-            if (adds) {
+        auto* const end = pixel + (x1 - x0);
+        if (adds) {
+            for (; pixel != end; ++pixel) {
+                const std::uint32_t under = *pixel;
                 const auto sum = [&](int shift, std::uint32_t add) {
                     return std::min<std::uint32_t>(255, ((under >> shift) & 0xff) + add) << shift;
                 };
                 *pixel = (under & 0xff000000) | sum(16, r) | sum(8, g) | sum(0, b);
-            } else {
-                // The pixel's share plus the colour's never passes 255.
-                *pixel = (ScalePair(under & kPairMask, 255 - a) + redBlue) |
-                         (ScalePair((under >> 8) & kPairMask, 255 - a) + alphaGreen) << 8;
             }
+            continue;
+        }
+        // The pixel's share plus the colour's never passes 255.
+        for (; pixel != end; ++pixel) {
+            const std::uint32_t under = *pixel;
+            *pixel = (ScalePair(under & kPairMask, remaining) + redBlue) |
+                     (ScalePair((under >> 8) & kPairMask, remaining) + alphaGreen) << 8;
         }
     }
 }
