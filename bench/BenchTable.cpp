@@ -42,5 +42,8 @@ CF_BENCH_FIGURE(bench::BenchFigure::Ratio("JSON writer / nlohmann dump(4)", "Jso
 CF_BENCH_FIGURE(bench::BenchFigure::Ratio("offscreen Sample frame / bare clear + present",
                                           "Draw/SampleFrame", "cpu", "Draw/Anchor_BareClearPresent",
                                           2.0, 2.0));
+CF_BENCH_FIGURE(bench::BenchFigure::Ratio(
+    "executable's frame with the mouse over the fight / bench frame", "Fight/HourExecutablePointer",
+    "cpu_us_per_frame", "Fight/HourHeadless", 1.2, 1.0));
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -105,6 +106,14 @@ ChildRun RunChild(const std::vector<std::string>& arguments, ChildOptions option
         run.firstPresentSeconds = std::chrono::duration<double>(presented - start).count();
     }
     return run;
+}
+
+std::optional<double> PeakResidentKiB(const std::vector<std::string>& arguments) {
+    std::vector<std::string> line = {CF_PEAK_MEMORY_EXECUTABLE};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    const ChildRun run = RunChild(line, {.keepOutput = true});
+    if (!run.ok) return std::nullopt;
+    return std::atof(run.output.c_str());
 }
 
 }  // namespace bench

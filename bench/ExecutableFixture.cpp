@@ -1,7 +1,5 @@
 #include "bench/ExecutableFixture.h"
 
-#include <cstdlib>
-
 #include "bench/FightFixture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/request/Interface.h"
@@ -37,12 +35,7 @@ ChildRun ExecutableFixture::Run(const std::vector<std::string>& options,
 }
 
 std::optional<double> ExecutableFixture::PeakKiB(const std::vector<std::string>& options) {
-    std::vector<std::string> line = {CF_PEAK_MEMORY_EXECUTABLE};
-    const std::vector<std::string> game = CommandLine(options);
-    line.insert(line.end(), game.begin(), game.end());
-    const ChildRun run = RunChild(line, {.keepOutput = true});
-    if (!run.ok) return std::nullopt;
-    return std::atof(run.output.c_str());
+    return PeakResidentKiB(CommandLine(options));
 }
 
 }  // namespace bench

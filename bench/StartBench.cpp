@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,16 +28,14 @@ namespace {
 template <typename Run>
 void TimeFirstPresent(benchmark::State& state, Run&& run) {
     double shutdown = 0.0;
-    for (auto _ : state) {
-        const bench::ChildRun child = run();
-        if (!child.ok || !child.firstPresentSeconds) {
-            state.SkipWithError("the program did not present a picture and end well");
-            return;
-        }
-        state.SetIterationTime(*child.firstPresentSeconds);
-        shutdown += child.wallSeconds - *child.firstPresentSeconds;
+    const auto firstPresent = [&](const bench::ChildRun& child) {
+        if (child.firstPresentSeconds) shutdown += child.wallSeconds - *child.firstPresentSeconds;
+        return child.firstPresentSeconds;
+    };
+    if (bench::TimeChildRuns(state, "the program did not present a picture and end well", run,
+                             firstPresent)) {
+        state.counters["shutdown_s"] = shutdown / static_cast<double>(state.iterations());
     }
-    state.counters["shutdown_s"] = shutdown / static_cast<double>(state.iterations());
 }
 
 constexpr bench::ChildOptions kStamped{.stampFirstPresent = true};
@@ -74,10 +71,7 @@ void BareStart(benchmark::State& state) {
     }
     const std::vector<std::string> line = {CF_BARE_START_EXECUTABLE, font->string()};
     TimeFirstPresent(state, [&] { return bench::RunChild(line, kStamped); });
-    std::vector<std::string> measured = {CF_PEAK_MEMORY_EXECUTABLE};
-    measured.insert(measured.end(), line.begin(), line.end());
-    const bench::ChildRun peak = bench::RunChild(measured, {.keepOutput = true});
-    if (peak.ok) state.counters["peak_KiB"] = std::atof(peak.output.c_str());
+    if (const auto peak = bench::PeakResidentKiB(line)) state.counters["peak_KiB"] = *peak;
 }
 BENCHMARK(BareStart)
     ->Name("Start/Anchor_BareSdlTtfFirstPresent")

@@ -130,11 +130,11 @@ std::optional<AssetFile> Resources::Locate(std::string_view path, const AssetKin
     return std::nullopt;
 }
 
-Object* Resources::LoadAs(std::string_view path, const AssetKind& kind) {
-    Store& store = TheStore();
-    const std::string key(path);
-    if (Object* loaded = FindLoaded(store, kind, key)) return loaded;
-    const auto file = Locate(path, kind);
+namespace {
+
+// Reads the asset at `key` as `kind`, not yet kept; null after the error line.
+std::unique_ptr<Object> ReadAsset(Store& store, const std::string& key, const AssetKind& kind) {
+    const auto file = Resources::Locate(key, kind);
     if (!file) return nullptr;
     const auto underWay = std::pair{&kind, key};
     if (std::find(store.loading.begin(), store.loading.end(), underWay) != store.loading.end()) {
@@ -142,17 +142,37 @@ Object* Resources::LoadAs(std::string_view path, const AssetKind& kind) {
                         " refers to itself while it loads");
         return nullptr;
     }
-
     // The loader may load other assets (a sprite its texture, a template the templates it
     // refers to), so nothing of the store is held across the call.
     store.loading.push_back(underWay);
     std::unique_ptr<Object> object = kind.load(*file);
     store.loading.pop_back();
+    return object;
+}
+
+}  // namespace
+
+Object* Resources::LoadAs(std::string_view path, const AssetKind& kind) {
+    Store& store = TheStore();
+    const std::string key(path);
+    if (Object* loaded = FindLoaded(store, kind, key)) return loaded;
+    std::unique_ptr<Object> object = ReadAsset(store, key, kind);
     if (!object) return nullptr;
     if (auto* loadedAsset = dynamic_cast<Asset*>(object.get())) loadedAsset->resourcePath_ = key;
     Object* result = object.get();
     store.loaded[&kind][key] = std::move(object);
     return result;
+}
+
+std::unique_ptr<Object> Resources::LoadUnkept(std::string_view path, const AssetKind& kind) {
+    const std::string key(path);
+    std::unique_ptr<Object> object = ReadAsset(TheStore(), key, kind);
+    if (auto* loadedAsset = dynamic_cast<Asset*>(object.get())) loadedAsset->resourcePath_ = key;
+    return object;
+}
+
+bool Resources::IsLoaded(std::string_view path, const AssetKind& kind) {
+    return FindLoaded(TheStore(), kind, std::string(path)) != nullptr;
 }
 
 std::unique_ptr<Object> Resources::LoadDetached(const AssetKind& kind, const AssetFile& file) {

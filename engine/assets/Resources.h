@@ -108,6 +108,13 @@ public:
     // the reader's error line. Loads of other assets it refers to go through Load.
     static std::unique_ptr<Object> LoadDetached(const AssetKind& kind, const AssetFile& file);
 
+    // What Load reads for `path` as `kind`, read afresh (whether or not one is loaded), owned by
+    // the caller and not kept: a tree that a scene takes as it is, where a kept template would
+    // only be copied. Null after Load's error line.
+    static std::unique_ptr<Object> LoadUnkept(std::string_view path, const AssetKind& kind);
+    // Whether Load has an asset of `kind` loaded under `path`.
+    static bool IsLoaded(std::string_view path, const AssetKind& kind);
+
     // The untyped forms of Load and LoadAll.
     static Object* LoadAs(std::string_view path, const AssetKind& kind);
     static std::vector<Object*> LoadAllAs(std::string_view folder, const AssetKind& kind);

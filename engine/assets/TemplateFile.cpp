@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/DetachedCopy.h"
@@ -120,24 +121,37 @@ private:
             Fail(place, "\"template\" must be a template's path");
             return nullptr;
         }
-        const GameObject* source = Resources::Load<GameObject>(path.get<std::string>());
-        if (!source) {
-            Fail(place, "no template at \"" + path.get<std::string>() + "\"");
-            return nullptr;
-        }
-        const std::string name = given == json.end() ? source->name() : given->get<std::string>();
+        auto object = TemplateTree(path.get<std::string>(), place);
+        if (!object) return nullptr;
+        const std::string name = given == json.end() ? object->name() : given->get<std::string>();
         const std::string where = placeOf(name);
-        auto object = DetachedCopy::Of(*source);
-        if (!object) {
-            Fail(where, "the template at \"" + path.get<std::string>() + "\" cannot be copied");
-            return nullptr;
-        }
         object->SetName(name);
         if (!RegisterId(json, object.get(), where) ||
             !ReadTransform(json, *object->transform(), where)) {
             return nullptr;
         }
         return object;
+    }
+
+    // The tree of the template at `path` for an instance: read afresh and taken as it is when
+    // the template is not loaded and this scene uses it once so far (a page of the game scene,
+    // whose kept template would only have been copied once); else a copy of the loaded
+    // template, as Instantiate makes it.
+    std::unique_ptr<GameObject> TemplateTree(const std::string& path, const std::string& place) {
+        const bool firstUse = instanced_.insert(path).second;
+        if (firstUse && !Resources::IsLoaded(path, TemplateFile::Kind())) {
+            auto fresh = Resources::LoadUnkept(path, TemplateFile::Kind());
+            if (!fresh) Fail(place, "no template at \"" + path + "\"");
+            return std::unique_ptr<GameObject>(static_cast<GameObject*>(fresh.release()));
+        }
+        const GameObject* source = Resources::Load<GameObject>(path);
+        if (!source) {
+            Fail(place, "no template at \"" + path + "\"");
+            return nullptr;
+        }
+        auto copy = DetachedCopy::Of(*source);
+        if (!copy) Fail(place, "the template at \"" + path + "\" cannot be copied");
+        return copy;
     }
 
     bool ReadProperties(const Json& json, GameObject& object, const std::string& where) {
@@ -269,6 +283,7 @@ private:
     const AssetFile& file_;
     const bool instances_;
     LocalIds ids_;
+    std::unordered_set<std::string> instanced_;  // template paths instanced by this build
     std::vector<PendingFields> pending_;
 };
 

@@ -14,7 +14,10 @@
 // given replace the template root's, the others stay; "id" lets the file's references name the
 // instance's root. No other member is allowed, and templates themselves hold no instances (so no
 // template can hold itself). A template that does not load is its own error line, then the
-// scene's, naming the place.
+// scene's, naming the place. A template that is not loaded yet is read afresh for its first
+// instance in the scene, and that tree is the instance (the same objects a copy would give,
+// without building a template only to copy it; it is not kept, so a later Load reads it again);
+// a loaded one, or a later instance of the same path, is copied from the loaded template.
 
 #include <memory>
 #include <nlohmann/json.hpp>

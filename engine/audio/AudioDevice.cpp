@@ -16,9 +16,13 @@
 
 namespace engine {
 
-// A clip's samples in the device's format, or the memory of a failed decode (chunk null).
+// A clip's samples in the device's format (decoded whole), its stream (a long clip, decoded as
+// it is heard), each made when first needed; `failed` remembers a decode that failed, so that it
+// is said once.
 struct DecodedSamples {
     Mix_Chunk* chunk = nullptr;
+    Mix_Music* stream = nullptr;
+    bool failed = false;
     std::uint64_t deviceGeneration = 0;
 };
 
@@ -86,6 +90,9 @@ struct Device {
     int frameBytes = 4;
     int frequency = 44100;
     std::array<Channel, AudioDevice::kChannels> channels;
+    // The streamed voice: the serial of its sound (0: none) and what it plays.
+    std::uint64_t streamSerial = 0;
+    Mix_Music* stream = nullptr;
 };
 
 Device& TheDevice() {
@@ -112,17 +119,65 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-Mix_Chunk* Samples(AudioClip& clip, DecodedSound& decoded) {
+bool IsStream(const Voice& voice) {
+    const Device& device = TheDevice();
+    return device.open && voice.channel == AudioDevice::kStreamChannel &&
+           voice.serial == device.streamSerial && voice.serial != 0;
+}
+
+bool StreamIsFree() {
+    return TheDevice().streamSerial == 0 || !Mix().PlayingMusic();
+}
+
+// The clip's decoded samples of this device, made afresh after a reopening.
+DecodedSamples& Decoded(DecodedSound& decoded) {
     Device& device = TheDevice();
-    if (decoded && decoded->deviceGeneration == device.generation) return decoded->chunk;
-    decoded.reset(new DecodedSamples{nullptr, device.generation});
+    if (!decoded || decoded->deviceGeneration != device.generation) {
+        decoded.reset(new DecodedSamples{.deviceGeneration = device.generation});
+    }
+    return *decoded;
+}
+
+// Made once by `make` from a reader of the clip's bytes (which it takes over); null after the
+// error line.
+template <typename Made, typename Make>
+Made* DecodeOnce(AudioClip& clip, DecodedSamples& decoded, Made*& made, Make make) {
+    if (made || decoded.failed) return made;
     const std::string& bytes = clip.encoded();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    decoded->chunk = stream ? Mix().LoadWAV_RW(stream, 1) : nullptr;
-    if (!decoded->chunk) {
+    SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    made = reader ? make(reader) : nullptr;
+    if (!made) {
+        decoded.failed = true;
         Debug::LogError("Audio: cannot decode \"" + clip.resourcePath() + "\": " + Mix_GetError());
     }
-    return decoded->chunk;
+    return made;
+}
+
+Mix_Chunk* Samples(AudioClip& clip, DecodedSound& decoded) {
+    DecodedSamples& samples = Decoded(decoded);
+    return DecodeOnce(clip, samples, samples.chunk,
+                      [](SDL_RWops* reader) { return Mix().LoadWAV_RW(reader, 1); });
+}
+
+// The clip's stream reads its bytes, which live as long as the clip and its decoded samples.
+Mix_Music* Stream(AudioClip& clip, DecodedSound& decoded) {
+    DecodedSamples& samples = Decoded(decoded);
+    return DecodeOnce(clip, samples, samples.stream,
+                      [](SDL_RWops* reader) { return Mix().LoadMUS_RW(reader, 1); });
+}
+
+Voice PlayStreamed(AudioClip& clip, DecodedSound& decoded, double from, bool loop, float volume) {
+    Mix_Music* stream = Stream(clip, decoded);
+    const double length = clip.lengthAsDouble();
+    from = std::max(from, 0.0);
+    if (!stream || (from >= length && !loop)) return {};
+    Mix().VolumeMusic(MixerVolume(volume));
+    if (Mix().FadeInMusicPos(stream, loop ? -1 : 0, 0, loop ? std::fmod(from, length) : from) != 0)
+        return {};
+    Device& device = TheDevice();
+    device.stream = stream;
+    device.streamSerial = device.nextSerial++;
+    return {AudioDevice::kStreamChannel, device.streamSerial};
 }
 
 // The chunk that plays `whole` from `offset` bytes on, owned by the channel; `whole` itself at 0.
@@ -141,6 +196,14 @@ Mix_Chunk* FromOffset(Mix_Chunk* whole, Uint32 offset, bool loop, Channel& chann
 }  // namespace
 
 void DecodedSamplesFree::operator()(DecodedSamples* samples) const {
+    if (Mix_Music* stream = samples->stream) {
+        Device& device = TheDevice();
+        if (device.stream == stream) {
+            device.stream = nullptr;
+            device.streamSerial = 0;
+        }
+        Mix().FreeMusic(stream);  // halts it, if it is heard
+    }
     if (Mix_Chunk* chunk = samples->chunk) {
         // A voice that plays a view into these samples goes silent first (freeing the chunk
         // halts only the voices that play it whole).
@@ -206,6 +269,9 @@ void AudioDevice::Close() {
         FreeOwn(channel);
         channel.serial = 0;
     }
+    Mix().HaltMusic();
+    device.stream = nullptr;
+    device.streamSerial = 0;
     Mix().CloseAudio();
     Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -220,6 +286,9 @@ Voice AudioDevice::Play(AudioClip& clip, double from, bool loop, float volume) {
     Device& device = TheDevice();
     if (device.pending) Open();
     if (!device.open) return {};
+    if (clip.lengthAsDouble() > kStreamedSeconds && StreamIsFree()) {
+        return PlayStreamed(clip, clip.decoded_, from, loop, volume);
+    }
     Mix_Chunk* whole = Samples(clip, clip.decoded_);
     if (!whole) return {};
     int free = -1;
@@ -249,7 +318,11 @@ Voice AudioDevice::Play(AudioClip& clip, double from, bool loop, float volume) {
 }
 
 void AudioDevice::Stop(Voice& voice) {
-    if (Channel* channel = Find(voice)) {
+    if (IsStream(voice)) {
+        Mix().HaltMusic();
+        TheDevice().stream = nullptr;
+        TheDevice().streamSerial = 0;
+    } else if (Channel* channel = Find(voice)) {
         Mix().HaltChannel(voice.channel);
         FreeOwn(*channel);
         channel->serial = 0;
@@ -258,18 +331,31 @@ void AudioDevice::Stop(Voice& voice) {
 }
 
 void AudioDevice::Pause(const Voice& voice) {
-    if (Find(voice)) Mix().Pause(voice.channel);
+    if (IsStream(voice)) {
+        Mix().PauseMusic();
+    } else if (Find(voice)) {
+        Mix().Pause(voice.channel);
+    }
 }
 
 void AudioDevice::Resume(const Voice& voice) {
-    if (Find(voice)) Mix().Resume(voice.channel);
+    if (IsStream(voice)) {
+        Mix().ResumeMusic();
+    } else if (Find(voice)) {
+        Mix().Resume(voice.channel);
+    }
 }
 
 void AudioDevice::SetVolume(const Voice& voice, float volume) {
-    if (Find(voice)) Mix().Volume(voice.channel, MixerVolume(volume));
+    if (IsStream(voice)) {
+        Mix().VolumeMusic(MixerVolume(volume));
+    } else if (Find(voice)) {
+        Mix().Volume(voice.channel, MixerVolume(volume));
+    }
 }
 
 bool AudioDevice::IsBusy(const Voice& voice) {
+    if (IsStream(voice)) return Mix().PlayingMusic() != 0;
     return Find(voice) && Mix().Playing(voice.channel);
 }
 

@@ -11,15 +11,23 @@
 //   AudioDevice::Stop(voice);
 //
 // Without an open device (tests, --headless, no sound card) Play gives an empty voice and every
-// other call does nothing. A voice is one mixer channel playing one sound; a handle whose sound
-// has ended, or whose channel another sound took, or from before a Close, does nothing.
+// other call does nothing. A voice is one mixer channel (or the streamed voice, below) playing one
+// sound; a handle whose sound has ended, or whose channel another sound took, or from before a
+// Close, does nothing.
 //
 // Error lines: "Audio: no sound device (<reason>); sound is silent" (a warning, from Open; the
 // reason is SDL's, or why the library could not be loaded);
 // "Audio: cannot decode \"<clip>\": <reason>" (once per clip and device); "Audio: all <n>
 // channels are busy; \"<clip>\" is silent" (a warning).
 //
-// Decoded samples belong to their clip and are made again after the device is reopened.
+// A sound longer than kStreamedSeconds (the music) is streamed: decoded a little at a time as it
+// is heard instead of whole (a whole decode in the device's format is many times the file's
+// size), on the device's one streamed voice. While that voice is heard, another long sound is
+// decoded whole and played on a channel as short ones are, so two long sounds can overlap (music
+// fading out under the next).
+//
+// Decoded samples and streams belong to their clip and are made again after the device is
+// reopened.
 
 #include <cstdint>
 #include <memory>
@@ -44,6 +52,9 @@ class AudioDevice {
 public:
     // Channels mixed at once; usually far more than the sounds of one moment.
     static constexpr int kChannels = 32;
+    // The streamed voice's channel number in a Voice: past the mixer's channels.
+    static constexpr int kStreamChannel = kChannels;
+    static constexpr double kStreamedSeconds = 4.0;
 
     // Starts opening the default device: its library loads on a worker thread while the caller
     // goes on, and the device opens on the game's thread at the next Open, or at the first Play

@@ -111,7 +111,7 @@ private:
 class OffscreenBackend final : public Backend {
 public:
     OffscreenBackend(SDL_Surface* surface, SDL_Renderer* renderer)
-        : surface_(surface), renderer_(renderer), drawer_(renderer) {}
+        : surface_(surface), renderer_(renderer), drawer_(renderer, surface) {}
     ~OffscreenBackend() override {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);

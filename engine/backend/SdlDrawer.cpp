@@ -39,6 +39,22 @@ Projected Project(const DrawPass& pass, Vector3 position, int height) {
             true};
 }
 
+// Whether SDL's software renderer fills the triangle pixel by pixel, as the filler does: not
+// when two of its edges lie along the picture's axes (SDL draws two such triangles that make a
+// rectangle as a copy or a fill), and with a texture only in one colour.
+bool Fillable(const SDL_Vertex (&corners)[3], bool textured) {
+    int onAxes = 0;
+    for (int i = 0; i < 3; ++i) {
+        const SDL_Vertex& a = corners[i];
+        const SDL_Vertex& b = corners[(i + 1) % 3];
+        onAxes += a.position.x == b.position.x || a.position.y == b.position.y;
+        const SDL_Color& x = a.color;
+        const SDL_Color& y = b.color;
+        if (textured && (x.r != y.r || x.g != y.g || x.b != y.b || x.a != y.a)) return false;
+    }
+    return onAxes < 2;
+}
+
 SDL_Rect ToSdlRect(const Rect& rect, int height) {
     return {Mathf::RoundToInt(rect.x), height - Mathf::RoundToInt(rect.y + rect.height),
             Mathf::RoundToInt(rect.width), Mathf::RoundToInt(rect.height)};
@@ -46,7 +62,9 @@ SDL_Rect ToSdlRect(const Rect& rect, int height) {
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
+    if (surface_ && surface_->format->format != SDL_PIXELFORMAT_ARGB8888) surface_ = nullptr;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         stretchesOnce_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
@@ -65,6 +83,7 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height, SDL_Color back
     width_ = width;
     height_ = height;
     itemDrawCalls_ = 0;
+    filledTriangles_ = 0;
     DropFreedTextures();
     // One fill of the whole picture: a first pass that clears all of it gives the colour.
     std::size_t clearedPass = list.passes.size();
@@ -96,9 +115,10 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height, SDL_Color back
 
 void SdlDrawer::DrawPassItems(const DrawPass& pass, int height) {
     for (const DrawItem& item : pass.items) {
+        clip_ = {0, 0, width_, height_};
         if (item.clipped) {
-            const SDL_Rect clip = ToSdlRect(item.clipRect, height);
-            SDL_RenderSetClipRect(renderer_, &clip);
+            clip_ = ToSdlRect(item.clipRect, height);
+            SDL_RenderSetClipRect(renderer_, &clip_);
         }
         if (item.kind == DrawKind::Text) {
             DrawRun(pass, item, height);
@@ -142,6 +162,7 @@ void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Te
     const PixelEdges edges =
         item.kind == DrawKind::Mesh ? PixelEdges::Truncated : PixelEdges::Nearest;
 
+    const TexturePixels* texels = FillerTexelsFor(item, texture);
     // Triangles wait in `pending_` while they follow each other, so consecutive ones go in one
     // call; a quad drawn as a copy first draws those before it, keeping the order.
     pending_.clear();
@@ -157,7 +178,7 @@ void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Te
                 if (const std::optional<QuadCopy> copy =
                         AsQuadCopy(&vertices_[static_cast<std::size_t>(*first)], textureWidth,
                                    textureHeight, edges)) {
-                    FlushTriangles(texture);
+                    FlushTriangles(texture, texels, blend);
                     DrawCopy(*copy, texture, blend);
                     i += 3;
                     continue;
@@ -167,7 +188,7 @@ void SdlDrawer::DrawTriangles(const DrawPass& pass, const DrawItem& item, SDL_Te
         const int a = item.indices[i], b = item.indices[i + 1], c = item.indices[i + 2];
         if (valid(a) && valid(b) && valid(c)) pending_.insert(pending_.end(), {a, b, c});
     }
-    FlushTriangles(texture);
+    FlushTriangles(texture, texels, blend);
 }
 
 bool SdlDrawer::ProjectedItemShows(const DrawItem& item, int height) const {
@@ -296,15 +317,64 @@ void SdlDrawer::DestroyTexture(SDL_Texture* handle) {
         return true;
     });
     opaque_.erase(handle);
+    texels_.erase(handle);
     SDL_DestroyTexture(handle);
 }
 
-void SdlDrawer::FlushTriangles(SDL_Texture* texture) {
+void SdlDrawer::FlushTriangles(SDL_Texture* texture, const TexturePixels* texels,
+                               SDL_BlendMode blend) {
     if (pending_.empty()) return;
     ++itemDrawCalls_;
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       pending_.data(), static_cast<int>(pending_.size()));
+    // Without texture the filler writes colours as they are, which blending would change.
+    const bool shades = surface_ && !texture && blend == SDL_BLENDMODE_NONE;
+    if (!texels && !shades) {
+        DrawGeometry(texture, pending_.data(), pending_.size());
+        pending_.clear();
+        return;
+    }
+    // SDL's run of triangles before each filled one is drawn first, keeping the order.
+    std::size_t sdlRun = 0;
+    for (std::size_t i = 0; i < pending_.size(); i += 3) {
+        const SDL_Vertex corners[3] = {vertices_[static_cast<std::size_t>(pending_[i])],
+                                       vertices_[static_cast<std::size_t>(pending_[i + 1])],
+                                       vertices_[static_cast<std::size_t>(pending_[i + 2])]};
+        if (!Fillable(corners, texels != nullptr)) continue;
+        DrawGeometry(texture, pending_.data() + sdlRun, i - sdlRun);
+        SDL_RenderFlush(renderer_);
+        if (shades) {
+            FillShadedTriangle(*surface_, clip_, corners);
+            ++filledTriangles_;
+        } else if (FillTexturedTriangle(*surface_, clip_, corners, *texels, blend)) {
+            ++filledTriangles_;
+        } else {
+            DrawGeometry(texture, pending_.data() + i, 3);
+        }
+        sdlRun = i + 3;
+    }
+    DrawGeometry(texture, pending_.data() + sdlRun, pending_.size() - sdlRun);
     pending_.clear();
+}
+
+void SdlDrawer::DrawGeometry(SDL_Texture* texture, const int* indices, std::size_t count) {
+    if (count == 0) return;
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices, static_cast<int>(count));
+}
+
+const TexturePixels* SdlDrawer::FillerTexelsFor(const DrawItem& item, SDL_Texture* texture) {
+    if (!surface_ || !texture || !item.texture) return nullptr;
+    auto found = texels_.find(texture);
+    if (found == texels_.end()) {
+        // The upload let the decoded pixels go; they are read once more for the copy.
+        const std::span<const Color32> pixels = item.texture->pixels();
+        const int width = item.texture->width(), height = item.texture->height();
+        if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+            return nullptr;
+        found = texels_.emplace(texture, Texels{{pixels.begin(), pixels.end()}, {}}).first;
+        found->second.view = {found->second.pixels.data(), width, height};
+        item.texture->ReleasePixels();
+    }
+    return &found->second.view;
 }
 
 void SdlDrawer::DrawRun(const DrawPass& pass, const DrawItem& item, int height) {

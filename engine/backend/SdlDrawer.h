@@ -22,6 +22,12 @@
 // for pixel. The kept stretches hold at most as many pixels as the picture itself; copies past
 // that are stretched as they are drawn.
 //
+// Drawing into a surface of its own in ARGB8888 (the offscreen picture), the drawer fills the
+// triangles that SDL's software renderer would fill pixel by pixel (textured ones of one colour,
+// and opaque ones without texture; not those with two edges along the axes: SDL may copy or fill
+// rectangles made of such triangles) with its own filler (TriangleFill.h), which gives the same
+// pixels several times faster. It keeps a copy of the pixels of each texture drawn that way.
+//
 // Text runs are rendered by the font module (FontLibrary.h), which keeps a rendered run while it
 // is asked for; the drawer keeps the run's texture while the run is drawn every frame and drops
 // it after a frame without it. Without the font, texts are not drawn.
@@ -38,6 +44,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/backend/QuadCopy.h"
+#include "engine/backend/TriangleFill.h"
 #include "engine/font/FontLibrary.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Ref.h"
@@ -46,7 +53,8 @@ namespace engine {
 
 class SdlDrawer {
 public:
-    explicit SdlDrawer(SDL_Renderer* renderer);
+    // `surface`, when given, is the ARGB8888 picture `renderer` (a software one) draws into.
+    explicit SdlDrawer(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -55,6 +63,8 @@ public:
     void Draw(const DrawList& list, int width, int height, SDL_Color background);
     // The SDL calls that drew the items of the last frame (copies, fills and geometry batches).
     int itemDrawCalls() const { return itemDrawCalls_; }
+    // The triangles of the last frame filled by the drawer's own filler.
+    int filledTriangles() const { return filledTriangles_; }
     // The stretched pictures held now: those drawn in the last frame.
     int stretchedPictures() const { return static_cast<int>(stretched_.size()); }
 
@@ -91,7 +101,11 @@ private:
     SDL_Texture* StretchedFor(const QuadCopy& copy, SDL_Texture* texture);
     void DropUndrawnStretches();
     void DestroyTexture(SDL_Texture* handle);
-    void FlushTriangles(SDL_Texture* texture);
+    // The pending triangles in order: those the filler can take by it, the rest by SDL.
+    void FlushTriangles(SDL_Texture* texture, const TexturePixels* texels, SDL_BlendMode blend);
+    void DrawGeometry(SDL_Texture* texture, const int* indices, std::size_t count);
+    // The texture's pixels for the filler; null when it does not fill this item's triangles.
+    const TexturePixels* FillerTexelsFor(const DrawItem& item, SDL_Texture* texture);
     void DrawRun(const DrawPass& pass, const DrawItem& item, int height);
     SDL_Texture* TextureFor(const DrawItem& item);
     SDL_Texture* RunTextureFor(const TextBitmap& bitmap);
@@ -101,14 +115,22 @@ private:
     void DropFreedTextures();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_;        // drawn into by the filler as well, when set
+    SDL_Rect clip_{};             // of the item being drawn, in pixels of the picture
     bool stretchesOnce_ = false;  // a software renderer that can draw into textures
     int width_ = 0, height_ = 0;  // of the picture being drawn
     int itemDrawCalls_ = 0;
+    int filledTriangles_ = 0;
     std::unordered_map<int, CachedTexture> textures_;     // by the texture's instance id
     std::unordered_map<std::uint64_t, RunTexture> runs_;  // by the rendered bitmap's id
     std::map<StretchKey, Stretched> stretched_;
     long stretchedPixels_ = 0;                 // held by stretched_
     std::unordered_set<SDL_Texture*> opaque_;  // uploads without a transparent pixel
+    struct Texels {
+        std::vector<Color32> pixels;
+        TexturePixels view;
+    };
+    std::unordered_map<SDL_Texture*, Texels> texels_;  // copies for the filler
     SDL_Texture* softDot_ = nullptr;
     // Scratch of the item being drawn, kept so that a frame allocates nothing once warm.
     std::vector<SDL_Vertex> vertices_;

@@ -29,6 +29,7 @@ struct ButtonState {
 struct InputState {
     std::array<ButtonState, Input::kMouseButtons> mouse;
     Vector2 mousePosition;
+    bool mouseReported = false;
     Vector2 scroll;
     std::unordered_map<int, ButtonState> keys;
     std::string typed;
@@ -74,6 +75,10 @@ bool Input::GetMouseButtonUp(int button) {
 Vector3 Input::mousePosition() {
     const Vector2 position = State().mousePosition;
     return {position.x, position.y, 0.0f};
+}
+
+bool Input::mousePresent() {
+    return State().mouseReported;
 }
 
 Vector2 Input::mouseScrollDelta() {
@@ -140,17 +145,21 @@ void Input::BeginFrame() {
 
 void Input::SetMousePosition(Vector2 position) {
     State().mousePosition = position;
+    State().mouseReported = true;
 }
 
 void Input::PressMouseButton(int button) {
+    State().mouseReported = true;
     if (ValidButton(button)) State().mouse[button].Press();
 }
 
 void Input::ReleaseMouseButton(int button) {
+    State().mouseReported = true;
     if (ValidButton(button)) State().mouse[button].Release();
 }
 
 void Input::AddScroll(Vector2 notches) {
+    State().mouseReported = true;
     State().scroll += notches;
 }
 

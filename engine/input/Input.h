@@ -13,6 +13,8 @@
 // phone engine's axis reads. Touches are finger contacts, listed in the order they began; a
 // touch that ended stays listed for the frame of its end with phase Ended. inputString holds the
 // text typed this frame, with '\b' for each backspace and '\n' for each Enter.
+// mousePresent is false until the platform first reports the mouse (a position, a button or the
+// wheel): before that there is no mouse pointer, whatever mousePosition reads.
 //
 // Feeding (the backend's event pump, or ScriptedInput): BeginFrame once at the start of every
 // frame, before the frame's events, then one call per event. An unknown axis name is an error
@@ -47,6 +49,7 @@ struct Input {
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    static bool mousePresent();
     static Vector2 mouseScrollDelta();
     static float GetAxis(std::string_view axisName);
 

@@ -206,8 +206,12 @@ Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFa
 }
 
 Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs) {
-    return {lhs * rhs.GetColumn(0), lhs * rhs.GetColumn(1), lhs * rhs.GetColumn(2),
-            lhs * rhs.GetColumn(3)};
+    // The columns are read as fields: GetColumn checks its index and every element's on each
+    // read, which made a product (a transform chain's step) cost several times its arithmetic.
+    return {lhs * Vector4{rhs.m00, rhs.m10, rhs.m20, rhs.m30},
+            lhs * Vector4{rhs.m01, rhs.m11, rhs.m21, rhs.m31},
+            lhs * Vector4{rhs.m02, rhs.m12, rhs.m22, rhs.m32},
+            lhs * Vector4{rhs.m03, rhs.m13, rhs.m23, rhs.m33}};
 }
 
 Vector4 operator*(const Matrix4x4& m, Vector4 v) {

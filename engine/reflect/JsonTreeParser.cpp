@@ -131,32 +131,44 @@ private:
         return true;
     }
 
+    // From the opening bracket to `close`: the items, each read by `item`, between commas, one
+    // level deeper.
+    template <typename ReadItem>
+    bool Items(char close, ReadItem&& item) {
+        ++at_;
+        if (depth_ >= maxDepth_) return false;
+        ++depth_;
+        SkipSpace();
+        if (!Take(close)) {
+            do {
+                SkipSpace();
+                if (!item()) return false;
+                SkipSpace();
+            } while (Take(','));
+            if (!Take(close)) return false;
+        }
+        --depth_;
+        return true;
+    }
+
     // The members are gathered first, so that the object's map is made at its size: the map's
     // names are const, and a growing map copies every one of them.
     bool Object(Json& out) {
-        ++at_;
-        if (depth_ >= maxDepth_) return false;
         if (scratch_.size() <= depth_) scratch_.resize(depth_ + 1);
         std::vector<Member>& members = scratch_[depth_];
         members.clear();
-        ++depth_;
-        SkipSpace();
-        if (!Take('}')) {
-            do {
-                SkipSpace();
-                std::string name;
-                if (at_ == end_ || *at_ != '"' || !String(name)) return false;
-                SkipSpace();
-                if (!Take(':')) return false;
-                SkipSpace();
-                Json value;
-                if (!Value(value)) return false;
-                Add(members, std::move(name), std::move(value));
-                SkipSpace();
-            } while (Take(','));
-            if (!Take('}')) return false;
-        }
-        --depth_;
+        const bool read = Items('}', [&] {
+            std::string name;
+            if (at_ == end_ || *at_ != '"' || !String(name)) return false;
+            SkipSpace();
+            if (!Take(':')) return false;
+            SkipSpace();
+            Json value;
+            if (!Value(value)) return false;
+            Add(members, std::move(name), std::move(value));
+            return true;
+        });
+        if (!read) return false;
         out = Json(Json::value_t::object);
         auto& map = out.get_ref<Json::object_t&>();
         map.reserve(members.size());
@@ -179,22 +191,9 @@ private:
     }
 
     bool Array(Json& out) {
-        ++at_;
-        if (depth_ >= maxDepth_) return false;
-        ++depth_;
         out = Json(Json::value_t::array);
         auto& items = out.get_ref<Json::array_t&>();
-        SkipSpace();
-        if (!Take(']')) {
-            do {
-                SkipSpace();
-                if (!Value(items.emplace_back())) return false;
-                SkipSpace();
-            } while (Take(','));
-            if (!Take(']')) return false;
-        }
-        --depth_;
-        return true;
+        return Items(']', [&] { return Value(items.emplace_back()); });
     }
 
     bool String(std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,7 +14,7 @@ namespace {
 
 const Canvas* ParentCanvas(const Canvas& canvas) {
     Transform* parent = canvas.transform()->parent();
-    return parent ? parent->gameObject()->GetComponentInParent<Canvas>(true) : nullptr;
+    return parent ? CanvasPassCache::CanvasOver(*parent->gameObject()) : nullptr;
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ int Canvas::sortingOrder() const {
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
-    const auto* scaler = root->gameObject()->GetComponent<CanvasScaler>();
+    const auto* scaler = ComponentKind::First<CanvasScaler>(*root->gameObject());
     return scaler ? scaler->ScaleFactorFor(CanvasScreen::size()) : 1.0f;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/CanvasScreen.h"
 #include "engine/ui/Graphic.h"
 
@@ -58,13 +59,16 @@ bool DrawnInsideCanvas(const Renderer& renderer) {
 }
 
 Matrix4x4 CanvasToScreen(const Canvas& rootCanvas) {
-    const Vector2 screen = CanvasScreen::size();
-    const float scale = rootCanvas.scaleFactor();
-    // Into the canvas's own space (its centre at the origin), then scaled onto the screen.
-    const Matrix4x4 toCanvas = rootCanvas.transform()->worldToLocalMatrix();
-    const Matrix4x4 toScreen = Matrix4x4::TRS(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f),
-                                              Quaternion::identity, Vector3(scale, scale, 1.0f));
-    return toScreen * toCanvas;
+    return CanvasPassCache::ScreenMatrixOf(&rootCanvas, [&rootCanvas] {
+        const Vector2 screen = CanvasScreen::size();
+        const float scale = rootCanvas.scaleFactor();
+        // Into the canvas's own space (its centre at the origin), then scaled onto the screen.
+        const Matrix4x4 toCanvas = rootCanvas.transform()->worldToLocalMatrix();
+        const Matrix4x4 toScreen =
+            Matrix4x4::TRS(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f), Quaternion::identity,
+                           Vector3(scale, scale, 1.0f));
+        return toScreen * toCanvas;
+    });
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/ComponentKind.h"
@@ -13,11 +16,12 @@ namespace {
 // Visits the groups that count for `object`, nearest first, until the visit returns false.
 template <typename Visit>
 void ForEachGroup(const GameObject* object, Visit&& visit) {
+    // The components are read in place: a list of each object's groups would be an allocation
+    // per object on every read (a button's transition reads them every frame).
     for (const GameObject* at = object; at;) {
-        const auto groups = CanvasPassCache::GroupsOn(
-            at, [at] { return ComponentKind::All<const CanvasGroup>(*at); });
-        for (const CanvasGroup* group : groups) {
-            if (!group->enabled()) continue;
+        for (const auto& component : at->components()) {
+            const auto* group = ComponentKind::As<CanvasGroup>(*component);
+            if (!group || !group->enabled()) continue;
             if (!visit(*group) || group->ignoreParentGroups()) return;
         }
         Transform* parent = at->transform()->parent();
@@ -47,6 +51,14 @@ float CanvasGroup::AlphaAt(const GameObject* object) {
 }
 
 bool CanvasGroup::InteractableAt(const GameObject* object) {
+    // Only an enabled group that is not interactable can make the answer false; with none alive
+    // (the usual case, asked by every selectable every frame) there is nothing to walk.
+    const std::vector<CanvasGroup*>& groups = LiveList<CanvasGroup>::All();
+    if (std::none_of(groups.begin(), groups.end(), [](const CanvasGroup* group) {
+            return group->enabled() && !group->interactable();
+        })) {
+        return true;
+    }
     bool interactable = true;
     ForEachGroup(object, [&](const CanvasGroup& group) {
         interactable = group.interactable();

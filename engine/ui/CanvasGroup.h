@@ -7,6 +7,7 @@
 
 #include "engine/reflect/Reflected.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveList.h"
 #include "engine/ui/events/RaycastFilter.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ class GameObject;
 
 class CanvasGroup final : public Behaviour, public ICanvasRaycastFilter {
 public:
-    CanvasGroup() = default;
+    CanvasGroup() { LiveList<CanvasGroup>::Add(this); }
+    ~CanvasGroup() override { LiveList<CanvasGroup>::Remove(this); }
 
     float alpha() const { return alpha_; }
     // Clamped to 0..1.

@@ -11,6 +11,7 @@
 //   RectTransform::rect                 per RectTransform
 //   a transform's localToWorldMatrix    per transform, read through LocalToWorld (the graphics'
 //                                       geometry, RectTransform::GetWorldCorners)
+//   CanvasToScreen                      per root canvas
 //   Canvas::cameraPlacement             per canvas (and so a placed canvas's local position,
 //                                       rotation and scale)
 //   the Canvas on an object             per object (a RectTransform's canvas)
@@ -50,7 +51,6 @@
 
 namespace engine {
 
-class CanvasGroup;
 class Clipper;
 class GameObject;
 class RectTransform;
@@ -69,6 +69,9 @@ public:
     CanvasPassCache(const CanvasPassCache&) = delete;
     CanvasPassCache& operator=(const CanvasPassCache&) = delete;
 
+    // Whether a cache is current: a reader that would make one of its own can read through it.
+    static bool AnyCurrent() { return current_ != nullptr; }
+
     // Transform::localToWorldMatrix, each matrix on the way up kept while a cache is current.
     static Matrix4x4 LocalToWorld(const Transform& transform);
     // GetComponentInParent<Canvas>(true): the canvas on the object or nearest above it, inactive
@@ -82,6 +85,10 @@ public:
         return current_ ? Kept(current_->rects_, rect, compute) : compute();
     }
     template <typename Compute>
+    static Matrix4x4 ScreenMatrixOf(const Canvas* rootCanvas, Compute&& compute) {
+        return current_ ? Kept(current_->toScreen_, rootCanvas, compute) : compute();
+    }
+    template <typename Compute>
     static std::optional<Canvas::CameraPlacement> PlacementOf(const Canvas* canvas,
                                                               Compute&& compute) {
         return current_ ? Kept(current_->placements_, canvas, compute) : compute();
@@ -89,10 +96,6 @@ public:
     template <typename Compute>
     static const Canvas* CanvasOn(const GameObject* object, Compute&& compute) {
         return current_ ? Kept(current_->canvasOn_, object, compute) : compute();
-    }
-    template <typename Compute>
-    static std::vector<const CanvasGroup*> GroupsOn(const GameObject* object, Compute&& compute) {
-        return current_ ? Kept(current_->groupsOn_, object, compute) : compute();
     }
     template <typename Compute>
     static float AlphaAt(const GameObject* object, Compute&& compute) {
@@ -138,10 +141,10 @@ private:
     std::pmr::monotonic_buffer_resource arena_{kArenaBytes};
     Table<Matrix4x4> worlds_{&arena_};
     Table<Rect> rects_{&arena_};
+    Table<Matrix4x4> toScreen_{&arena_};
     Table<std::optional<Canvas::CameraPlacement>> placements_{&arena_};
     Table<const Canvas*> canvasOn_{&arena_};
     Table<Canvas*> canvasAbove_{&arena_};
-    Table<std::vector<const CanvasGroup*>> groupsOn_{&arena_};
     Table<float> alphas_{&arena_};
     Table<std::vector<const Clipper*>> clippersOn_{&arena_};
     Table<Rect> clipperBounds_{&arena_};

@@ -1,5 +1,7 @@
 #include "platform/account/ScriptedAccountService.h"
 
+#include <memory>
+
 namespace platform {
 
 bool ScriptedAccountService::Init(const AccountConfig& config) {
@@ -61,6 +63,20 @@ bool ScriptedAntiAddiction::Answer(int code, const std::string& message) {
     if (!onResult_) return false;
     onResult_(code, message);
     return true;
+}
+
+std::pair<ScriptedAccountService*, ScriptedAntiAddiction*> InstallScriptedServices() {
+    auto account = std::make_unique<ScriptedAccountService>();
+    auto anti = std::make_unique<ScriptedAntiAddiction>();
+    const std::pair installed{account.get(), anti.get()};
+    AccountService::Install(std::move(account));
+    AntiAddiction::Install(std::move(anti));
+    return installed;
+}
+
+void UninstallScriptedServices() {
+    AccountService::Install(nullptr);
+    AntiAddiction::Install(nullptr);
 }
 
 }  // namespace platform

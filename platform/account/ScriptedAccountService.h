@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/account/AccountService.h"
@@ -64,5 +65,10 @@ private:
     AntiAddictionConfig config_;
     ResultCallback onResult_;
 };
+
+// A fresh pair of stand-ins installed in place of the services; the services own them.
+std::pair<ScriptedAccountService*, ScriptedAntiAddiction*> InstallScriptedServices();
+// The local services back in place of whatever was installed.
+void UninstallScriptedServices();
 
 }  // namespace platform

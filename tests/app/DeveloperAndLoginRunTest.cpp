@@ -17,6 +17,7 @@
 #include "game/screens/dev/DebugCanvas.h"
 #include "game/screens/login/FCanvas_LoginShow.h"
 #include "platform/account/AccountSettings.h"
+#include "tests/app/support/SessionRun.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -41,17 +42,7 @@ Options RunOptions(const std::string& name, const std::string& session) {
     const auto folder = testing_support::ScratchFolder("developer-login-" + name);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "session.input") << session;
-    std::string failure;
-    auto read = engine::InputSession::Read(folder / "session.input", failure);
-    EXPECT_TRUE(read) << failure;
-    Options options;
-    options.headless = true;
-    options.fast = true;
-    options.seed = 7;
-    options.dataDir = folder / "data";
-    options.assetsDir = std::filesystem::path(CF_SOURCE_DIR) / "assets";
-    if (read) options.input = std::make_shared<engine::InputSession>(std::move(*read));
-    return options;
+    return app_testing::SessionOptions(folder / "session.input", folder);
 }
 
 std::size_t Spears() {

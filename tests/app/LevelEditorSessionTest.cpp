@@ -26,6 +26,7 @@
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/loop/hookFightSysProcess.h"
 #include "game/screens/editor/EditorCoreRoot.h"
+#include "tests/app/support/SessionRun.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -123,18 +124,12 @@ TEST(LevelEditorSession, PaintsSavesAndTestPlaysALevel) {
     const std::string created = "Maps/main/s1/MapDesign" + std::to_string(highest + 1);
     engine::Resources::UnloadAll();
 
-    std::string failure;
-    auto session = engine::InputSession::Read(kSession, failure);
-    ASSERT_TRUE(session) << failure;
-    Options options;
-    options.headless = true;
-    options.fast = true;
+    Options options = app_testing::SessionOptions(kSession, scratch);
+    ASSERT_TRUE(options.input);
     options.seed = 5;
     options.editor = true;
     options.scene = "LevelEditor";
-    options.dataDir = scratch / "data";
     options.assetsDir = content;
-    options.input = std::make_shared<engine::InputSession>(std::move(*session));
     std::vector<std::string> marks;
     options.onMark = [&](const std::string& mark) {
         marks.push_back(mark + ": " + (mark == "playing" ? Playing() : Seen()));

@@ -8,34 +8,20 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/GameRun.h"
-#include "app/Options.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "game/data/resource/GameTool_Resource.h"
-#include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/GameSave_Common.h"
 #include "game/fight/board/uiFightEnemyZone.h"
 #include "game/fight/loop/MHHookFightSystem.h"
 #include "game/fight/loop/hookFightSysProcess.h"
 #include "game/screens/map/FCanvas_MapDetail.h"
 #include "game/screens/map/uiPageMap.h"
+#include "tests/app/support/SessionRun.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
-
-const std::filesystem::path kFixtures =
-    std::filesystem::path(CF_SOURCE_DIR) / "tests" / "fixtures" / "game_screens";
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The pack with its main line cut to the three levels the session's points are measured on.
 std::filesystem::path ThreeLevelPack(const std::filesystem::path& folder) {
@@ -45,7 +31,8 @@ std::filesystem::path ThreeLevelPack(const std::filesystem::path& folder) {
     std::filesystem::copy(std::filesystem::path(CF_SOURCE_DIR) / "assets", pack,
                           std::filesystem::copy_options::recursive);
     const auto info = pack / "Vals" / "Vals_LevelInfo.json";
-    nlohmann::ordered_json tuning = nlohmann::ordered_json::parse(Read(info));
+    nlohmann::ordered_json tuning =
+        nlohmann::ordered_json::parse(testing_support::ReadWholeFile(info));
     tuning["components"][0]["fields"]["mMainMaxLevel"] = {3};
     std::ofstream(info, std::ios::binary | std::ios::trunc) << tuning.dump(1);
     return pack;
@@ -68,29 +55,15 @@ std::string Seen() {
 }
 
 TEST(MapGoToSession, FromTheMapTabThroughALevelsDetailToItsFight) {
-    std::string failure;
-    auto session = engine::InputSession::Read(kFixtures / "MapGoTo.input", failure);
-    ASSERT_TRUE(session) << failure;
-    const auto folder = testing_support::ScratchFolder("map-go-to");
-    Options options;
-    options.headless = true;
-    options.fast = true;
-    options.seed = 7;
-    options.dataDir = folder / "data";
-    options.assetsDir = ThreeLevelPack(folder);
-    options.input = std::make_shared<engine::InputSession>(std::move(*session));
-    std::filesystem::create_directories(options.dataDir);
-    ASSERT_TRUE(engine::PlayerPrefs::Open(options.dataDir / "prefs.sqlite"));
-    engine::PlayerPrefs::SetString(GameSC_GameSave::kSaveName,
-                                   Read(kFixtures / "ReturningOnLevelThree.json"));
-    engine::PlayerPrefs::Save();
-    engine::PlayerPrefs::Close();
+    app_testing::SessionRun run("MapGoTo", "map-go-to");
+    run.options.assetsDir = ThreeLevelPack(run.options.dataDir.parent_path());
+    run.SeedSave(app_testing::FixtureText("game_screens/ReturningOnLevelThree.json"));
 
     std::vector<std::string> marks;
     std::vector<std::string> enemies;  // the board's cells, and those of level 1-2's location
     std::vector<std::string> units;
     int savedLevel = 0;
-    options.onMark = [&](const std::string& mark) {
+    run.options.onMark = [&](const std::string& mark) {
         marks.push_back(mark + ": " + Seen());
         if (mark != "ten seconds") return;
         savedLevel = GameSave_Common::instance()->mLevelSave.mLevel;
@@ -102,7 +75,7 @@ TEST(MapGoToSession, FromTheMapTabThroughALevelsDetailToItsFight) {
         }
     };
 
-    EXPECT_EQ(RunGame(options), 0);
+    EXPECT_EQ(run.Play(), 0);
     EXPECT_EQ(marks, (std::vector<std::string>{
                          "map: map, run 1-3:0", "detail: map, detail 关卡1-2(地点1), run 1-3:0",
                          "fight: fight, run 1-2:0", "ten seconds: fight, run 1-2:0"}));

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/events/BaseRaycaster.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "engine/ui/events/ExecuteEvents.h"
@@ -89,6 +90,9 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 void EventSystem::RaycastAll(PointerEventData* eventData,
                              std::vector<RaycastResult>& raycastResults) const {
     raycastResults.clear();
+    // One cache for every raycaster's reads: their canvases share the tree above them, and
+    // nothing a cache keeps changes while they cast.
+    const CanvasPassCache reads;
     // By index, re-reading the size, in case a raycaster is made while the list is walked.
     const std::vector<BaseRaycaster*>& raycasters = LiveList<BaseRaycaster>::All();
     for (std::size_t i = 0; i < raycasters.size(); ++i) {
@@ -171,7 +175,7 @@ void EventSystem::ProcessTouches() {
 void EventSystem::Process() {
     if (Input::touchCount() > 0) {
         ProcessTouches();
-    } else {
+    } else if (Input::mousePresent()) {
         ProcessMouse();
     }
 }

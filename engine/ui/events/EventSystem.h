@@ -5,7 +5,9 @@
 // Frame: DispatchInput runs once per frame right after the platform events (PlayerLoop.h step
 // 1), for the current event system (the enabled one of the active scene, else of any loaded
 // scene; none: nothing happens). Pointers are the touches while any finger is down, else the
-// mouse's three buttons (ids -1 left, -2 right, -3 middle; the left one also hovers).
+// mouse's three buttons (ids -1 left, -2 right, -3 middle; the left one also hovers) once the
+// platform has reported the mouse (Input::mousePresent): a run without one (headless, a phone, a
+// window the mouse has not entered) hovers nothing and casts no ray.
 //
 // Per pointer and frame, in this order (handlers as in ExecuteEvents.h, each found up the
 // hierarchy from the object hit, front-most first: RaycastAll):

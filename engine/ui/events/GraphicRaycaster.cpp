@@ -1,9 +1,14 @@
 #include "engine/ui/events/GraphicRaycaster.h"
 
 #include <algorithm>
+#include <optional>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,9 +18,25 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
+namespace {
+
+// The raycast filter a component is, as dynamic_cast answers; whether its class is one is asked
+// once per class (a failed cross-cast compares the names of every base: ComponentKind.h).
+const ICanvasRaycastFilter* AsRaycastFilter(const Component& component) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(component);
+    const auto found = std::find_if(known.begin(), known.end(),
+                                    [type](const auto& entry) { return entry.first == type; });
+    if (found != known.end() && !found->second) return nullptr;
+    const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&component);
+    if (found == known.end()) known.emplace_back(type, filter != nullptr);
+    return filter;
+}
+
+}  // namespace
 
 Canvas* GraphicRaycaster::OwnCanvas() const {
-    return GetComponent<Canvas>();
+    return ComponentKind::First<Canvas>(*gameObject());
 }
 
 Camera* GraphicRaycaster::eventCamera() const {
@@ -51,9 +72,9 @@ bool GraphicRaycaster::PassesRaycastFilters(const Graphic& graphic, Vector2 scre
     bool groupsDone = false;
     for (const GameObject* at = graphic.gameObject(); at;) {
         for (const auto& component : at->components()) {
-            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
+            const ICanvasRaycastFilter* filter = AsRaycastFilter(*component);
             if (!filter || !component->isActiveAndEnabled()) continue;
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            const auto* group = ComponentKind::As<CanvasGroup>(*component);
             if (group && groupsDone) continue;
             if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
             if (group && group->ignoreParentGroups()) groupsDone = true;
@@ -69,8 +90,10 @@ void GraphicRaycaster::Raycast(PointerEventData* eventData,
                                std::vector<RaycastResult>& resultAppendList) {
     const Canvas* canvas = OwnCanvas();
     if (!canvas || !eventData) return;
-    // The graphics ask the same of the tree above them, as in a draw pass: asked once each.
-    const CanvasPassCache reads;
+    // The graphics ask the same of the tree above them, as in a draw pass: asked once each (in
+    // the event system's cache over all its raycasters, else in one of this raycast's own).
+    std::optional<CanvasPassCache> ownReads;
+    if (!CanvasPassCache::AnyCurrent()) ownReads.emplace();
     const Vector2 point = eventData->position;
     const Camera* camera = eventCamera();
     std::vector<RaycastResult> hits;
@@ -78,9 +101,12 @@ void GraphicRaycaster::Raycast(PointerEventData* eventData,
     gameObject()->Walk(
         [&](GameObject* object) {
             // A nested canvas with a raycaster of its own answers for its graphics.
-            if (object != gameObject() && object->GetComponent<GraphicRaycaster>()) return false;
-            for (const Graphic* graphic : object->GetComponents<Graphic>()) {
-                if (!graphic->enabled()) continue;
+            if (object != gameObject() && ComponentKind::First<GraphicRaycaster>(*object)) {
+                return false;
+            }
+            for (const auto& component : object->components()) {
+                const Graphic* graphic = ComponentKind::As<Graphic>(*component);
+                if (!graphic || !graphic->enabled()) continue;
                 ++depth;
                 const RectTransform* rect = graphic->rectTransform();
                 if (!graphic->raycastTarget() || !rect) continue;

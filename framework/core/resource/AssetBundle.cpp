@@ -1,24 +1,25 @@
 #include "framework/core/resource/AssetBundle.h"
 
-#include <zip.h>
-
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
 #include "framework/core/ex/Ex.h"
+#include "framework/core/resource/ZipLibrary.h"
 
 namespace {
 
 struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    const ZipLibrary* zip;
+    void operator()(zip_t* archive) const { zip->Discard(archive); }
 };
 struct EntryCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    const ZipLibrary* zip;
+    void operator()(zip_file_t* file) const { zip->Fclose(file); }
 };
 
-std::string ZipFault(zip_error_t& error) {
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
+std::string ZipFault(const ZipLibrary& zip, zip_error_t& error) {
+    std::string text = zip.ErrorStrerror(&error);
+    zip.ErrorFini(&error);
     return text;
 }
 
@@ -29,39 +30,43 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string name, std::
         Ex::logError("AssetBundle: \"" + name + "\" cannot be read: " + why);
         return std::shared_ptr<AssetBundle>();
     };
+    std::string missing;
+    const ZipLibrary* zip = ZipLibrary::Get(missing);
+    if (!zip) return refuse(missing);
     zip_error_t error;
-    zip_error_init(&error);
+    zip->ErrorInit(&error);
     // The source does not own the bytes; it lives only inside this call.
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    if (!source) return refuse(ZipFault(error));
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    zip_source_t* source = zip->SourceBufferCreate(bytes.data(), bytes.size(), 0, &error);
+    if (!source) return refuse(ZipFault(*zip, error));
+    std::unique_ptr<zip_t, ZipCloser> archive(zip->OpenFromSource(source, ZIP_RDONLY, &error),
+                                              ZipCloser{zip});
     if (!archive) {
-        zip_source_free(source);
-        return refuse(ZipFault(error));
+        zip->SourceFree(source);
+        return refuse(ZipFault(*zip, error));
     }
-    zip_error_fini(&error);
+    zip->ErrorFini(&error);
 
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = zip->GetNumEntries(archive.get(), 0);
     if (count < 0 || static_cast<std::size_t>(count) > kMaxEntries)
         return refuse("more than " + std::to_string(kMaxEntries) + " entries");
     std::shared_ptr<AssetBundle> bundle(new AssetBundle(name));
     std::size_t total = 0;
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        if (zip->StatIndex(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
             !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
-            return refuse(zip_strerror(archive.get()));
+            return refuse(zip->Strerror(archive.get()));
         const std::string entryName = stat.name;
         if (entryName.ends_with("/")) continue;  // a folder
         if (stat.size > kMaxBytes - total)
             return refuse("more than " + std::to_string(kMaxBytes) + " bytes unpacked");
         std::unique_ptr<zip_file_t, EntryCloser> entry(
-            zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
-        if (!entry) return refuse(zip_strerror(archive.get()));
+            zip->FopenIndex(archive.get(), static_cast<zip_uint64_t>(index), 0), EntryCloser{zip});
+        if (!entry) return refuse(zip->Strerror(archive.get()));
         std::string contents(static_cast<std::size_t>(stat.size), '\0');
-        const zip_int64_t read = zip_fread(entry.get(), contents.data(), contents.size());
+        const zip_int64_t read = zip->Fread(entry.get(), contents.data(), contents.size());
         if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size)
-            return refuse("entry \"" + entryName + "\": " + zip_file_strerror(entry.get()));
+            return refuse("entry \"" + entryName + "\": " + zip->FileStrerror(entry.get()));
         total += contents.size();
         bundle->mEntries.InsertOrAssign(entryName,
                                         std::make_shared<const std::string>(std::move(contents)));

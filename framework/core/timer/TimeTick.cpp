@@ -5,7 +5,7 @@
 
 void TimeTick::Init(float tickTime, TimeCallBack callback, int count, bool isSolid) {
     mTickTime = tickTime;
-    mCallBack = std::move(callback);
+    mCallBack = callback ? std::make_shared<const TimeCallBack>(std::move(callback)) : nullptr;
     mCount = count <= 0 ? -1 : count;
     mIsSolidTime = isSolid;
     mIsPause = true;
@@ -39,10 +39,11 @@ void TimeTick::Update(float dlt) {
         --mCount;
         if (mCount == 0) mEnd = true;
     }
-    // The callback may destroy this tick, which drops the callback: call a copy.
+    // The callback may destroy this tick (or its owner), which drops the callback: the firing
+    // holds it until it returns.
     if (mCallBack) {
-        const TimeCallBack callback = mCallBack;
-        callback(*this);
+        const std::shared_ptr<const TimeCallBack> callback = mCallBack;
+        (*callback)(*this);
     }
 }
 

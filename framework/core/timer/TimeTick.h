@@ -5,6 +5,7 @@
 // service's unscaled delta, the others the engine's scaled frame delta.
 
 #include <functional>
+#include <memory>
 
 class TimeTick;
 
@@ -34,7 +35,9 @@ private:
     int mCount = 0;
     float mTickTime = 0.0f;
     float mLeftTime = 0.0f;
-    TimeCallBack mCallBack;
+    // Shared, so a firing keeps the callback alive by a count rather than by a copy of it (a
+    // copy of a capturing callback is a heap allocation on every firing).
+    std::shared_ptr<const TimeCallBack> mCallBack;
     bool mIsPause = true;
     bool mIsSolidTime = false;
 };

@@ -72,14 +72,46 @@ FCanvas_Guide* Overlay() {
     return guide;
 }
 
-// Shows the overlay with the finger on the target and the touch rectangle over it.
-FCanvas_Guide* PointAt(const engine::Component& target, float angle, Vector2 size) {
+// What a step's overlay shows around the place it points at: the finger's angle, the touch
+// rectangle's size, the box (its place in the overlay and its text) when it has one, the mask.
+struct Display {
+    float angle = 0.0f;
+    Vector2 size;
+    const char* text = nullptr;
+    Vector3 box{};
+    bool mask = false;
+};
+
+// The steps' displays, as GuideSteps.h's table gives them.
+const Display kTopTab{.size = {150.0f, 150.0f}};
+const Display kSkillTab{.angle = 180.0f, .size = {180.0f, 150.0f}};
+const Display kSaveButton{.size = {150.0f, 150.0f}};
+const Display kNewSlots{
+    .size = {2000.0f, 250.0f}, .text = kNewSlotsText, .box = kBoxHigh, .mask = true};
+const Display kHelpButton{.size = {120.0f, 120.0f}, .text = kHelpText, .box = kBoxHigh};
+const Display kRangeButton{
+    .angle = 90.0f, .size = {150.0f, 150.0f}, .text = kRangeText, .box = kBoxLow};
+const Display kLocation{.size = {190.0f, 150.0f}, .text = kLocationsText, .box = kBoxHigh};
+const Display kMonster{.size = {100.0f, 100.0f}, .text = kMonsterText, .box = kBoxLow};
+const Display kChange{.size = {350.0f, 300.0f}, .text = kChangeText, .box = kBoxHigh};
+
+// Shows the overlay as `display` says, the finger on `at` and the touch rectangle over it.
+void Show(Vector3 at, const Display& display) {
     FCanvas_Guide* guide = Overlay();
-    if (!guide) return nullptr;
-    const Vector3 at = Place(target);
-    guide->ShowFinger(at, angle);
-    guide->SetCollider(at, size);
-    return guide;
+    if (!guide) return;
+    if (display.text) guide->ShowBoxInfo(display.box, display.text);
+    if (display.mask) guide->SetShelterMask(true);
+    guide->ShowFinger(at, display.angle);
+    guide->SetCollider(at, display.size);
+}
+
+// The target pointed at after the delay, at its place then, when it is still there.
+template <typename Target>
+void ShowLater(Ref<Target> target, const Display& display) {
+    Advance();
+    After(kDelay, [target, display] {
+        if (target) Show(Place(*target), display);
+    });
 }
 
 // Shows the overlay with the finger sliding from a bag card to a machine cell, and the touch
@@ -110,16 +142,10 @@ Ref<Cell> FirstOf(const std::vector<Ref<Cell>>& cells) {
     return cells.empty() ? Ref<Cell>() : cells.front();
 }
 
-// Steps 9 to 11: the place read now, the overlay with its box after the delay.
-void PointLater(Vector3 at, Vector3 box, const char* text, Vector2 size) {
+// Steps 9 to 11: the place read now, the overlay after the delay.
+void ShowLater(Vector3 at, const Display& display) {
     Advance();
-    After(kDelay, [at, box, text, size] {
-        FCanvas_Guide* guide = Overlay();
-        if (!guide) return;
-        guide->ShowBoxInfo(box, text);
-        guide->ShowFinger(at, 0.0f);
-        guide->SetCollider(at, size);
-    });
+    After(kDelay, [at, display] { Show(at, display); });
 }
 
 // The level popup when it exists, without making one.
@@ -131,7 +157,7 @@ FCanvas_MapDetail* LevelPopup() {
 void PointAtTopTab(eGameTopTable type) {
     const Ref<uiGameTopTabTray> tab = TopTab(type);
     Advance();
-    if (tab) PointAt(*tab, 0.0f, {150.0f, 150.0f});
+    if (tab) Show(Place(*tab), kTopTab);
 }
 
 // Steps 1 and 3: a card dragged onto a cell, after the delay, when both are still there.
@@ -190,11 +216,7 @@ void GuideSteps::HandleGuide_DragWeapon() {
 
 void GuideSteps::HandleGuide_ClickFumoBtn() {
     const uiPageCharge* page = uiPageCharge::Current();
-    const Ref<uiBagPack_tab> tab = page ? page->mBpTab_Skill : nullptr;
-    Advance();
-    After(kDelay, [tab] {
-        if (tab) PointAt(*tab, 180.0f, {180.0f, 150.0f});
-    });
+    ShowLater(page ? page->mBpTab_Skill : nullptr, kSkillTab);
 }
 
 void GuideSteps::HandleGuide_DragFumo() {
@@ -209,11 +231,7 @@ void GuideSteps::HandleGuide_DifBtn() {
     const MHChargeSystem* charge = MHChargeSystem::instance();
     if (!charge || !charge->mEidtor || !charge->mEidtor->CheckEquipIsDif()) return;
     const uiPageCharge* page = uiPageCharge::Current();
-    const Ref<UISpriteSwaps> button = page ? page->mBtnSaveDeploy : nullptr;
-    Advance();
-    After(kDelay, [button] {
-        if (button) PointAt(*button, 0.0f, {150.0f, 150.0f});
-    });
+    ShowLater(page ? page->mBtnSaveDeploy : nullptr, kSaveButton);
 }
 
 void GuideSteps::HandleGuide_ComeNewFumo() {
@@ -228,13 +246,7 @@ void GuideSteps::HandleGuide_ComeNewFumo() {
     }
     if (!slot) return;
     Advance();
-    FCanvas_Guide* guide = Overlay();
-    if (!guide) return;
-    guide->ShowBoxInfo(kBoxHigh, kNewSlotsText);
-    guide->SetShelterMask(true);
-    const Vector3 at = Place(*slot);
-    guide->ShowFinger(at, 0.0f);
-    guide->SetCollider(at, {2000.0f, 250.0f});
+    Show(Place(*slot), kNewSlots);
 }
 
 void GuideSteps::HandleGuide_GuideBtn() {
@@ -245,8 +257,7 @@ void GuideSteps::HandleGuide_GuideBtn() {
     After(kDelay, [page, button] {
         if (!button) return;
         if (page) page->ForceUnActiveToGuide();
-        FCanvas_Guide* guide = PointAt(*button->transform(), 0.0f, {120.0f, 120.0f});
-        if (guide) guide->ShowBoxInfo(kBoxHigh, kHelpText);
+        Show(Place(*button->transform()), kHelpButton);
     });
 }
 
@@ -255,8 +266,7 @@ void GuideSteps::HandleGuide_ClickScopeLegend() {
     if (Level() < 5 || !page || !page->mScopeLegend) return;
     const Ref<UISpriteSwaps> button = page->mScopeLegend;
     Advance();
-    FCanvas_Guide* guide = PointAt(*button, 90.0f, {150.0f, 150.0f});
-    if (guide) guide->ShowBoxInfo(kBoxLow, kRangeText);
+    Show(Place(*button), kRangeButton);
 }
 
 void GuideSteps::HandleGuide_ClickMap() {
@@ -285,18 +295,17 @@ void GuideSteps::HandleGuide_ClickMapLocal() {
     if (last < 0 || !card->selectPageList[static_cast<std::size_t>(last)]) return;
     Vector3 at = Place(*card->selectPageList[static_cast<std::size_t>(last)]);
     at.x -= 50.0f;
-    PointLater(at, kBoxHigh, kLocationsText, {190.0f, 150.0f});
+    ShowLater(at, kLocation);
 }
 
 void GuideSteps::HandleGuide_ClickMonster() {
     const FCanvas_MapDetail* popup = LevelPopup();
     if (!popup || popup->monsterList().empty() || !popup->monsterList().front()) return;
-    PointLater(Place(*popup->monsterList().front()->transform()), kBoxLow, kMonsterText,
-               {100.0f, 100.0f});
+    ShowLater(Place(*popup->monsterList().front()->transform()), kMonster);
 }
 
 void GuideSteps::HandleGuide_ChangeMap() {
     const FCanvas_MapDetail* popup = LevelPopup();
     if (!popup || !popup->mChangleBtn) return;
-    PointLater(Place(*popup->mChangleBtn->transform()), kBoxHigh, kChangeText, {350.0f, 300.0f});
+    ShowLater(Place(*popup->mChangleBtn->transform()), kChange);
 }

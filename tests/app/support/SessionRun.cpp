@@ -28,18 +28,23 @@ std::string FixtureText(const std::string& path) {
     return text.str();
 }
 
-SessionRun::SessionRun(const std::string& session, const std::string& scratch) {
+Options SessionOptions(const std::filesystem::path& file, const std::filesystem::path& folder) {
     std::string failure;
-    auto input =
-        engine::InputSession::Read(kFixtures / "game_screens" / (session + ".input"), failure);
+    auto input = engine::InputSession::Read(file, failure);
     EXPECT_TRUE(input) << failure;
+    Options options;
     options.headless = true;
     options.fast = true;
     options.seed = 7;
-    options.dataDir = testing_support::ScratchFolder(scratch) / "data";
+    options.dataDir = folder / "data";
     options.assetsDir = std::filesystem::path(CF_SOURCE_DIR) / "assets";
     if (input) options.input = std::make_shared<engine::InputSession>(std::move(*input));
+    return options;
 }
+
+SessionRun::SessionRun(const std::string& session, const std::string& scratch)
+    : options(SessionOptions(kFixtures / "game_screens" / (session + ".input"),
+                             testing_support::ScratchFolder(scratch))) {}
 
 void SessionRun::UseContent(const std::string& folder) {
     const std::filesystem::path content = options.dataDir.parent_path() / "assets";

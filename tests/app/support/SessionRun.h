@@ -20,6 +20,9 @@ namespace app_testing {
 
 // The text of a fixture file, by its path under tests/fixtures/.
 std::string FixtureText(const std::string& path);
+// The scenario tests' options over the recorded session in `file`, the data folder `folder`/data.
+// A session that cannot be read fails the test and leaves the options without input.
+Options SessionOptions(const std::filesystem::path& file, const std::filesystem::path& folder);
 
 class SessionRun {
 public:

@@ -1,9 +1,12 @@
 // A scene's template instances: {"template": path} is a copy of the template's tree made when the
-// scene is read, named and placed by the entry, its inner references turned to the copy; the
-// template itself is left as it was. The wrong forms each give one line and no scene switch.
+// scene is read (or the template read afresh for it), named and placed by the entry, its inner
+// references turned to the instance; the template itself is left as it was. The wrong forms each
+// give one line and no scene switch.
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateFile.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/assets/TemplateFixture.h"
 
@@ -67,6 +70,43 @@ TEST_F(SceneTemplateInstanceTest, AnInstanceIsACopyOfTheTemplateNamedAndPlacedBy
                             "Awake Barrel speed 1 barrel none",  // disabled: no OnEnable
                             "Awake Watch speed 1 barrel Tower", "OnEnable Watch",
                             "Awake Dot speed 1 barrel none", "OnEnable Dot"}));
+    EXPECT_TRUE(log_.errors().empty());
+}
+
+// A template not loaded yet is read for its first instance and not kept; a second instance of
+// it, and an instance of a loaded template (with its run-time changes), are copies. Every way,
+// each instance is a tree of its own.
+TEST_F(SceneTemplateInstanceTest, EachInstanceIsATreeOfItsOwnWhetherReadOrCopied) {
+    const auto& kind = engine::TemplateFile::Kind();
+    GameObject* loadedDot = engine::Resources::Load<GameObject>("Prefab/Dot");
+    loadedDot->transform()->SetLocalScale(Vector3(7, 7, 7));
+    Write("Scenes/Fort.json", R"({"roots": [
+        {"template": "Prefab/Turret", "name": "First"},
+        {"template": "Prefab/Turret", "name": "Second"},
+        {"template": "Prefab/Dot"}
+    ]})");
+    SceneManager::LoadScene("Fort");
+    Step();
+
+    ASSERT_EQ(SceneManager::GetActiveScene().rootCount(), 3);
+    GameObject* first = Root(0);
+    GameObject* second = Root(1);
+    EXPECT_TRUE(engine::Resources::IsLoaded("Prefab/Turret", kind));  // for the second
+    for (GameObject* tower : {first, second}) {
+        SCOPED_TRACE(tower->name());
+        EXPECT_EQ(tower->transform()->localPosition(), Vector3(10, 0, 0));
+        EXPECT_EQ(TurretOf(tower)->barrel.get(), Child(tower, "Barrel"));
+        EXPECT_EQ(TurretOf(tower)->muzzle.get(), Child(tower, "Barrel/Muzzle")->transform());
+    }
+    const GameObject* turretTemplate = engine::Resources::Load<GameObject>("Prefab/Turret");
+    TurretOf(first)->speed = 9.0f;
+    EXPECT_EQ(TurretOf(second)->speed, 4.0f);
+    EXPECT_EQ(TurretOf(turretTemplate)->speed, 4.0f);
+    EXPECT_NE(TurretOf(turretTemplate)->barrel.get(), Child(first, "Barrel"));
+
+    GameObject* dot = Root(2);
+    EXPECT_NE(dot, loadedDot);
+    EXPECT_EQ(dot->transform()->localScale(), Vector3(7, 7, 7));  // the loaded template's change
     EXPECT_TRUE(log_.errors().empty());
 }
 

@@ -173,4 +173,116 @@ TEST_F(SdlDrawerTest, AStretchedPictureIsKeptWhileItIsDrawnAtItsSize) {
     for (int column = 0; column < 30; ++column) EXPECT_EQ(Pixel(column, 10), drawnAsItIs[column]);
 }
 
+TEST_F(SdlDrawerTest, TrianglesItFillsIntoItsOwnPictureAreThePixelsSdlFills) {
+    // Noise with holes: every texel and every blend shows if it is sampled wrong.
+    std::vector<Color32> texels;
+    std::uint32_t seed = 5;
+    for (int i = 0; i < 7 * 5; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        texels.emplace_back(static_cast<std::uint8_t>(seed >> 24),
+                            static_cast<std::uint8_t>(seed >> 16),
+                            static_cast<std::uint8_t>(seed >> 8),
+                            i % 5 == 0 ? 0 : static_cast<std::uint8_t>(seed | 0x80));
+    }
+    auto* texture = engine::Texture2D::Create("noise", 7, 5, texels);
+    const auto clip = [](float x, float y) {
+        return engine::Vector3(x / kWidth * 2.0f - 1.0f, 1.0f - y / kHeight * 2.0f, 1.0f);
+    };
+    // Corners in order around the quad, the whole texture over it.
+    const auto quad = [&](std::vector<engine::Vector2> at, Color color) {
+        DrawItem item;
+        item.texture = texture;
+        const engine::Vector2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        for (int i = 0; i < 4; ++i) {
+            item.vertices.push_back({clip(at[i].x, at[i].y), color, uvs[i]});
+        }
+        item.indices = {0, 1, 2, 0, 2, 3};
+        return item;
+    };
+    DrawItem skewed =
+        quad({{3.2f, 17.5f}, {5.1f, 2.3f}, {19.8f, 3.7f}, {18.3f, 18.9f}}, Color::white);
+    DrawItem over = quad({{12.6f, 15.2f}, {10.4f, 1.1f}, {31.7f, 0.4f}, {33.9f, 16.6f}},
+                         Color(1.0f, 0.6f, 0.2f, 0.7f));
+    DrawItem added = over;
+    added.blend = engine::DrawBlend::Additive;
+    for (auto& vertex : added.vertices) vertex.position.x += 0.3f;
+    DrawItem clipped =
+        quad({{20.5f, 19.5f}, {22.1f, -3.3f}, {45.2f, 1.2f}, {41.7f, 22.4f}}, Color::white);
+    clipped.clipped = true;
+    clipped.clipRect = {24, 4, 11, 9};
+    DrawItem upright =
+        quad({{25.5f, 18.0f}, {25.5f, 6.0f}, {37.5f, 6.0f}, {37.5f, 18.0f}}, Color::white);
+    DrawItem shaded = skewed;
+    shaded.vertices[2].color = Color::green;
+    // Overlapping triangles of one item, later over earlier.
+    // A mesh's face without texture, lit unevenly, opaque and then translucent (SDL's).
+    DrawItem lit = skewed;
+    lit.texture = nullptr;
+    lit.kind = engine::DrawKind::Mesh;
+    lit.vertices[1].color = Color(0.2f, 0.5f, 0.9f);
+    lit.vertices[3].color = Color(0.8f, 0.1f, 0.3f);
+    DrawItem litThrough = lit;
+    litThrough.vertices[0].color.a = 0.5f;
+    // Level top and bottom, slanted sides; then slanted within a pixel of an upright rectangle.
+    DrawItem trapezoid =
+        quad({{4.0f, 18.0f}, {8.0f, 3.0f}, {17.0f, 3.0f}, {21.0f, 18.0f}}, Color::white);
+    DrawItem nearlyUpright =
+        quad({{5.2f, 15.8f}, {5.6f, 5.1f}, {20.3f, 5.7f}, {20.9f, 15.2f}}, Color::white);
+    DrawItem folded = skewed;
+    folded.indices = {0, 1, 2, 0, 2, 3, 1, 3, 0};
+    for (auto& vertex : folded.vertices) vertex.position.x += 0.9f;
+
+    const auto drawn = [&](const std::vector<DrawItem>& items, bool ownPicture, int* filled) {
+        SDL_Surface* picture =
+            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(picture);
+        std::vector<std::uint32_t> pixels;
+        {
+            engine::SdlDrawer drawer(renderer, ownPicture ? picture : nullptr);
+            engine::DrawList list;
+            list.passes.push_back(pass_);
+            list.passes.back().items = items;
+            drawer.Draw(list, kWidth, kHeight, {30, 60, 90, 255});
+            SDL_RenderPresent(renderer);
+            const auto* words = static_cast<const std::uint32_t*>(picture->pixels);
+            pixels.assign(words, words + kWidth * kHeight);
+            *filled = drawer.filledTriangles();
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(picture);
+        return pixels;
+    };
+    struct Case {
+        std::string name;
+        std::vector<DrawItem> items;
+        int filled;
+    };
+    const std::vector<Case> cases = {
+        {"skewed", {skewed}, 2},
+        {"translucent over it", {skewed, over}, 4},
+        {"added over it", {skewed, added}, 4},
+        {"clipped", {clipped}, 2},
+        {"upright, with texture edges between texels: SDL's", {upright}, 0},
+        {"shaded: SDL's", {shaded}, 0},
+        {"folded, order kept", {folded}, 3},
+        {"lit unevenly without texture", {lit}, 2},
+        {"lit unevenly and translucent: SDL's", {litThrough}, 0},
+        {"level top and bottom", {trapezoid}, 2},
+        {"slanted within a pixel", {nearlyUpright}, 2},
+        {"all of them",
+         {upright, skewed, shaded, over, lit, added, litThrough, clipped, trapezoid, folded},
+         15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int filled = 0, unused = 0;
+        const std::vector<std::uint32_t> own = drawn(c.items, true, &filled);
+        const std::vector<std::uint32_t> sdl = drawn(c.items, false, &unused);
+        EXPECT_EQ(filled, c.filled);
+        int differing = 0;
+        for (std::size_t i = 0; i < own.size(); ++i) differing += own[i] != sdl[i];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 }  // namespace

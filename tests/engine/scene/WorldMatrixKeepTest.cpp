@@ -108,6 +108,14 @@ void ExpectFresh(const std::vector<Ref<GameObject>>& objects) {
     }
 }
 
+// Every matrix read, so that each is kept; the change; then every object against its chain.
+void ExpectChangeSeen(const std::vector<Ref<GameObject>>& objects,
+                      const std::function<void()>& change) {
+    ReadEverything(objects);
+    change();
+    ExpectFresh(objects);
+}
+
 class WorldMatrixKeep : public testing_support::EngineTest {};
 
 TEST_F(WorldMatrixKeep, EveryChangeOfPlacementOrParentIsSeenBelowIt) {
@@ -197,15 +205,14 @@ TEST_F(WorldMatrixKeep, EveryChangeOfPlacementOrParentIsSeenBelowIt) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         Trees trees;
-        ReadEverything(trees.all);
-        change.apply(trees);
-        ExpectFresh(trees.all);
+        ExpectChangeSeen(trees.all, [&] { change.apply(trees); });
         // And once more after each tree moves as a whole: whatever now hangs where must follow
         // its new parents, not its old ones.
-        ReadEverything(trees.all);
-        trees.root->SetLocalPosition(trees.root->localPosition() + Vector3{0.5f, -1, 2});
-        trees.other->SetLocalRotation(Quaternion::Euler(0, 10, 0) * trees.other->localRotation());
-        ExpectFresh(trees.all);
+        ExpectChangeSeen(trees.all, [&] {
+            trees.root->SetLocalPosition(trees.root->localPosition() + Vector3{0.5f, -1, 2});
+            trees.other->SetLocalRotation(Quaternion::Euler(0, 10, 0) *
+                                          trees.other->localRotation());
+        });
         for (const Ref<GameObject>& object : trees.all) {
             if (object && !object->transform()->parent())
                 engine::Object::DestroyImmediate(object.get());
@@ -256,9 +263,7 @@ TEST_F(WorldMatrixUnderRects, PlainObjectsBelowARectangleFollowWhatPlacesIt) {
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        ReadEverything(objects);
-        change.apply();
-        ExpectFresh(objects);
+        ExpectChangeSeen(objects, change.apply);
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "framework/core/timer/TimeInterface.h"
 #include "framework/core/timer/TimeTick.h"
@@ -85,6 +89,37 @@ TEST(TimeTick, AnEndedTickStaysEndedAndAStoppedOneKeepsItsTime) {
     tick.ResetTime();
     tick.Update(10.0f);
     EXPECT_EQ(fired, 1);
+}
+
+// A firing callback may drop the tick it runs on, by freeing it or by giving it another
+// callback; it still runs to its end on its own captures (a heap text, as large captures are).
+TEST(TimeTick, ACallbackThatDropsItsTickRunsToItsEnd) {
+    enum class Drop { FreeTheTick, ReplaceTheCallback, EndTheTick };
+    for (const Drop drop : {Drop::FreeTheTick, Drop::ReplaceTheCallback, Drop::EndTheTick}) {
+        Lines seen;
+        int replacementFirings = 0;
+        auto owner = std::make_unique<TimeTick>();
+        const std::string words = "the first callback, still alive after its tick is dropped";
+        owner->Init(
+            0.0f,
+            [&, words](TimeTick& tick) {
+                if (drop == Drop::FreeTheTick) owner.reset();
+                if (drop == Drop::ReplaceTheCallback) {
+                    tick.Init(
+                        0.0f, [&](TimeTick&) { ++replacementFirings; }, -1, false);
+                    tick.Start();
+                }
+                if (drop == Drop::EndTheTick) tick.Destory();
+                seen.push_back(words);
+            },
+            -1, false);
+        owner->Start();
+        owner->Update(0.01f);
+        EXPECT_EQ(seen, Lines{words}) << static_cast<int>(drop);
+        if (owner) owner->Update(0.01f);
+        EXPECT_EQ(seen.size(), 1u) << static_cast<int>(drop);
+        EXPECT_EQ(replacementFirings, drop == Drop::ReplaceTheCallback ? 1 : 0);
+    }
 }
 
 TEST(TimerSys, ABadChannelIndexIsReportedAndChangesNothing) {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -32,19 +32,13 @@ class LoginScreenTest : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        auto account = std::make_unique<platform::ScriptedAccountService>();
-        account_ = account.get();
-        platform::AccountService::Install(std::move(account));
-        auto anti = std::make_unique<platform::ScriptedAntiAddiction>();
-        anti_ = anti.get();
-        platform::AntiAddiction::Install(std::move(anti));
+        std::tie(account_, anti_) = platform::InstallScriptedServices();
         Vals_Config::Inst()->mPurePlay = false;
         StartGame();
         Step(2);
     }
     void TearDown() override {
-        platform::AccountService::Install(nullptr);
-        platform::AntiAddiction::Install(nullptr);
+        platform::UninstallScriptedServices();
         ScreensFixture::TearDown();
     }
 

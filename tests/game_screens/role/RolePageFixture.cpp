@@ -18,17 +18,19 @@ constexpr const char* kItemTexts = R"([
   {"id": "t_box", "title": "武器箱", "explain": "{0}|{1}|{2}", "iconname": "boxorange"}
 ])";
 
-BagItemSaveStruct Item(const char* text, eItemType type, float value, float open, float sold) {
+}  // namespace
+
+BagItemSaveStruct BagItem(const char* text, eItemType type, float value, float open, float sold,
+                          const std::string& weapons) {
     BagItemSaveStruct item;
     item._iteminfoname = text;
     item._type = type;
     item._value = value;
     item._opencost = open;
     item._soldcost = sold;
+    item._wepaonname = weapons;
     return item;
 }
-
-}  // namespace
 
 void RolePageFixture::SetUp() {
     ScreensFixture::SetUp();
@@ -78,28 +80,26 @@ std::string RolePageFixture::SalePrice(std::size_t row) {
 }
 
 BagItemSaveStruct RolePageFixture::Junk(float sold, eItemAmplificationType boost) {
-    BagItemSaveStruct item = Item("t_junk", eItemType::junksell, 0, 10, sold);
+    BagItemSaveStruct item = BagItem("t_junk", eItemType::junksell, 0, 10, sold);
     item.mApmlification = boost;
     return item;
 }
 
 BagItemSaveStruct RolePageFixture::Physics(float value, float open, float sold) {
-    return Item("t_physics", eItemType::physics, value, open, sold);
+    return BagItem("t_physics", eItemType::physics, value, open, sold);
 }
 
 BagItemSaveStruct RolePageFixture::Element(float value, float open, float sold) {
-    return Item("t_element", eItemType::element, value, open, sold);
+    return BagItem("t_element", eItemType::element, value, open, sold);
 }
 
 BagItemSaveStruct RolePageFixture::Chips(float value, float open, float sold) {
-    return Item("t_chip", eItemType::weaponChip, value, open, sold);
+    return BagItem("t_chip", eItemType::weaponChip, value, open, sold);
 }
 
 BagItemSaveStruct RolePageFixture::Box(eItemType type, const std::string& weapons, float open,
                                        float level) {
-    BagItemSaveStruct item = Item("t_box", type, level, open, 8);
-    item._wepaonname = weapons;
-    return item;
+    return BagItem("t_box", type, level, open, 8, weapons);
 }
 
 }  // namespace screens_testing

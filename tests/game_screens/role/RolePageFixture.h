@@ -17,6 +17,10 @@
 
 namespace screens_testing {
 
+// A bag item record: its text id, kind, value, prices and the weapons a box holds.
+BagItemSaveStruct BagItem(const char* text, eItemType type, float value, float open, float sold,
+                          const std::string& weapons = "");
+
 class RolePageFixture : public ScreensFixture {
 protected:
     static constexpr const char* kSword = "deploy_weapon_steelgrain";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/render/OffscreenPicture.h"
+#include "tests/game_screens/role/RolePageFixture.h"
 #include "tests/game_screens/support/ScreensFixture.h"
 
 namespace screens_testing {
@@ -18,18 +19,6 @@ protected:
         StartPlaying();
     }
 
-    static BagItemSaveStruct Item(const char* text, eItemType type, float value, float open,
-                                  float sold, const char* weapons = "") {
-        BagItemSaveStruct item;
-        item._iteminfoname = text;
-        item._type = type;
-        item._value = value;
-        item._opencost = open;
-        item._soldcost = sold;
-        item._wepaonname = weapons;
-        return item;
-    }
-
     render_testing::OffscreenPicture picture_;
 };
 
@@ -40,13 +29,14 @@ TEST_F(RolePagePictureTest, EveryItemKind) {
     Common().mPlayerSave.mWeaponchip = 36;
     Common().mPlayerSave.mPlayTime = 3725.0f;
     Bag().mListBagItem = {
-        Item("weaponboxorange", eItemType::weaponboxorange, 3, 2000, 300,
-             "deploy_weapon_steelgrain,deploy_weapon_frostspear"),
-        Item("weaponboxpurple", eItemType::weaponboxpurple, 2, 900, 120, "deploy_weapon_duskdart"),
-        Item("physicsget_1", eItemType::physics, 12, 250, 40),
-        Item("element_1", eItemType::element, 8, 250, 40),
-        Item("weaponchip_1", eItemType::weaponChip, 20, 150, 30),
-        Item("junksell_1", eItemType::junksell, 0, 10, 25),
+        BagItem("weaponboxorange", eItemType::weaponboxorange, 3, 2000, 300,
+                "deploy_weapon_steelgrain,deploy_weapon_frostspear"),
+        BagItem("weaponboxpurple", eItemType::weaponboxpurple, 2, 900, 120,
+                "deploy_weapon_duskdart"),
+        BagItem("physicsget_1", eItemType::physics, 12, 250, 40),
+        BagItem("element_1", eItemType::element, 8, 250, 40),
+        BagItem("weaponchip_1", eItemType::weaponChip, 20, 150, 30),
+        BagItem("junksell_1", eItemType::junksell, 0, 10, 25),
     };
     TabBar().GetTab(eGameTopTable::Role)->ClickEvent();
     Step(10);

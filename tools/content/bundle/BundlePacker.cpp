@@ -1,7 +1,5 @@
 #include "tools/content/bundle/BundlePacker.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -14,6 +12,7 @@
 #include "framework/core/ex/Ex.h"
 #include "framework/core/resource/AssetBundle.h"
 #include "framework/core/resource/AssetbundleStamp.h"
+#include "framework/core/resource/ZipLibrary.h"
 #include "framework/core/save/JsonRW.h"
 
 namespace fs = std::filesystem;
@@ -64,28 +63,32 @@ bool HasAsset(const std::map<std::string, std::string>& entries, const std::stri
 }
 
 struct ZipDiscard {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    const ZipLibrary* zip;
+    void operator()(zip_t* archive) const { zip->Discard(archive); }
 };
 
 }  // namespace
 
 bool BundlePacker::WriteArchive(const fs::path& target,
                                 const std::map<std::string, std::string>& entries) {
-    int error = 0;
     const fs::path partial = target.string() + ".partial";
+    std::string missing;
+    const ZipLibrary* zip = ZipLibrary::Get(missing);
+    if (!zip) return Fail("cannot create " + partial.generic_string() + ": " + missing);
+    int error = 0;
     std::unique_ptr<zip_t, ZipDiscard> archive(
-        zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+        zip->Open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error), ZipDiscard{zip});
     if (!archive) return Fail("cannot create " + partial.generic_string());
     for (const auto& [name, contents] : entries) {
         zip_source_t* source =
-            zip_source_buffer(archive.get(), contents.data(), contents.size(), 0);
-        if (!source || zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            if (source) zip_source_free(source);
-            return Fail("cannot add " + name + ": " + zip_strerror(archive.get()));
+            zip->SourceBuffer(archive.get(), contents.data(), contents.size(), 0);
+        if (!source || zip->FileAdd(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            if (source) zip->SourceFree(source);
+            return Fail("cannot add " + name + ": " + zip->Strerror(archive.get()));
         }
     }
-    // zip_close writes the archive and frees it, also on failure when it returns an error.
-    if (zip_close(archive.get()) != 0) return Fail("cannot write " + partial.generic_string());
+    // Closing writes the archive and frees it, also on failure when it returns an error.
+    if (zip->Close(archive.get()) != 0) return Fail("cannot write " + partial.generic_string());
     archive.release();
     std::error_code moved;
     fs::rename(partial, target, moved);

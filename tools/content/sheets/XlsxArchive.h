@@ -20,6 +20,7 @@
 #include <string_view>
 
 struct zip;
+struct ZipLibrary;
 
 class XlsxArchive {
 public:
@@ -34,7 +35,8 @@ public:
     std::optional<std::string> Entry(std::string_view name, std::string& why) const;
 
 private:
-    explicit XlsxArchive(zip* archive) : archive_(archive) {}
+    XlsxArchive(const ZipLibrary& library, zip* archive) : zip_(library), archive_(archive) {}
+    const ZipLibrary& zip_;
     zip* archive_;
     mutable std::size_t unpacked_ = 0;  // bytes of the entries read so far
 };

@@ -39,6 +39,14 @@ TEST_F(ButtonToggleTest, AButtonCallsItsListenersOnlyWhileInteractable) {
     engine::CanvasGroup* group = canvasRect->gameObject()->AddComponent<engine::CanvasGroup>();
     const std::vector<Case> cases = {
         {"interactable", [] {}, 1},
+        {"a group not interactable elsewhere",
+         [&] {
+             AddPanel("elsewhere")
+                 ->gameObject()
+                 ->AddComponent<engine::CanvasGroup>()
+                 ->SetInteractable(false);
+         },
+         1},
         {"not interactable", [&] { button->SetInteractable(false); }, 0},
         {"group not interactable",
          [&] {
@@ -46,6 +54,8 @@ TEST_F(ButtonToggleTest, AButtonCallsItsListenersOnlyWhileInteractable) {
              group->SetInteractable(false);
          },
          0},
+        {"that group disabled", [&] { group->SetEnabled(false); }, 1},
+        {"that group enabled again", [&] { group->SetEnabled(true); }, 0},
         {"group ignored by a nearer one",
          [&] {
              auto* own = button->gameObject()->AddComponent<engine::CanvasGroup>();

@@ -113,4 +113,26 @@ TEST_F(PointerGestureTest, AWorldSpriteWithAColliderTakesClicksThroughTheCamera)
                      "hud.down", "hud.up", "hud.click1"}));
 }
 
+// Before the platform reports the mouse there is no pointer: nothing under the screen's origin,
+// where an unreported mouse would read, is hovered. Once it is reported, what comes under the
+// still pointer is hovered on the next frame.
+TEST_F(PointerGestureTest, TheMouseHoversOnlyOnceReportedAndThenWhatComesUnderItStill) {
+    const Vector2 origin{0, 0};
+    const Vector2 corner{-440, -860};  // a 400-unit square over the screen's origin
+    Journaled("corner", corner, {400, 400});
+    script.Idle(3);
+    Play();
+    EXPECT_EQ(PointerJournal::Take(), Lines{});
+    EXPECT_FALSE(eventSystem->IsPointerOverGameObject());
+
+    script.Move(origin).Idle();
+    Play();
+    EXPECT_EQ(PointerJournal::Take(), Lines{"corner.enter"});
+
+    Journaled("late", {-500, -920}, {200, 200});  // drawn later, so in front
+    script.Idle();
+    Play();
+    EXPECT_EQ(PointerJournal::Take(), (Lines{"corner.exit", "late.enter"}));
+}
+
 }  // namespace

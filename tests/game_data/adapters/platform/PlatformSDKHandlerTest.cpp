@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -41,12 +41,7 @@ class PlatformSDKHandlerTest : public game_data_testing::PackFixture {
 protected:
     void SetUp() override {
         PackFixture::SetUp();
-        auto account = std::make_unique<platform::ScriptedAccountService>();
-        account_ = account.get();
-        platform::AccountService::Install(std::move(account));
-        auto anti = std::make_unique<platform::ScriptedAntiAddiction>();
-        anti_ = anti.get();
-        platform::AntiAddiction::Install(std::move(anti));
+        std::tie(account_, anti_) = platform::InstallScriptedServices();
         sdk_ = PlatformSDKHandler::Instance();
         sdk_->AntiAddictionCallBack = [this](bool mayPlay) {
             calls_.push_back(mayPlay ? "may play" : "may not play");
@@ -55,8 +50,7 @@ protected:
         Step();  // the first frame's length is fixed; later ones follow the real clock
     }
     void TearDown() override {
-        platform::AccountService::Install(nullptr);
-        platform::AntiAddiction::Install(nullptr);
+        platform::UninstallScriptedServices();
         for (const std::string& line : log_.messages()) {
             EXPECT_EQ(line.find(kToken), std::string::npos) << line;
             EXPECT_EQ(line.find(kProfile.openId), std::string::npos) << line;

@@ -1,0 +1,221 @@
+#include "engine/backend/TriangleFill.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// Corners live on a grid of half pixels, so that pixel centres are whole points of it.
+constexpr int kFixedBits = 1;
+
+struct Point {
+    std::int64_t x, y;
+};
+
+std::int64_t Cross(Point a, Point b, Point c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// Whether pixels on the edge from a to b belong to the triangle: top and left edges do.
+bool TopLeft(Point a, Point b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// Floor division for a positive divisor.
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+    const std::int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// One texture coordinate along a row: floor(numerator / area) kept as quotient and remainder,
+// moved by a whole step per pixel.
+struct Walk {
+    std::int64_t quotient, remainder, stepQuotient, stepRemainder, area;
+
+    Walk(std::int64_t numerator, std::int64_t step, std::int64_t area)
+        : quotient(FloorDiv(numerator, area)),
+          remainder(numerator - quotient * area),
+          stepQuotient(FloorDiv(step, area)),
+          stepRemainder(step - stepQuotient * area),
+          area(area) {}
+
+    void Step() {
+        quotient += stepQuotient;
+        remainder += stepRemainder;
+        if (remainder >= area) {
+            remainder -= area;
+            ++quotient;
+        }
+    }
+};
+
+struct Tint {
+    std::uint32_t r, g, b, a;
+};
+
+std::uint32_t Blend(std::uint32_t under, Color32 texel, Tint tint, SDL_BlendMode blend) {
+    std::uint32_t r = texel.r * tint.r / 255, g = texel.g * tint.g / 255,
+                  b = texel.b * tint.b / 255, a = texel.a * tint.a / 255;
+    std::uint32_t ua = under >> 24, ur = (under >> 16) & 0xff, ug = (under >> 8) & 0xff,
+                  ub = under & 0xff;
+    if (blend == SDL_BLENDMODE_NONE) {
+        ua = a, ur = r, ug = g, ub = b;
+    } else {
+        if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+        if (blend == SDL_BLENDMODE_ADD) {
+            ur = std::min(255u, ur + r), ug = std::min(255u, ug + g), ub = std::min(255u, ub + b);
+        } else {
+            ur = r + (255 - a) * ur / 255, ug = g + (255 - a) * ug / 255,
+            ub = b + (255 - a) * ub / 255, ua = a + (255 - a) * ua / 255;
+        }
+    }
+    return ua << 24 | ur << 16 | ug << 8 | ub;
+}
+
+// A triangle's corners on the half-pixel grid, the pixels it may cover and its edge weights: the
+// rows of covered pixels are walked by ForEachRun.
+struct Raster {
+    Point d[3];
+    std::int64_t area = 0;  // twice the triangle's area on the grid, positive
+    std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::int64_t rowWeight[3], stepX[3], stepY[3], bias[3];
+
+    // False when no pixel can be covered.
+    bool Set(const SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* corners) {
+        for (int i = 0; i < 3; ++i) {
+            d[i] = {
+                static_cast<std::int64_t>(static_cast<int>(corners[i].position.x)) << kFixedBits,
+                static_cast<std::int64_t>(static_cast<int>(corners[i].position.y)) << kFixedBits};
+        }
+        area = Cross(d[0], d[1], d[2]);
+        if (area == 0) return false;
+        // The pixels the corners span, within the picture and the clip.
+        const std::int64_t low[2] = {std::min({d[0].x, d[1].x, d[2].x}),
+                                     std::min({d[0].y, d[1].y, d[2].y})};
+        const std::int64_t high[2] = {std::max({d[0].x, d[1].x, d[2].x}),
+                                      std::max({d[0].y, d[1].y, d[2].y})};
+        const std::int64_t left = low[0] >> kFixedBits, top = low[1] >> kFixedBits;
+        x0 = std::max<std::int64_t>({left, 0, clip.x});
+        y0 = std::max<std::int64_t>({top, 0, clip.y});
+        x1 = std::min<std::int64_t>(
+            {left + ((high[0] - low[0]) >> kFixedBits), target.w, clip.x + clip.w});
+        y1 = std::min<std::int64_t>(
+            {top + ((high[1] - low[1]) >> kFixedBits), target.h, clip.y + clip.h});
+        if (x0 >= x1 || y0 >= y1) return false;
+
+        const bool clockwise = area > 0;
+        const std::int64_t sign = clockwise ? 1 : -1;
+        area *= sign;
+        // Edge weights at the centre of the first pixel, and their steps per pixel.
+        const Point centre{(x0 << kFixedBits) + (1 << kFixedBits) / 2,
+                           (y0 << kFixedBits) + (1 << kFixedBits) / 2};
+        const int edges[3][2] = {{1, 2}, {2, 0}, {0, 1}};
+        for (int e = 0; e < 3; ++e) {
+            const Point a = d[edges[e][0]], b = d[edges[e][1]];
+            rowWeight[e] = sign * Cross(a, b, centre);
+            stepX[e] = sign * ((a.y - b.y) << kFixedBits);
+            stepY[e] = sign * ((b.x - a.x) << kFixedBits);
+            bias[e] = TopLeft(a, b, clockwise) ? 0 : -1;
+        }
+        return true;
+    }
+
+    // Calls run(first pixel, count, w0, w1) for each row's run of covered pixels, w0 and w1 the
+    // first pixel's weights of corners 0 and 1.
+    template <typename Run>
+    void ForEachRun(SDL_Surface& target, Run&& run) {
+        auto* row = static_cast<std::uint8_t*>(target.pixels) + y0 * target.pitch;
+        for (std::int64_t y = y0; y < y1; ++y, row += target.pitch) {
+            // Every weight plus its bias at least 0.
+            std::int64_t from = 0, to = x1 - x0;
+            for (int e = 0; e < 3; ++e) {
+                const std::int64_t w = rowWeight[e] + bias[e];
+                if (stepX[e] > 0) {
+                    from = std::max(from, FloorDiv(-w + stepX[e] - 1, stepX[e]));
+                } else if (stepX[e] < 0) {
+                    to = std::min(to, FloorDiv(w, -stepX[e]) + 1);
+                } else if (w < 0) {
+                    to = 0;
+                }
+            }
+            if (from < to) {
+                run(reinterpret_cast<std::uint32_t*>(row) + x0 + from, to - from,
+                    rowWeight[0] + from * stepX[0], rowWeight[1] + from * stepX[1]);
+            }
+            for (int e = 0; e < 3; ++e) rowWeight[e] += stepY[e];
+        }
+    }
+
+    // A value given at each corner, at the centre of a pixel of weights w0, w1, rounded down,
+    // walked along the row.
+    Walk Along(std::int64_t w0, std::int64_t w1, const std::int64_t (&at)[3]) const {
+        return Walk(w0 * (at[0] - at[2]) + w1 * (at[1] - at[2]) + at[2] * area,
+                    stepX[0] * (at[0] - at[2]) + stepX[1] * (at[1] - at[2]), area);
+    }
+};
+
+}  // namespace
+
+bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* corners,
+                          const TexturePixels& texture, SDL_BlendMode blend) {
+    std::int64_t u[3], v[3];
+    for (int i = 0; i < 3; ++i) {
+        u[i] = static_cast<int>(corners[i].tex_coord.x * static_cast<float>(texture.width));
+        v[i] = static_cast<int>(corners[i].tex_coord.y * static_cast<float>(texture.height));
+    }
+    // Texture coordinates on the far edge of the part used are taken one texel in.
+    for (std::int64_t* axis : {u, v}) {
+        const std::int64_t low = std::min({axis[0], axis[1], axis[2]});
+        const std::int64_t high = std::max({axis[0], axis[1], axis[2]});
+        for (int i = 0; i < 3 && high != low; ++i) axis[i] -= axis[i] == high;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (u[i] < 0 || u[i] >= texture.width || v[i] < 0 || v[i] >= texture.height) return false;
+    }
+    Raster raster;
+    if (!raster.Set(target, clip, corners)) return true;
+
+    const SDL_Color& color = corners[0].color;
+    const Tint tint{color.r, color.g, color.b, color.a};
+    const bool untinted = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    raster.ForEachRun(target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0,
+                                  std::int64_t w1) {
+        Walk column = raster.Along(w0, w1, u), line = raster.Along(w0, w1, v);
+        for (std::int64_t x = 0; x < count; ++x, ++pixel, column.Step(), line.Step()) {
+            const Color32 texel = texture.pixels[line.quotient * texture.width + column.quotient];
+            // Whole opacity or whole transparency, untinted, need no arithmetic.
+            if (untinted && blend != SDL_BLENDMODE_ADD && (texel.a == 255 || texel.a == 0)) {
+                if (texel.a == 255 || blend == SDL_BLENDMODE_NONE) {
+                    *pixel = std::uint32_t{texel.a} << 24 | std::uint32_t{texel.r} << 16 |
+                             std::uint32_t{texel.g} << 8 | texel.b;
+                }
+                continue;
+            }
+            *pixel = Blend(*pixel, texel, tint, blend);
+        }
+    });
+    return true;
+}
+
+void FillShadedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* corners) {
+    Raster raster;
+    if (!raster.Set(target, clip, corners)) return;
+    std::int64_t channels[4][3];
+    for (int i = 0; i < 3; ++i) {
+        const SDL_Color& c = corners[i].color;
+        channels[0][i] = c.a, channels[1][i] = c.r, channels[2][i] = c.g, channels[3][i] = c.b;
+    }
+    raster.ForEachRun(target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0,
+                                  std::int64_t w1) {
+        Walk a = raster.Along(w0, w1, channels[0]), r = raster.Along(w0, w1, channels[1]),
+             g = raster.Along(w0, w1, channels[2]), b = raster.Along(w0, w1, channels[3]);
+        for (std::int64_t x = 0; x < count; ++x, ++pixel, a.Step(), r.Step(), g.Step(), b.Step()) {
+            *pixel = static_cast<std::uint32_t>(a.quotient << 24 | r.quotient << 16 |
+                                                g.quotient << 8 | b.quotient);
+        }
+    });
+}
+
+}  // namespace engine

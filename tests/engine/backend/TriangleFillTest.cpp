@@ -1,0 +1,245 @@
+// The triangle fillers against SDL's own software renderer: the same triangles drawn both ways
+// over the same noisy picture must give the same pixels, every one of them.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/backend/TriangleFill.h"
+#include "engine/math/Color32.h"
+
+namespace {
+
+using engine::Color32;
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+constexpr int kTextureWidth = 13;
+constexpr int kTextureHeight = 9;
+
+struct Triangle {
+    SDL_FPoint corners[3];
+    SDL_FPoint uvs[3];
+};
+
+struct Case {
+    std::string name;
+    std::vector<Triangle> triangles;
+    SDL_Color color;
+    SDL_BlendMode blend;
+    SDL_Rect clip;  // the whole picture when empty
+    // Without texture, each corner its own colour of these (in turn), written without blending.
+    std::vector<SDL_Color> shades = {};
+};
+
+class TriangleFillTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface_, nullptr);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr);
+        std::mt19937 random(7);
+        texels_.resize(kTextureWidth * kTextureHeight);
+        for (Color32& texel : texels_) {
+            const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xff); };
+            texel = {byte(), byte(), byte(), byte()};
+        }
+        // Whole opacity and whole transparency, the common texels, in the first row.
+        texels_[0].a = 255;
+        texels_[1].a = 0;
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     kTextureWidth, kTextureHeight);
+        ASSERT_NE(texture_, nullptr);
+        SDL_UpdateTexture(texture_, nullptr, texels_.data(), kTextureWidth * 4);
+        // As the drawer sets every texture; the triangle path samples the nearest texel anyway.
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    }
+    void TearDown() override {
+        SDL_DestroyTexture(texture_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    // Draws the case with SDL and with the filler over the same noise; the pixels that differ.
+    std::string Differences(const Case& drawn, std::uint32_t seed) {
+        std::mt19937 random(seed);
+        std::vector<std::uint32_t> noise(kWidth * kHeight);
+        for (std::uint32_t& pixel : noise) pixel = random();
+        std::memcpy(surface_->pixels, noise.data(), noise.size() * 4);
+        const SDL_Rect whole{0, 0, kWidth, kHeight};
+        const SDL_Rect clip = drawn.clip.w > 0 ? drawn.clip : whole;
+        SDL_RenderSetClipRect(renderer_, drawn.clip.w > 0 ? &clip : nullptr);
+        const bool shaded = !drawn.shades.empty();
+        SDL_SetTextureBlendMode(texture_, drawn.blend);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        std::vector<SDL_Vertex> vertices;
+        for (const Triangle& triangle : drawn.triangles) {
+            for (int i = 0; i < 3; ++i) {
+                const SDL_Color color =
+                    shaded ? drawn.shades[vertices.size() % drawn.shades.size()] : drawn.color;
+                vertices.push_back({triangle.corners[i], color, triangle.uvs[i]});
+            }
+        }
+        SDL_RenderGeometry(renderer_, shaded ? nullptr : texture_, vertices.data(),
+                           static_cast<int>(vertices.size()), nullptr, 0);
+        SDL_RenderFlush(renderer_);
+        std::vector<std::uint32_t> expected(kWidth * kHeight);
+        std::memcpy(expected.data(), surface_->pixels, expected.size() * 4);
+
+        std::memcpy(surface_->pixels, noise.data(), noise.size() * 4);
+        const engine::TexturePixels texture{texels_.data(), kTextureWidth, kTextureHeight};
+        for (std::size_t i = 0; i < vertices.size(); i += 3) {
+            if (shaded) {
+                engine::FillShadedTriangle(*surface_, clip, &vertices[i]);
+            } else if (!engine::FillTexturedTriangle(*surface_, clip, &vertices[i], texture,
+                                                     drawn.blend)) {
+                return "triangle " + std::to_string(i / 3) + " refused";
+            }
+        }
+        std::string differences;
+        int count = 0;
+        const auto* filled = static_cast<const std::uint32_t*>(surface_->pixels);
+        for (int at = 0; at < kWidth * kHeight; ++at) {
+            if (filled[at] == expected[at]) continue;
+            if (++count <= 4) {
+                char line[96];
+                std::snprintf(line, sizeof line, " (%d, %d): %08x, SDL %08x", at % kWidth,
+                              at / kWidth, filled[at], expected[at]);
+                differences += line;
+            }
+        }
+        return count == 0 ? "" : std::to_string(count) + " pixels differ:" + differences;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<Color32> texels_;
+};
+
+// A quad split on its diagonal, corners in order around it, the whole texture over it.
+std::vector<Triangle> Quad(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d,
+                           SDL_FPoint uvA = {0, 0}, SDL_FPoint uvC = {1, 1}) {
+    const SDL_FPoint uvB{uvC.x, uvA.y}, uvD{uvA.x, uvC.y};
+    return {{{a, b, c}, {uvA, uvB, uvC}}, {{a, c, d}, {uvA, uvC, uvD}}};
+}
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+TEST_F(TriangleFillTest, NamedShapesCoverAndSampleAsSdlDoes) {
+    const std::vector<Case> cases = {
+        {"a skewed quad, opaque",
+         Quad({10.3f, 5.2f}, {40.8f, 7.9f}, {37.1f, 38.6f}, {8.4f, 35.5f}),
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {}},
+        {"a skewed quad, blended",
+         Quad({10.3f, 5.2f}, {40.8f, 7.9f}, {37.1f, 38.6f}, {8.4f, 35.5f}),
+         kWhite,
+         SDL_BLENDMODE_BLEND,
+         {}},
+        {"tinted and translucent",
+         Quad({3.5f, 2.5f}, {60.2f, 4.1f}, {55.9f, 44.4f}, {1.2f, 40.0f}),
+         {200, 120, 40, 150},
+         SDL_BLENDMODE_BLEND,
+         {}},
+        {"added",
+         Quad({3.5f, 2.5f}, {60.2f, 4.1f}, {55.9f, 44.4f}, {1.2f, 40.0f}),
+         {90, 255, 180, 200},
+         SDL_BLENDMODE_ADD,
+         {}},
+        {"counter-clockwise",
+         Quad({8.4f, 35.5f}, {37.1f, 38.6f}, {40.8f, 7.9f}, {10.3f, 5.2f}),
+         kWhite,
+         SDL_BLENDMODE_BLEND,
+         {}},
+        {"mirrored texture",
+         Quad({5, 5}, {50, 9}, {47, 40}, {6, 37}, {1, 0}, {0, 1}),
+         kWhite,
+         SDL_BLENDMODE_BLEND,
+         {}},
+        {"part of the texture",
+         Quad({5, 5}, {50, 9}, {47, 40}, {6, 37}, {0.25f, 0.3f}, {0.7f, 0.9f}),
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {}},
+        {"past every edge of the picture",
+         Quad({-20.7f, -9.3f}, {80.2f, -4.6f}, {75.5f, 60.1f}, {-15.2f, 55.8f}),
+         kWhite,
+         SDL_BLENDMODE_BLEND,
+         {}},
+        {"clipped",
+         Quad({3.5f, 2.5f}, {60.2f, 4.1f}, {55.9f, 44.4f}, {1.2f, 40.0f}),
+         kWhite,
+         SDL_BLENDMODE_BLEND,
+         {12, 7, 25, 19}},
+        {"thin sliver",
+         {{{{2.2f, 3.1f}, {61.7f, 5.4f}, {30.1f, 4.6f}}, {{0, 0}, {1, 0}, {0.5f, 1}}}},
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {}},
+        {"a pixel or less",
+         {{{{20.2f, 20.1f}, {21.9f, 20.3f}, {20.5f, 21.8f}}, {{0, 0}, {1, 0}, {0, 1}}}},
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {}},
+        {"flat",
+         {{{{5, 5}, {20, 5}, {40, 5}}, {{0, 0}, {1, 0}, {0, 1}}}},
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {}},
+        {"larger than its texture and smaller",
+         Quad({0.5f, 0}, {64, 1.5f}, {63, 48}, {0, 46.5f}, {0, 0}, {0.2f, 0.3f}),
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {}},
+        {"shaded",
+         Quad({3.5f, 2.5f}, {60.2f, 4.1f}, {55.9f, 44.4f}, {1.2f, 40.0f}),
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {},
+         {{255, 0, 0, 255}, {0, 255, 0, 255}, {10, 20, 250, 128}}},
+        {"shaded, nearly one colour",
+         Quad({10.3f, 5.2f}, {40.8f, 7.9f}, {37.1f, 38.6f}, {8.4f, 35.5f}),
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {4, 4, 30, 30},
+         {{90, 91, 92, 255}, {91, 91, 93, 255}, {90, 92, 92, 255}, {92, 90, 91, 255}}},
+        {"one colour without texture",
+         Quad({-5.5f, 2.5f}, {60.2f, -4.1f}, {70.9f, 44.4f}, {1.2f, 50.0f}),
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {},
+         {{40, 80, 120, 255}}},
+    };
+    for (const Case& drawn : cases) {
+        EXPECT_EQ(Differences(drawn, 11), "") << drawn.name;
+    }
+}
+
+TEST_F(TriangleFillTest, SeededRandomTrianglesCoverAndSampleAsSdlDoes) {
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<float> x(-10.0f, kWidth + 10.0f), y(-10.0f, kHeight + 10.0f),
+        uv(0.0f, 1.0f);
+    const SDL_BlendMode blends[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+    for (int round = 0; round < 1000; ++round) {
+        Triangle triangle;
+        for (int i = 0; i < 3; ++i) {
+            triangle.corners[i] = {x(random), y(random)};
+            triangle.uvs[i] = {uv(random), uv(random)};
+        }
+        const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xff); };
+        Case drawn{"random", {triangle}, {byte(), byte(), byte(), byte()}, blends[round % 3], {}};
+        if (round % 4 == 3)
+            drawn.shades = {
+                drawn.color, {byte(), byte(), byte(), byte()}, {byte(), byte(), byte(), byte()}};
+        EXPECT_EQ(Differences(drawn, static_cast<std::uint32_t>(round)), "") << "round " << round;
+    }
+}
+
+}  // namespace
