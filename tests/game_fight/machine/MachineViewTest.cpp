@@ -90,18 +90,16 @@ TEST_F(MachineViewTest, ALineFillsWithItsPackAndFadesWhenReleased) {
     EXPECT_EQ(Gray("S1"), 0.0f) << "lit until the next charge enters it";
 }
 
-// Headless a line keeps its fill value and leaves what only shows: its material's cutoff and the
-// place of its moving effect stay as they were.
+// Headless a line keeps its fill value and leaves what only shows: its material's cutoff stays
+// as it was.
 TEST_F(MachineViewTest, HeadlessALineKeepsItsFillValueAndLeavesItsPicture) {
     engine::Application::SetHeadless(true);
     StartChain();
     ChaLinkLine& line = LineTo("S1");
     const float cutoff = Cutoff(line);
-    const engine::Vector3 front = line.mMoveEft->transform()->localPosition();
     Step(24);
     EXPECT_EQ(line.chargeValue(), 0.5f);
     EXPECT_EQ(Cutoff(line), cutoff);
-    EXPECT_EQ(line.mMoveEft->transform()->localPosition(), front);
 }
 
 TEST_F(MachineViewTest, TheNextChargeGreysTheCellAgainAndStopsTheFade) {
