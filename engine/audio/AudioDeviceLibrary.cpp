@@ -8,34 +8,32 @@ const char* const AudioDeviceLibrary::kFile = CF_MIXER_LIBRARY_FILE;
 
 std::unique_ptr<const AudioDeviceLibrary> AudioDeviceLibrary::Load(const char* file,
                                                                    std::string& error) {
-    LoadedLibrary loaded(file, error);
-    if (!loaded) return nullptr;
-    auto library = std::make_unique<AudioDeviceLibrary>();
-    loaded.Take(library->Init, "Mix_Init");
-    loaded.Take(library->Quit, "Mix_Quit");
-    loaded.Take(library->OpenAudio, "Mix_OpenAudio");
-    loaded.Take(library->CloseAudio, "Mix_CloseAudio");
-    loaded.Take(library->AllocateChannels, "Mix_AllocateChannels");
-    loaded.Take(library->QuerySpec, "Mix_QuerySpec");
-    loaded.Take(library->LoadWAV_RW, "Mix_LoadWAV_RW");
-    loaded.Take(library->QuickLoad_RAW, "Mix_QuickLoad_RAW");
-    loaded.Take(library->FreeChunk, "Mix_FreeChunk");
-    loaded.Take(library->PlayChannel, "Mix_PlayChannel");
-    loaded.Take(library->HaltChannel, "Mix_HaltChannel");
-    loaded.Take(library->Playing, "Mix_Playing");
-    loaded.Take(library->Volume, "Mix_Volume");
-    loaded.Take(library->Pause, "Mix_Pause");
-    loaded.Take(library->Resume, "Mix_Resume");
-    loaded.Take(library->LoadMUS_RW, "Mix_LoadMUS_RW");
-    loaded.Take(library->FreeMusic, "Mix_FreeMusic");
-    loaded.Take(library->FadeInMusicPos, "Mix_FadeInMusicPos");
-    loaded.Take(library->HaltMusic, "Mix_HaltMusic");
-    loaded.Take(library->PlayingMusic, "Mix_PlayingMusic");
-    loaded.Take(library->VolumeMusic, "Mix_VolumeMusic");
-    loaded.Take(library->PauseMusic, "Mix_PauseMusic");
-    loaded.Take(library->ResumeMusic, "Mix_ResumeMusic");
-    if (!loaded.Keep()) return nullptr;
-    return library;
+    return LoadedLibrary::LoadTable<AudioDeviceLibrary>(
+        file, error, [](auto& library, auto& table) {
+            library.Take(table.Init, "Mix_Init");
+            library.Take(table.Quit, "Mix_Quit");
+            library.Take(table.OpenAudio, "Mix_OpenAudio");
+            library.Take(table.CloseAudio, "Mix_CloseAudio");
+            library.Take(table.AllocateChannels, "Mix_AllocateChannels");
+            library.Take(table.QuerySpec, "Mix_QuerySpec");
+            library.Take(table.LoadWAV_RW, "Mix_LoadWAV_RW");
+            library.Take(table.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+            library.Take(table.FreeChunk, "Mix_FreeChunk");
+            library.Take(table.PlayChannel, "Mix_PlayChannel");
+            library.Take(table.HaltChannel, "Mix_HaltChannel");
+            library.Take(table.Playing, "Mix_Playing");
+            library.Take(table.Volume, "Mix_Volume");
+            library.Take(table.Pause, "Mix_Pause");
+            library.Take(table.Resume, "Mix_Resume");
+            library.Take(table.LoadMUS_RW, "Mix_LoadMUS_RW");
+            library.Take(table.FreeMusic, "Mix_FreeMusic");
+            library.Take(table.FadeInMusicPos, "Mix_FadeInMusicPos");
+            library.Take(table.HaltMusic, "Mix_HaltMusic");
+            library.Take(table.PlayingMusic, "Mix_PlayingMusic");
+            library.Take(table.VolumeMusic, "Mix_VolumeMusic");
+            library.Take(table.PauseMusic, "Mix_PauseMusic");
+            library.Take(table.ResumeMusic, "Mix_ResumeMusic");
+        });
 }
 
 }  // namespace engine

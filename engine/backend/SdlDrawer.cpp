@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/backend/RectBlend.h"
+#include "engine/backend/TexelBlend.h"
+#include "engine/backend/TexelCopy.h"
 #include "engine/font/FontLibrary.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Color32.h"
@@ -84,6 +87,7 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height, SDL_Color back
     height_ = height;
     itemDrawCalls_ = 0;
     filledTriangles_ = 0;
+    copiedPictures_ = 0;
     DropFreedTextures();
     // One fill of the whole picture: a first pass that clears all of it gives the colour.
     std::size_t clearedPass = list.passes.size();
@@ -236,6 +240,12 @@ std::optional<int> SdlDrawer::QuadAt(const std::vector<int>& indices, std::size_
 void SdlDrawer::DrawCopy(const QuadCopy& copy, SDL_Texture* texture, SDL_BlendMode blend) {
     if (copy.target.w <= 0.0f || copy.target.h <= 0.0f) return;
     ++itemDrawCalls_;
+    if (!texture && surface_ && blend != SDL_BLENDMODE_NONE) {
+        SDL_RenderFlush(renderer_);
+        BlendRect(*surface_, clip_, copy.target, copy.color, blend);
+        ++copiedPictures_;
+        return;
+    }
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
         SDL_SetRenderDrawColor(renderer_, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
@@ -251,6 +261,7 @@ void SdlDrawer::DrawCopy(const QuadCopy& copy, SDL_Texture* texture, SDL_BlendMo
         flip = SDL_FLIP_NONE;
         SDL_SetTextureBlendMode(drawn, blend);
     }
+    if (CopiedHere(copy, drawn, source, flip, blend)) return;
     SDL_SetTextureColorMod(drawn, copy.color.r, copy.color.g, copy.color.b);
     SDL_SetTextureAlphaMod(drawn, copy.color.a);
     if (flip == SDL_FLIP_NONE) {
@@ -260,6 +271,31 @@ void SdlDrawer::DrawCopy(const QuadCopy& copy, SDL_Texture* texture, SDL_BlendMo
     }
     SDL_SetTextureColorMod(drawn, 255, 255, 255);
     SDL_SetTextureAlphaMod(drawn, 255);
+}
+
+bool SdlDrawer::CopiedHere(const QuadCopy& copy, SDL_Texture* drawn, const SDL_Rect* source,
+                           SDL_RendererFlip flip, SDL_BlendMode blend) {
+    if (!surface_ || flip != SDL_FLIP_NONE) return false;
+    const auto found = texels_.find(drawn);
+    if (found == texels_.end()) return false;
+    const TexturePixels& texels = found->second.view;
+    const SDL_Rect rectangle = source ? *source : SDL_Rect{0, 0, texels.width, texels.height};
+    // At its own size only: SDL stretches the others.
+    if (static_cast<int>(copy.target.w) != rectangle.w ||
+        static_cast<int>(copy.target.h) != rectangle.h) {
+        return false;
+    }
+    SDL_RenderFlush(renderer_);
+    CopyTexels(*surface_, clip_, texels, rectangle, copy.target, copy.color, blend);
+    ++copiedPictures_;
+    return true;
+}
+
+void SdlDrawer::KeepTexels(SDL_Texture* handle, std::vector<std::uint32_t> words, int width,
+                           int height) {
+    Texels& kept = texels_[handle];
+    kept.words = std::move(words);
+    kept.view = {kept.words.data(), width, height};
 }
 
 SDL_Texture* SdlDrawer::StretchedFor(const QuadCopy& copy, SDL_Texture* texture) {
@@ -289,6 +325,14 @@ SDL_Texture* SdlDrawer::StretchedFor(const QuadCopy& copy, SDL_Texture* texture)
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyEx(renderer_, texture, &copy.source, nullptr, 0.0, nullptr, copy.flip);
     SDL_SetTextureBlendMode(texture, blend);
+    if (surface_) {
+        // Read back for the drawer's own copies.
+        std::vector<std::uint32_t> texels(static_cast<std::size_t>(pixels));
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(),
+                                 width * 4) == 0) {
+            KeepTexels(handle, std::move(texels), width, height);
+        }
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     stretched_[key] = {handle, pixels, true};
     stretchedPixels_ += pixels;
@@ -302,6 +346,7 @@ void SdlDrawer::DropUndrawnStretches() {
             ++at;
         } else {
             stretchedPixels_ -= at->second.pixels;
+            texels_.erase(at->second.handle);
             SDL_DestroyTexture(at->second.handle);
             at = stretched_.erase(at);
         }
@@ -313,6 +358,7 @@ void SdlDrawer::DestroyTexture(SDL_Texture* handle) {
     std::erase_if(stretched_, [this, handle](auto& entry) {
         if (std::get<0>(entry.first) != handle) return false;
         stretchedPixels_ -= entry.second.pixels;
+        texels_.erase(entry.second.handle);
         SDL_DestroyTexture(entry.second.handle);
         return true;
     });
@@ -370,9 +416,9 @@ const TexturePixels* SdlDrawer::FillerTexelsFor(const DrawItem& item, SDL_Textur
         const int width = item.texture->width(), height = item.texture->height();
         if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
             return nullptr;
-        found = texels_.emplace(texture, Texels{{pixels.begin(), pixels.end()}, {}}).first;
-        found->second.view = {found->second.pixels.data(), width, height};
+        KeepTexels(texture, ArgbWords(pixels), width, height);
         item.texture->ReleasePixels();
+        found = texels_.find(texture);
     }
     return &found->second.view;
 }
@@ -414,6 +460,7 @@ SDL_Texture* SdlDrawer::RunTextureFor(const TextBitmap& bitmap) {
     for (std::uint8_t coverage : bitmap.alpha) pixels.emplace_back(255, 255, 255, coverage);
     SDL_UpdateTexture(handle, nullptr, pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    if (surface_) KeepTexels(handle, ArgbWords(pixels), bitmap.width, bitmap.height);
     runs_[bitmap.id] = {handle, true};
     return handle;
 }

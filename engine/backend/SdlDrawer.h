@@ -25,8 +25,9 @@
 // Drawing into a surface of its own in ARGB8888 (the offscreen picture), the drawer fills the
 // triangles that SDL's software renderer would fill pixel by pixel (textured ones of one colour,
 // and opaque ones without texture; not those with two edges along the axes: SDL may copy or fill
-// rectangles made of such triangles) with its own filler (TriangleFill.h), which gives the same
-// pixels several times faster. It keeps a copy of the pixels of each texture drawn that way.
+// rectangles made of such triangles) with its own filler (TriangleFill.h), and copies pictures
+// drawn at their own size (kept stretches too) itself (TexelCopy.h): the same pixels several
+// times faster. It keeps a copy of the pixels of each texture, stretch and text run so drawn.
 //
 // Text runs are rendered by the font module (FontLibrary.h), which keeps a rendered run while it
 // is asked for; the drawer keeps the run's texture while the run is drawn every frame and drops
@@ -65,6 +66,8 @@ public:
     int itemDrawCalls() const { return itemDrawCalls_; }
     // The triangles of the last frame filled by the drawer's own filler.
     int filledTriangles() const { return filledTriangles_; }
+    // The pictures of the last frame copied by the drawer itself.
+    int copiedPictures() const { return copiedPictures_; }
     // The stretched pictures held now: those drawn in the last frame.
     int stretchedPictures() const { return static_cast<int>(stretched_.size()); }
 
@@ -99,6 +102,10 @@ private:
     // The copy's rectangle already stretched to its target size and mirrored; null when it is
     // drawn as it is (same size, a renderer that stretches for free, or no picture of that size).
     SDL_Texture* StretchedFor(const QuadCopy& copy, SDL_Texture* texture);
+    // Whether the copy was drawn by the drawer itself (at its own size, from kept texels).
+    bool CopiedHere(const QuadCopy& copy, SDL_Texture* drawn, const SDL_Rect* source,
+                    SDL_RendererFlip flip, SDL_BlendMode blend);
+    void KeepTexels(SDL_Texture* handle, std::vector<std::uint32_t> words, int width, int height);
     void DropUndrawnStretches();
     void DestroyTexture(SDL_Texture* handle);
     // The pending triangles in order: those the filler can take by it, the rest by SDL.
@@ -121,13 +128,14 @@ private:
     int width_ = 0, height_ = 0;  // of the picture being drawn
     int itemDrawCalls_ = 0;
     int filledTriangles_ = 0;
+    int copiedPictures_ = 0;
     std::unordered_map<int, CachedTexture> textures_;     // by the texture's instance id
     std::unordered_map<std::uint64_t, RunTexture> runs_;  // by the rendered bitmap's id
     std::map<StretchKey, Stretched> stretched_;
     long stretchedPixels_ = 0;                 // held by stretched_
     std::unordered_set<SDL_Texture*> opaque_;  // uploads without a transparent pixel
     struct Texels {
-        std::vector<Color32> pixels;
+        std::vector<std::uint32_t> words;
         TexturePixels view;
     };
     std::unordered_map<SDL_Texture*, Texels> texels_;  // copies for the filler

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/backend/TexelBlend.h"
+
 namespace engine {
 namespace {
 
@@ -50,29 +52,6 @@ struct Walk {
         }
     }
 };
-
-struct Tint {
-    std::uint32_t r, g, b, a;
-};
-
-std::uint32_t Blend(std::uint32_t under, Color32 texel, Tint tint, SDL_BlendMode blend) {
-    std::uint32_t r = texel.r * tint.r / 255, g = texel.g * tint.g / 255,
-                  b = texel.b * tint.b / 255, a = texel.a * tint.a / 255;
-    std::uint32_t ua = under >> 24, ur = (under >> 16) & 0xff, ug = (under >> 8) & 0xff,
-                  ub = under & 0xff;
-    if (blend == SDL_BLENDMODE_NONE) {
-        ua = a, ur = r, ug = g, ub = b;
-    } else {
-        if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
-        if (blend == SDL_BLENDMODE_ADD) {
-            ur = std::min(255u, ur + r), ug = std::min(255u, ug + g), ub = std::min(255u, ub + b);
-        } else {
-            ur = r + (255 - a) * ur / 255, ug = g + (255 - a) * ug / 255,
-            ub = b + (255 - a) * ub / 255, ua = a + (255 - a) * ua / 255;
-        }
-    }
-    return ua << 24 | ur << 16 | ug << 8 | ub;
-}
 
 // A triangle's corners on the half-pixel grid, the pixels it may cover and its edge weights: the
 // rows of covered pixels are walked by ForEachRun.
@@ -177,25 +156,16 @@ bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_V
     Raster raster;
     if (!raster.Set(target, clip, corners)) return true;
 
-    const SDL_Color& color = corners[0].color;
-    const Tint tint{color.r, color.g, color.b, color.a};
-    const bool untinted = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    raster.ForEachRun(target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0,
-                                  std::int64_t w1) {
-        Walk column = raster.Along(w0, w1, u), line = raster.Along(w0, w1, v);
-        for (std::int64_t x = 0; x < count; ++x, ++pixel, column.Step(), line.Step()) {
-            const Color32 texel = texture.pixels[line.quotient * texture.width + column.quotient];
-            // Whole opacity or whole transparency, untinted, need no arithmetic.
-            if (untinted && blend != SDL_BLENDMODE_ADD && (texel.a == 255 || texel.a == 0)) {
-                if (texel.a == 255 || blend == SDL_BLENDMODE_NONE) {
-                    *pixel = std::uint32_t{texel.a} << 24 | std::uint32_t{texel.r} << 16 |
-                             std::uint32_t{texel.g} << 8 | texel.b;
-                }
-                continue;
+    const TexelTint tint(corners[0].color);
+    const bool untinted = tint.none();
+    raster.ForEachRun(
+        target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0, std::int64_t w1) {
+            Walk column = raster.Along(w0, w1, u), line = raster.Along(w0, w1, v);
+            for (std::int64_t x = 0; x < count; ++x, ++pixel, column.Step(), line.Step()) {
+                PutTexel(*pixel, texture.pixels[line.quotient * texture.width + column.quotient],
+                         tint, untinted, blend);
             }
-            *pixel = Blend(*pixel, texel, tint, blend);
-        }
-    });
+        });
     return true;
 }
 

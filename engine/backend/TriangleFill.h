@@ -18,12 +18,10 @@
 
 #include <cstdint>
 
-#include "engine/math/Color32.h"
-
 namespace engine {
 
 struct TexturePixels {
-    const Color32* pixels = nullptr;  // rows from the top
+    const std::uint32_t* pixels = nullptr;  // ARGB8888 words, rows from the top
     int width = 0;
     int height = 0;
 };

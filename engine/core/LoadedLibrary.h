@@ -4,14 +4,18 @@
 // executable does not map, relocate and bind it (and what it brings) at every start.
 //
 //   std::string why;
-//   LoadedLibrary library(file, why);           // !library: why holds the loader's message
-//   library.Take(table.Open, "zip_open");       // each function the table holds
-//   if (!library.Keep()) ...                    // why: "<file> has no zip_open"
+//   auto table = LoadedLibrary::LoadTable<ZipLibrary>(file, why, [](auto& library, auto& table) {
+//       library.Take(table.Open, "zip_open");  // each function the table holds
+//   });                                         // null: why says so
+//
+// Error lines (in `why`): the loader's message for a library that cannot be loaded; "<file> has
+// no <function>" for the first function not found.
 //
 // The library is loaded with RTLD_NOW | RTLD_LOCAL (its symbols stay out of everyone else's
 // lookups). Kept, it stays mapped until the process ends; not kept, it is closed again, none of
 // its functions having been called.
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -22,6 +26,19 @@ public:
     ~LoadedLibrary();
     LoadedLibrary(const LoadedLibrary&) = delete;
     LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+    // The table of `file`'s functions, each taken by `takeAll(library, table)`; null when the
+    // library cannot be loaded or lacks one of them.
+    template <typename Table, typename TakeAll>
+    static std::unique_ptr<const Table> LoadTable(const char* file, std::string& why,
+                                                  TakeAll takeAll) {
+        LoadedLibrary library(file, why);
+        if (!library) return nullptr;
+        auto table = std::make_unique<Table>();
+        takeAll(library, *table);
+        if (!library.Keep()) return nullptr;
+        return table;
+    }
 
     explicit operator bool() const { return handle_ != nullptr; }
 

@@ -5,30 +5,27 @@
 const char* const ZipLibrary::kFile = CF_ZIP_LIBRARY_FILE;
 
 std::unique_ptr<const ZipLibrary> ZipLibrary::Load(const char* file, std::string& why) {
-    engine::LoadedLibrary loaded(file, why);
-    if (!loaded) return nullptr;
-    auto library = std::make_unique<ZipLibrary>();
-    loaded.Take(library->Open, "zip_open");
-    loaded.Take(library->OpenFromSource, "zip_open_from_source");
-    loaded.Take(library->Close, "zip_close");
-    loaded.Take(library->Discard, "zip_discard");
-    loaded.Take(library->GetNumEntries, "zip_get_num_entries");
-    loaded.Take(library->StatIndex, "zip_stat_index");
-    loaded.Take(library->NameLocate, "zip_name_locate");
-    loaded.Take(library->FopenIndex, "zip_fopen_index");
-    loaded.Take(library->Fread, "zip_fread");
-    loaded.Take(library->Fclose, "zip_fclose");
-    loaded.Take(library->FileAdd, "zip_file_add");
-    loaded.Take(library->SourceBuffer, "zip_source_buffer");
-    loaded.Take(library->SourceBufferCreate, "zip_source_buffer_create");
-    loaded.Take(library->SourceFree, "zip_source_free");
-    loaded.Take(library->ErrorInit, "zip_error_init");
-    loaded.Take(library->ErrorFini, "zip_error_fini");
-    loaded.Take(library->ErrorStrerror, "zip_error_strerror");
-    loaded.Take(library->Strerror, "zip_strerror");
-    loaded.Take(library->FileStrerror, "zip_file_strerror");
-    if (!loaded.Keep()) return nullptr;
-    return library;
+    return engine::LoadedLibrary::LoadTable<ZipLibrary>(file, why, [](auto& library, auto& table) {
+        library.Take(table.Open, "zip_open");
+        library.Take(table.OpenFromSource, "zip_open_from_source");
+        library.Take(table.Close, "zip_close");
+        library.Take(table.Discard, "zip_discard");
+        library.Take(table.GetNumEntries, "zip_get_num_entries");
+        library.Take(table.StatIndex, "zip_stat_index");
+        library.Take(table.NameLocate, "zip_name_locate");
+        library.Take(table.FopenIndex, "zip_fopen_index");
+        library.Take(table.Fread, "zip_fread");
+        library.Take(table.Fclose, "zip_fclose");
+        library.Take(table.FileAdd, "zip_file_add");
+        library.Take(table.SourceBuffer, "zip_source_buffer");
+        library.Take(table.SourceBufferCreate, "zip_source_buffer_create");
+        library.Take(table.SourceFree, "zip_source_free");
+        library.Take(table.ErrorInit, "zip_error_init");
+        library.Take(table.ErrorFini, "zip_error_fini");
+        library.Take(table.ErrorStrerror, "zip_error_strerror");
+        library.Take(table.Strerror, "zip_strerror");
+        library.Take(table.FileStrerror, "zip_file_strerror");
+    });
 }
 
 const ZipLibrary* ZipLibrary::Get(std::string& why) {

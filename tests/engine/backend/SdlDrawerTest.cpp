@@ -173,7 +173,7 @@ TEST_F(SdlDrawerTest, AStretchedPictureIsKeptWhileItIsDrawnAtItsSize) {
     for (int column = 0; column < 30; ++column) EXPECT_EQ(Pixel(column, 10), drawnAsItIs[column]);
 }
 
-TEST_F(SdlDrawerTest, TrianglesItFillsIntoItsOwnPictureAreThePixelsSdlFills) {
+TEST_F(SdlDrawerTest, WhatItDrawsIntoItsOwnPictureIsThePixelsSdlDraws) {
     // Noise with holes: every texel and every blend shows if it is sampled wrong.
     std::vector<Color32> texels;
     std::uint32_t seed = 5;
@@ -212,6 +212,14 @@ TEST_F(SdlDrawerTest, TrianglesItFillsIntoItsOwnPictureAreThePixelsSdlFills) {
     clipped.clipRect = {24, 4, 11, 9};
     DrawItem upright =
         quad({{25.5f, 18.0f}, {25.5f, 6.0f}, {37.5f, 6.0f}, {37.5f, 18.0f}}, Color::white);
+    DrawItem ownSize =
+        quad({{2.0f, 19.0f}, {2.0f, 14.0f}, {9.0f, 14.0f}, {9.0f, 19.0f}}, Color::white);
+    DrawItem ownSizeTinted = quad({{6.0f, 17.0f}, {6.0f, 12.0f}, {13.0f, 12.0f}, {13.0f, 17.0f}},
+                                  Color(0.9f, 0.5f, 0.7f, 0.6f));
+    DrawItem mirrored =
+        quad({{9.0f, 19.0f}, {9.0f, 14.0f}, {2.0f, 14.0f}, {2.0f, 19.0f}}, Color::white);
+    // A dim over the whole picture, as a popup's.
+    DrawItem veil = Rectangle(0, 0, kWidth, kHeight, Color(0.0f, 0.0f, 0.0f, 0.7f));
     DrawItem shaded = skewed;
     shaded.vertices[2].color = Color::green;
     // Overlapping triangles of one item, later over earlier.
@@ -246,7 +254,7 @@ TEST_F(SdlDrawerTest, TrianglesItFillsIntoItsOwnPictureAreThePixelsSdlFills) {
             SDL_RenderPresent(renderer);
             const auto* words = static_cast<const std::uint32_t*>(picture->pixels);
             pixels.assign(words, words + kWidth * kHeight);
-            *filled = drawer.filledTriangles();
+            *filled = drawer.filledTriangles() + drawer.copiedPictures();
         }
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(picture);
@@ -262,16 +270,20 @@ TEST_F(SdlDrawerTest, TrianglesItFillsIntoItsOwnPictureAreThePixelsSdlFills) {
         {"translucent over it", {skewed, over}, 4},
         {"added over it", {skewed, added}, 4},
         {"clipped", {clipped}, 2},
-        {"upright, with texture edges between texels: SDL's", {upright}, 0},
+        {"upright and stretched: kept and copied", {upright}, 1},
+        {"at its own size, tinted and translucent", {ownSize, ownSizeTinted}, 2},
+        {"at its own size, mirrored: kept and copied", {mirrored}, 1},
         {"shaded: SDL's", {shaded}, 0},
+        {"dimmed", {skewed, veil}, 3},
         {"folded, order kept", {folded}, 3},
         {"lit unevenly without texture", {lit}, 2},
         {"lit unevenly and translucent: SDL's", {litThrough}, 0},
         {"level top and bottom", {trapezoid}, 2},
         {"slanted within a pixel", {nearlyUpright}, 2},
         {"all of them",
-         {upright, skewed, shaded, over, lit, added, litThrough, clipped, trapezoid, folded},
-         15},
+         {upright, skewed, shaded, ownSize, over, lit, added, ownSizeTinted, litThrough, clipped,
+          trapezoid, folded},
+         18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,20 +4,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/backend/TriangleFill.h"
-#include "engine/math/Color32.h"
+#include "tests/engine/backend/SoftwarePicture.h"
 
 namespace {
 
-using engine::Color32;
-
-constexpr int kWidth = 64;
-constexpr int kHeight = 48;
 constexpr int kTextureWidth = 13;
 constexpr int kTextureHeight = 9;
 
@@ -36,47 +31,18 @@ struct Case {
     std::vector<SDL_Color> shades = {};
 };
 
-class TriangleFillTest : public ::testing::Test {
+class TriangleFillTest : public backend_testing::SoftwarePictureTest {
 protected:
     void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-        std::mt19937 random(7);
-        texels_.resize(kTextureWidth * kTextureHeight);
-        for (Color32& texel : texels_) {
-            const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xff); };
-            texel = {byte(), byte(), byte(), byte()};
-        }
-        // Whole opacity and whole transparency, the common texels, in the first row.
-        texels_[0].a = 255;
-        texels_[1].a = 0;
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     kTextureWidth, kTextureHeight);
-        ASSERT_NE(texture_, nullptr);
-        SDL_UpdateTexture(texture_, nullptr, texels_.data(), kTextureWidth * 4);
-        // As the drawer sets every texture; the triangle path samples the nearest texel anyway.
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-    }
-    void TearDown() override {
-        SDL_DestroyTexture(texture_);
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
+        SoftwarePictureTest::SetUp();
+        MakeNoiseTexture(kTextureWidth, kTextureHeight, 7);
     }
 
     // Draws the case with SDL and with the filler over the same noise; the pixels that differ.
     std::string Differences(const Case& drawn, std::uint32_t seed) {
-        std::mt19937 random(seed);
-        std::vector<std::uint32_t> noise(kWidth * kHeight);
-        for (std::uint32_t& pixel : noise) pixel = random();
-        std::memcpy(surface_->pixels, noise.data(), noise.size() * 4);
         const SDL_Rect whole{0, 0, kWidth, kHeight};
         const SDL_Rect clip = drawn.clip.w > 0 ? drawn.clip : whole;
-        SDL_RenderSetClipRect(renderer_, drawn.clip.w > 0 ? &clip : nullptr);
         const bool shaded = !drawn.shades.empty();
-        SDL_SetTextureBlendMode(texture_, drawn.blend);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         std::vector<SDL_Vertex> vertices;
         for (const Triangle& triangle : drawn.triangles) {
             for (int i = 0; i < 3; ++i) {
@@ -85,41 +51,27 @@ protected:
                 vertices.push_back({triangle.corners[i], color, triangle.uvs[i]});
             }
         }
-        SDL_RenderGeometry(renderer_, shaded ? nullptr : texture_, vertices.data(),
-                           static_cast<int>(vertices.size()), nullptr, 0);
-        SDL_RenderFlush(renderer_);
-        std::vector<std::uint32_t> expected(kWidth * kHeight);
-        std::memcpy(expected.data(), surface_->pixels, expected.size() * 4);
-
-        std::memcpy(surface_->pixels, noise.data(), noise.size() * 4);
-        const engine::TexturePixels texture{texels_.data(), kTextureWidth, kTextureHeight};
-        for (std::size_t i = 0; i < vertices.size(); i += 3) {
-            if (shaded) {
-                engine::FillShadedTriangle(*surface_, clip, &vertices[i]);
-            } else if (!engine::FillTexturedTriangle(*surface_, clip, &vertices[i], texture,
-                                                     drawn.blend)) {
-                return "triangle " + std::to_string(i / 3) + " refused";
+        std::string refused;
+        const auto bySdl = [&] {
+            SDL_RenderSetClipRect(renderer_, drawn.clip.w > 0 ? &clip : nullptr);
+            SDL_SetTextureBlendMode(texture_, drawn.blend);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer_, shaded ? nullptr : texture_, vertices.data(),
+                               static_cast<int>(vertices.size()), nullptr, 0);
+        };
+        const auto byItself = [&] {
+            for (std::size_t i = 0; i < vertices.size(); i += 3) {
+                if (shaded) {
+                    engine::FillShadedTriangle(*surface_, clip, &vertices[i]);
+                } else if (!engine::FillTexturedTriangle(*surface_, clip, &vertices[i], texels(),
+                                                         drawn.blend)) {
+                    refused = "triangle " + std::to_string(i / 3) + " refused";
+                }
             }
-        }
-        std::string differences;
-        int count = 0;
-        const auto* filled = static_cast<const std::uint32_t*>(surface_->pixels);
-        for (int at = 0; at < kWidth * kHeight; ++at) {
-            if (filled[at] == expected[at]) continue;
-            if (++count <= 4) {
-                char line[96];
-                std::snprintf(line, sizeof line, " (%d, %d): %08x, SDL %08x", at % kWidth,
-                              at / kWidth, filled[at], expected[at]);
-                differences += line;
-            }
-        }
-        return count == 0 ? "" : std::to_string(count) + " pixels differ:" + differences;
+        };
+        const std::string differences = SoftwarePictureTest::Differences(seed, bySdl, byItself);
+        return refused.empty() ? differences : refused;
     }
-
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    std::vector<Color32> texels_;
 };
 
 // A quad split on its diagonal, corners in order around it, the whole texture over it.
