@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/anim/AnimJsonRead.h"
@@ -50,23 +51,34 @@ constexpr std::array<ComponentGroup, 2> kComponentGroups{{
     {AnimatedGroup::AnchoredPosition, AnimatedProperty::AnchoredPositionX, 2},
 }};
 
+constexpr std::uint32_t Bit(AnimatedProperty property) {
+    return 1u << static_cast<unsigned>(property);
+}
+
+// The bits of `count` properties from `first` on.
+constexpr std::uint32_t Bits(AnimatedProperty first, int count) {
+    return ((1u << static_cast<unsigned>(count)) - 1u) << static_cast<unsigned>(first);
+}
+
+constexpr std::uint32_t kColourBits = Bits(AnimatedProperty::ColorR, 4);
+
 // The values one object gets from a clip, gathered so that each vector is written once: writing
 // euler angles one axis at a time would round-trip the rotation through a quaternion per axis.
+// Only the values whose bit is set were sampled; the others are left unwritten.
 struct ObjectPose {
-    std::array<std::optional<float>, kAnimatedPropertyCount> values;
+    std::array<float, kAnimatedPropertyCount> values;
+    std::uint32_t sampled = 0;
 
     bool Has(AnimatedProperty first, int count) const {
-        for (int i = 0; i < count; ++i) {
-            if (values[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)]) return true;
-        }
-        return false;
+        return (sampled & Bits(first, count)) != 0;
     }
     // Moves each animated component of `current` towards the clip's value by `weight`.
     void Blend(float* current, AnimatedProperty first, int count, float weight) const {
         for (int i = 0; i < count; ++i) {
-            const auto& value =
-                values[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)];
-            if (value) current[i] = Mathf::LerpUnclamped(current[i], *value, weight);
+            const auto property = static_cast<std::size_t>(first) + static_cast<std::size_t>(i);
+            if (sampled & (1u << property)) {
+                current[i] = Mathf::LerpUnclamped(current[i], values[property], weight);
+            }
         }
     }
     Vector3 BlendVector(Vector3 current, AnimatedProperty first, float weight) const {
@@ -105,10 +117,6 @@ void ApplyPose(GameObject* object, const ObjectPose& pose, float weight) {
         pose.Blend(&shown, AnimatedProperty::Active, 1, weight);
         object->SetActive(shown > 0.5f);
     }
-}
-
-bool IsColour(AnimatedProperty property) {
-    return property >= AnimatedProperty::ColorR && property <= AnimatedProperty::ColorA;
 }
 
 float LastKeyTime(const std::vector<CurveBinding>& curves) {
@@ -155,10 +163,11 @@ void AnimationClip::SetCurve(std::string_view path, AnimatedProperty property,
     for (auto& object : objects_) {
         if (object.path == path) {
             object.curves.push_back(added);
+            object.properties |= Bit(property);
             return;
         }
     }
-    objects_.push_back({std::string(path), {added}});
+    objects_.push_back({std::string(path), {added}, Bit(property)});
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
@@ -181,14 +190,17 @@ void AnimationClip::SampleAnimation(GameObject* root, float time, float weight) 
         return;
     }
     const float clipTime = ClipTimeline::SampleTime(time, length_, wrapMode_);
-    const bool colours = !Application::isHeadless();
+    const std::uint32_t wanted = Application::isHeadless() ? ~kColourBits : ~0u;
     for (const ObjectCurves& object : objects_) {
+        if ((object.properties & wanted) == 0) continue;
         ObjectPose pose;
         for (const std::size_t index : object.curves) {
             const CurveBinding& binding = curves_[index];
-            if (!colours && IsColour(binding.property)) continue;
+            const std::uint32_t bit = Bit(binding.property);
+            if ((bit & wanted) == 0) continue;
             pose.values[static_cast<std::size_t>(binding.property)] =
                 binding.curve.Evaluate(clipTime);
+            pose.sampled |= bit;
         }
         Transform* target =
             object.path.empty() ? root->transform() : root->transform()->Find(object.path);

@@ -26,6 +26,7 @@
 // Object arguments are not part of the file form: the asset loader that knows paths sets them.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -114,6 +115,7 @@ private:
     struct ObjectCurves {
         std::string path;
         std::vector<std::size_t> curves;
+        std::uint32_t properties = 0;  // one bit per AnimatedProperty that has a curve here
     };
 
     std::string name_;

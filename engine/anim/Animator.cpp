@@ -255,8 +255,11 @@ Animator::StepResult Animator::AdvancePlayback(int layer, bool next, float step)
     playback.time = covered.to;
     playback.fresh = false;
     const bool ends = ClipTimeline::ReachesEnd(stepped.length(), stepped.wrapMode(), covered);
+    // Most clips have no events: they need no list of crossings.
     const std::vector<std::size_t> crossed =
-        ClipTimeline::Crossings(stepped.events(), stepped.length(), stepped.wrapMode(), covered);
+        stepped.events().empty() ? std::vector<std::size_t>{}
+                                 : ClipTimeline::Crossings(stepped.events(), stepped.length(),
+                                                           stepped.wrapMode(), covered);
     // Most steps fire nothing: they need none of what keeps listeners safe below.
     if (crossed.empty() && !ends) return StepResult::Continue;
 

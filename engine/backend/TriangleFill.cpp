@@ -157,15 +157,33 @@ bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_V
     if (!raster.Set(target, clip, corners)) return true;
 
     const TexelTint tint(corners[0].color);
-    const bool untinted = tint.none();
-    raster.ForEachRun(
-        target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0, std::int64_t w1) {
+    // The step for each texel, chosen once: untinted texels need no arithmetic when they are
+    // written as they are, or when they are wholly opaque or transparent.
+    const auto fill = [&](auto put) {
+        raster.ForEachRun(target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0,
+                                      std::int64_t w1) {
             Walk column = raster.Along(w0, w1, u), line = raster.Along(w0, w1, v);
             for (std::int64_t x = 0; x < count; ++x, ++pixel, column.Step(), line.Step()) {
-                PutTexel(*pixel, texture.pixels[line.quotient * texture.width + column.quotient],
-                         tint, untinted, blend);
+                put(*pixel, texture.pixels[line.quotient * texture.width + column.quotient]);
             }
         });
+    };
+    if (tint.none() && blend == SDL_BLENDMODE_NONE) {
+        fill([](std::uint32_t& pixel, std::uint32_t texel) { pixel = texel; });
+    } else if (tint.none() && blend == SDL_BLENDMODE_BLEND) {
+        fill([&](std::uint32_t& pixel, std::uint32_t texel) {
+            const std::uint32_t alpha = texel >> 24;
+            if (alpha == 255) {
+                pixel = texel;
+            } else if (alpha != 0) {
+                pixel = BlendTexel(pixel, texel, tint, blend);
+            }
+        });
+    } else {
+        fill([&](std::uint32_t& pixel, std::uint32_t texel) {
+            pixel = BlendTexel(pixel, texel, tint, blend);
+        });
+    }
     return true;
 }
 

@@ -43,12 +43,30 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) const {
     return family;
 }
 
+bool ParticleSystem::LivesTakeDraws() const {
+    const auto random = [](const MinMaxCurve& value) {
+        return value.mode() == ParticleSystemCurveMode::TwoConstants ||
+               value.mode() == ParticleSystemCurveMode::TwoCurves;
+    };
+    if (random(main_.startLifetime) || random(main_.startDelay)) return true;
+    if (!emission_.enabled) return false;
+    if (random(emission_.rateOverTime)) return true;
+    return std::any_of(emission_.bursts.begin(), emission_.bursts.end(),
+                       [&](const ParticleSystemBurst& burst) {
+                           return burst.probability < 1.0f || random(burst.count);
+                       });
+}
+
+bool ParticleSystem::Draws() const {
+    return !Application::isHeadless() || LivesTakeDraws();
+}
+
 void ParticleSystem::StartCycle() {
-    if (useAutoRandomSeed_) {
-        generator_.seed(static_cast<std::uint32_t>(PresentationRandom::Range(0, 0x7fffffff)));
-    } else {
-        generator_.seed(randomSeed_);
-    }
+    const std::uint32_t seed =
+        useAutoRandomSeed_ ? static_cast<std::uint32_t>(PresentationRandom::Range(0, 0x7fffffff))
+                           : randomSeed_;
+    // Seeding fills the generator's whole state: not worth it for a generator nothing reads.
+    if (Draws()) generator_.seed(seed);
     elapsed_ = 0.0f;
     emissionCarry_ = 0.0f;
     delay_ = Mathf::Max(0.0f, main_.startDelay.Evaluate(0.0f, LerpFor(main_.startDelay)));
@@ -227,13 +245,14 @@ void ParticleSystem::EmitWithinCycle(float from, float to, float stepEnd) {
 
 void ParticleSystem::Spawn(float cycleTime, float age) {
     if (static_cast<int>(particles_.size()) >= main_.maxParticles) return;
+    const bool draws = Draws();
     Particle particle;
-    particle.startLifetime = main_.startLifetime.Evaluate(cycleTime, Draw());
+    particle.startLifetime = main_.startLifetime.Evaluate(cycleTime, draws ? Draw() : 1.0f);
     if (age >= particle.startLifetime) return;  // born and gone within the step
     if (Application::isHeadless()) {
         // Only its life counts, for IsAlive and the particle count; the draws its looks would
         // take are passed over, so every later particle lives as long as in a drawn run.
-        generator_.discard(LookDraws());
+        if (draws) generator_.discard(LookDraws());
         particle.age = age;
         particles_.push_back(particle);
         return;

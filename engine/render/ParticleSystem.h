@@ -28,7 +28,9 @@
 // particles' lives, which code reads (IsAlive, isPlaying, particleCount), and skips the rest of
 // the simulation: a particle gets no position, velocity, size or colour and does not move. It
 // takes the same draws from the system's generator (those of its looks passed over), so the
-// particles that are born, and how long they live, are those of a drawn run.
+// particles that are born, and how long they live, are those of a drawn run. A system whose
+// lives no draw decides (fixed lifetime, delay, rate and burst counts, every burst certain)
+// takes no draw at all headless: its generator is not even seeded.
 //
 // Space: with simulationSpace Local, particle positions are in the system's own space and move
 // with its object; with World they stay where they were born. Sizes scale with the transform.
@@ -208,6 +210,10 @@ private:
     // One particle born at cycle position `cycleTime`, `age` seconds ago.
     void Spawn(float cycleTime, float age);
     float Draw();
+    // Whether a random value decides which particles are born or how long they live.
+    bool LivesTakeDraws() const;
+    // Whether the generator serves anything: always when drawn, headless only for the lives.
+    bool Draws() const;
     // How many draws a particle's looks take after its lifetime's.
     unsigned long long LookDraws() const;
     // A draw for values that pick between two constants or curves; 1, drawing nothing, else.

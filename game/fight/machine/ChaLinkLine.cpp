@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
@@ -50,6 +51,7 @@ void ChaLinkLine::CreateBreaks(float height) {
 void ChaLinkLine::SetLineValue(float value) {
     const float fill = engine::Mathf::Clamp01(value);
     mChargeValue = fill;
+    if (engine::Application::isHeadless()) return;  // the rest only shows
     if (_sprRender) {
         if (engine::Material* material = _sprRender->material()) {
             material->SetFloat("_Cutoff", 1.0f - fill);

@@ -45,7 +45,8 @@ public:
     // int(2 × height) + 1 break effects: the template one at the line's start and copies every
     // 0.5 units along it.
     void CreateBreaks(float height);
-    // The fill, clamped to 0..1; the moving effect goes to the fill front.
+    // The fill, clamped to 0..1; the moving effect goes to the fill front. Headless
+    // (engine::Application::isHeadless()) only the value is kept: the rest only shows.
     void SetLineValue(float value);
     void SetLine(bool visible);
     // Stops and hides the moving effect.

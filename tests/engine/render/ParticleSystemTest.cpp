@@ -170,9 +170,35 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
 // Headless a system keeps what code reads of it, its particles' lives, and nothing else: the
 // same particles are born and die in the same frames as in a drawn run (random lifetimes, bursts
 // that may not come, a sphere's three shape draws and a cone's two, world space), standing at the
-// origin unmoved. A seed drawn for the system comes from the presentation generator, never from
-// the game's.
+// origin unmoved. A system whose lives no draw decides takes no draw headless; any one random
+// value of its lives makes it take them all again. A seed drawn for the system comes from the
+// presentation generator, never from the game's.
 TEST_F(ParticleSystemTest, HeadlessKeepsEveryParticlesLifeAndNothingOfItsLooks) {
+    using Setup = std::function<void(ParticleSystem&)>;
+    // The remaining lives of every frame, drawn and headless.
+    const auto livesOf = [&](const Setup& setup) {
+        std::vector<std::vector<float>> lives[2];
+        for (const bool headless : {false, true}) {
+            engine::Application::SetHeadless(headless);
+            ParticleSystem* system = MakeSystem(setup);
+            system->transform()->SetPosition({3.0f, 1.0f, 0.0f});
+            for (int frame = 0; frame < 150; ++frame) {
+                Step();
+                std::vector<float> ages;
+                for (const engine::Particle& particle : system->particles()) {
+                    ages.push_back(particle.remainingLifetime());
+                    if (headless) {
+                        EXPECT_EQ(particle.position, engine::Vector3::zero);
+                    }
+                }
+                lives[headless].push_back(ages);
+            }
+            engine::Object::Destroy(system->gameObject());
+        }
+        EXPECT_EQ(lives[true], lives[false]);
+        EXPECT_GT(lives[false][100].size(), 5u);
+    };
+
     const auto shaped = [](engine::ParticleSystemShapeType shape, bool world) {
         return [shape, world](ParticleSystem& s) {
             s.shape().enabled = true;
@@ -196,26 +222,41 @@ TEST_F(ParticleSystemTest, HeadlessKeepsEveryParticlesLifeAndNothingOfItsLooks) 
                           Case{engine::ParticleSystemShapeType::Hemisphere, true},
                           Case{engine::ParticleSystemShapeType::Circle, false}}) {
         SCOPED_TRACE(static_cast<int>(c.shape));
-        std::vector<std::vector<float>> lives[2];
-        for (const bool headless : {false, true}) {
-            engine::Application::SetHeadless(headless);
-            ParticleSystem* system = MakeSystem(shaped(c.shape, c.world));
-            system->transform()->SetPosition({3.0f, 1.0f, 0.0f});
-            for (int frame = 0; frame < 150; ++frame) {
-                Step();
-                std::vector<float> ages;
-                for (const engine::Particle& particle : system->particles()) {
-                    ages.push_back(particle.remainingLifetime());
-                    if (headless) {
-                        EXPECT_EQ(particle.position, engine::Vector3::zero);
-                    }
-                }
-                lives[headless].push_back(ages);
-            }
-            engine::Object::Destroy(system->gameObject());
-        }
-        EXPECT_EQ(lives[true], lives[false]);
-        EXPECT_GT(lives[false][100].size(), 5u);
+        livesOf(shaped(c.shape, c.world));
+    }
+
+    // Fixed lives, with random looks, then one random value of the lives at a time.
+    const auto fixedLives = [](ParticleSystem& s) {
+        s.shape().enabled = true;
+        s.shape().shapeType = engine::ParticleSystemShapeType::Sphere;
+        s.main().startSpeed = engine::MinMaxCurve(1.0f, 3.0f);
+        s.main().startSize = engine::MinMaxCurve(0.1f, 0.4f);
+        s.main().startLifetime = 0.4f;
+        s.main().duration = 0.7f;
+        s.emission().rateOverTime = 30.0f;
+        s.emission().bursts = {{0.1f, 4.0f, 0, 0.2f, 1.0f}};
+    };
+    struct RandomLife {
+        const char* name;
+        Setup change;
+    };
+    const RandomLife randomLives[] = {
+        {"none", [](ParticleSystem&) {}},
+        {"lifetime",
+         [](ParticleSystem& s) { s.main().startLifetime = engine::MinMaxCurve(0.05f, 0.6f); }},
+        {"delay", [](ParticleSystem& s) { s.main().startDelay = engine::MinMaxCurve(0.0f, 0.3f); }},
+        {"rate",
+         [](ParticleSystem& s) { s.emission().rateOverTime = engine::MinMaxCurve(20.0f, 90.0f); }},
+        {"burst count",
+         [](ParticleSystem& s) { s.emission().bursts[0].count = engine::MinMaxCurve(2.0f, 9.0f); }},
+        {"burst chance", [](ParticleSystem& s) { s.emission().bursts[0].probability = 0.5f; }},
+    };
+    for (const RandomLife& life : randomLives) {
+        SCOPED_TRACE(life.name);
+        livesOf([&](ParticleSystem& s) {
+            fixedLives(s);
+            life.change(s);
+        });
     }
 
     engine::Random::InitState(5);

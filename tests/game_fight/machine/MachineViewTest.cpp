@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/scene/Transform.h"
 #include "game/data/resource/GameTool_Resource.h"
 #include "tests/game_fight/support/MachineRunFixture.h"
@@ -87,6 +88,18 @@ TEST_F(MachineViewTest, ALineFillsWithItsPackAndFadesWhenReleased) {
     Step(1);
     EXPECT_FALSE(Shown(line)) << "hidden 0.5 s after the release";
     EXPECT_EQ(Gray("S1"), 0.0f) << "lit until the next charge enters it";
+}
+
+// Headless a line keeps its fill value and leaves what only shows: its material's cutoff stays
+// as it was.
+TEST_F(MachineViewTest, HeadlessALineKeepsItsFillValueAndLeavesItsPicture) {
+    engine::Application::SetHeadless(true);
+    StartChain();
+    ChaLinkLine& line = LineTo("S1");
+    const float cutoff = Cutoff(line);
+    Step(24);
+    EXPECT_EQ(line.chargeValue(), 0.5f);
+    EXPECT_EQ(Cutoff(line), cutoff);
 }
 
 TEST_F(MachineViewTest, TheNextChargeGreysTheCellAgainAndStopsTheFade) {

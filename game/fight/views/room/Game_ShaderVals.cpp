@@ -1,5 +1,6 @@
 #include "game/fight/views/room/Game_ShaderVals.h"
 
+#include "engine/core/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Shader.h"
 
@@ -24,4 +25,8 @@ void Game_ShaderVals::PushFrameValues() {
     if (!LookPos) return;
     const engine::Vector3 look = LookPos->position();
     Shader::SetGlobalVector("_gLookPos", engine::Vector4(look.x, look.y, look.z, 0.0f));
+}
+
+void Game_ShaderVals::Update() {
+    if (!engine::Application::isHeadless()) PushFrameValues();
 }

@@ -15,6 +15,8 @@
 //                                          "_gLookPos"       vector  LookPos's world position,
 //                                                                    w = 0 (not set without one)
 // The values are pushed while the room's object is active; the last room shown keeps them set.
+// Headless (engine::Application::isHeadless()) the frame values are not pushed: only the draw
+// list reads them.
 
 #include <boost/describe/class.hpp>
 
@@ -58,7 +60,7 @@ public:
     void PushFrameValues();
 
 protected:
-    void Update() override { PushFrameValues(); }
+    void Update() override;
 
     BOOST_DESCRIBE_CLASS(Game_ShaderVals, (engine::MonoBehaviour),
                          (_fogDensity, backgroundColor, _fogRange, _skyFogDensity, _skyFogColor,

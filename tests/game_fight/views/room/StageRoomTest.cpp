@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -31,7 +32,7 @@ TEST_F(StageRoomTest, EachRoomOfThePackCarriesItsMapAndSubIndex) {
     EXPECT_EQ(log_.errors(), std::vector<std::string>{"房间资源读取出错Prefab/Room/Room9_9"});
 }
 
-TEST_F(StageRoomTest, InitSetsTheTimeInputsAndEveryFrameSetsTheFogAndLookValues) {
+TEST_F(StageRoomTest, InitSetsTheTimeInputsAndEveryDrawnFrameTheFogAndLookValues) {
     StageRoom* room = engine::Object::Instantiate(FightViewRes::GetStageRoom("Room1_2"));
     Game_ShaderVals& vals = *room->mShaderVals;
     vals._sinTime = Vector4(1, 2, 3, 4);
@@ -58,6 +59,12 @@ TEST_F(StageRoomTest, InitSetsTheTimeInputsAndEveryFrameSetsTheFogAndLookValues)
     EXPECT_EQ(Shader::GetGlobalFloat("_gFogDensity"), 0.25f);
     EXPECT_EQ(Shader::GetGlobalColor("_gSkyFogColor"), Color(1, 0, 0, 1));
     EXPECT_EQ(Shader::GetGlobalVector("_gLookPos"), Vector4(3, -2, 7, 0));
+
+    // Headless nothing is drawn, so nothing is pushed.
+    engine::Application::SetHeadless(true);
+    vals.rwFogDensity(0.5f);
+    Step();
+    EXPECT_EQ(Shader::GetGlobalFloat("_gFogDensity"), 0.25f);
 }
 
 }  // namespace
