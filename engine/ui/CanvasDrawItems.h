@@ -27,6 +27,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -35,11 +36,8 @@ class Graphic;
 class Renderer;
 class Texture2D;
 
-struct UiVertex {
-    Vector3 position;
-    Color color;
-    Vector2 uv;
-};
+// The draw list's own vertex, so that a pass takes a graphic's vertices as they are.
+using UiVertex = DrawVertex;
 
 enum class UiDrawKind { Quads, TextRun, Effect };
 

@@ -31,10 +31,7 @@ DrawItem ToDrawItem(UiDrawItem&& source) {
     }
     item.kind = DrawKind::Canvas;
     item.texture = source.texture;
-    item.vertices.reserve(source.vertices.size());
-    for (const UiVertex& vertex : source.vertices) {
-        item.vertices.push_back({vertex.position, vertex.color, vertex.uv});
-    }
+    item.vertices = std::move(source.vertices);
     item.indices = std::move(source.indices);
     return item;
 }
