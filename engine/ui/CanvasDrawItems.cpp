@@ -20,10 +20,16 @@ std::vector<const Canvas*> CanvasesInDrawOrder() {
         for (const auto& root : scene->roots()) {
             root->Walk(
                 [&](GameObject* object) {
-                    for (const Canvas* canvas : ComponentKind::All<Canvas>(*object)) {
+                    bool holdsCanvas = false;
+                    for (const auto& component : object->components()) {
+                        const auto* canvas = ComponentKind::As<Canvas>(*component);
+                        if (!canvas) continue;
+                        holdsCanvas = true;
                         if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
                     }
-                    return true;
+                    // Any canvas here, enabled or not, is above everything below: no root
+                    // canvas can be found there, so its tree is not walked.
+                    return !holdsCanvas;
                 },
                 false);
         }
