@@ -264,24 +264,11 @@ std::optional<std::string> OrphanedLog(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
-// SQLite's connections each take a block for 20 cache pages at their first read, sized before
-// the cache size is set (so 20 of this store's 64 KiB pages) and held until they close: none
-// here, so that cached pages are taken one by one as needed and can be let go. Set before SQLite
-// starts (its first open), so once; later it would be refused and change nothing.
-void AllocateCachePagesOneByOne() {
-    static const bool configured = [] {
-        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
-        return true;
-    }();
-    (void)configured;
-}
-
 }  // namespace
 
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
     if (std::optional<std::string> orphaned = OrphanedLog(file))
         return {Damaged(std::move(*orphaned)), nullptr, {}};
-    AllocateCachePagesOneByOne();
     sqlite3* raw = nullptr;
     const int opened =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -310,7 +297,6 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
         return result;
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    sqlite3_db_release_memory(raw);  // the pairs are read; their pages are not read again
     result.database.reset(new PrefsDatabase(connection.release()));
     sqlite3_wal_hook(raw, &PrefsDatabase::CountLogFrames, result.database.get());
     return result;
@@ -356,7 +342,6 @@ PrefsOutcome PrefsDatabase::Write(bool deleteAll,
         Execute(connection_, "ROLLBACK");
     }
     if (outcome.status == PrefsStatus::Ok) CheckpointWhenDue();
-    sqlite3_db_release_memory(connection_);  // the next save is minutes away
     return outcome;
 }
 

@@ -21,8 +21,7 @@
 // The connection's page cache is small (kPageCachePages, against SQLite's 2000 KiB): the
 // pairs are read once, into PlayerPrefs, and a save writes what changed to the log, so a cached
 // page is hardly ever read again. A save larger than the cache spills its pages to the log
-// before the commit, which is where they go anyway. Between the open and a save, and between
-// saves, the cache holds no pages at all.
+// before the commit, which is where they go anyway.
 
 #include <cstdint>
 #include <filesystem>
