@@ -10,6 +10,7 @@
 //                       the same draws whatever is drawn, headless or not:
 //                         - a particle system's automatic seed, taken at each cycle's start
 //                         - a shake's directions (the fight camera's hit shake)
+//                         - the fight camera's pick among the moves of one key
 //                         - a weapon flight's turn of its course about its axis
 //                         - a damage text's sideways jitter and the height it rises
 //                         - where a dropped coin lands around the dead enemy

@@ -123,6 +123,10 @@ void Ex::timeMark(const std::string& markName) {
     LockList()[markName] = engine::Time::realtimeSinceStartupAsDouble();
 }
 
+void Ex::ForgetStamps() {
+    LockList().clear();
+}
+
 void Ex::timeCost(const std::string& markName) {
     const auto& list = LockList();
     const auto found = list.find(markName);

@@ -91,6 +91,8 @@ struct Ex {
     static void timeMark(const std::string& markName);
     // Logs "<markName> cost : <seconds since the mark, 8 decimals>" (since 0 without a mark).
     static void timeCost(const std::string& markName);
+    // Forgets every stamp and mark: a new run of the game in the same process starts cooled down.
+    static void ForgetStamps();
 
     // ---- Numbers ------------------------------------------------------------------------------
     static int round(float val);  // halves to the even neighbour

@@ -55,6 +55,19 @@ TEST_F(ExLockTest, AStampFromBeforeTheClockBeganAgainLocksNothing) {
     EXPECT_TRUE(Ex::isLocked("lock-d", 1.0f, false));
 }
 
+// A stamp earlier than the new clock's now still counts after a restart, unless forgotten: what a
+// fresh game in the same process does first.
+TEST_F(ExLockTest, ForgottenStampsLockNothingAfterTheClockBeganAgain) {
+    SetRealDelta(0.25);
+    EXPECT_FALSE(Ex::isLocked("lock-f", 1.0f, false));  // stamped at start-up
+    TearDown();
+    SetUp();
+    Step(2);  // 0.5 s into the new clock: the old stamp looks 0.5 s old
+    EXPECT_TRUE(Ex::isLocked("lock-f", 1.0f, false));
+    Ex::ForgetStamps();
+    EXPECT_FALSE(Ex::isLocked("lock-f", 1.0f, false));
+}
+
 // A month into a run a float clock moves in steps of 0.25 s: a short cooldown would stay locked
 // until the next step, whatever the frames in between.
 TEST_F(ExLockTest, AShortCooldownFreesOnTimeAfterAMonthOfRunning) {

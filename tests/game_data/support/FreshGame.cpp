@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/core/ex/Ex.h"
 #include "framework/core/request/Interface.h"
 #include "game/data/drop/GameTool_DropOut.h"
 #include "game/data/save/GameSaveMgr.h"
@@ -20,6 +21,7 @@ void ClearGameState() {
     GameSaveMgr::ReleaseInstance();
     GameTool_DropOut::Reset();
     Interface::Clear();
+    Ex::ForgetStamps();
 }
 
 }  // namespace

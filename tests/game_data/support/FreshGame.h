@@ -8,7 +8,8 @@
 //   - the preference store open on `prefsFile`, a scratch file (nothing from an earlier store
 //     stays in memory)
 //   - recording audio events and analytics installed (audio(), analytics())
-//   - the shared random generator seeded with `seed`
+//   - the shared random generators seeded with `seed`
+//   - no cooldown stamps (Ex::isLocked), so a lock of an earlier run cannot hold in this one
 // When it goes, the player loop is reset first (the scene's objects and routines go while the
 // game's state they may touch is still there), then all of the above; the store is closed
 // without saving, unless KeepStore() was called (a run that quits saves it last). Hold one in a

@@ -89,8 +89,8 @@ void GameFightCameraMgr::PlayMove(const std::string& _name) {
     if (mRunCoroutine) StopCoroutine(mRunCoroutine);
     mRunCoroutine = {};
     if (named.empty()) return;
-    const CameraMoveCfg& chosen =
-        *named[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(named.size())))];
+    const CameraMoveCfg& chosen = *named[static_cast<std::size_t>(
+        engine::PresentationRandom::Range(0, static_cast<int>(named.size())))];
     if (gameObject()->activeInHierarchy()) mRunCoroutine = StartCoroutine(RunMoveCfg(chosen, true));
 }
 

@@ -23,13 +23,14 @@
 // at mLookPos: the shake moves the aim, never the camera.
 //
 // Move: PlayMove(key) stops the running move routine, picks one of the presets with that key at
-// random (one draw, none without a match) and, when the camera object is active, starts
-// RunMoveCfg(preset, true) on this component. The outward leg moves the camera to _cameraPos
-// and mLookPos to _lookPos over _time (Simplemotion_PositionMove, progress = mAnimtionCure of
-// elapsed / time, linear without keys), waits _time and starts the return leg as the new running
-// routine: back to the creation positions over _returnTime, with the same curve. A new move
-// stops the routine; each object's one position motion is taken over by the new move from where
-// it stands. Hiding the camera object stops the move routine where it is.
+// random (one draw of engine::PresentationRandom, since the camera only shows; none without a
+// match) and, when the camera object is active, starts RunMoveCfg(preset, true) on this component.
+// The outward leg moves the camera to _cameraPos and mLookPos to _lookPos over _time
+// (Simplemotion_PositionMove, progress = mAnimtionCure of elapsed / time, linear without keys),
+// waits _time and starts the return leg as the new running routine: back to the creation positions
+// over _returnTime, with the same curve. A new move stops the routine; each object's one position
+// motion is taken over by the new move from where it stands. Hiding the camera object stops the
+// move routine where it is.
 
 #include <boost/describe/class.hpp>
 #include <memory>

@@ -17,6 +17,7 @@ using engine::AnimationCurve;
 using engine::GameObject;
 using engine::Keyframe;
 using engine::Vector3;
+using testing_support::ScriptedPresentationRandom;
 using testing_support::ScriptedRandom;
 
 const Vector3 kCameraAt(0, 9, -9);
@@ -151,14 +152,17 @@ TEST_F(FightCameraTest, AMoveIsPickedAtRandomAmongThePresetsOfItsKey) {
     camera->_moveCfgs.front()._key = "other";
     camera->_moveCfgs.push_back(Move(Vector3(4, 4, 4), kLookAt, 0.25f, 0.25f));
     for (const int pick : {0, 1}) {
-        ScriptedRandom random({pick});
+        // The pick serves only the picture: the game's generator is left alone.
+        ScriptedRandom game({0.5f});
+        ScriptedPresentationRandom random({pick});
         camera->PlayMove("weaponout");
         EXPECT_EQ(random.remaining(), 0u);
+        EXPECT_EQ(game.remaining(), 1u);
         StepSeconds(0.25);
         ExpectNear(Position(), camera->_moveCfgs[1 + static_cast<std::size_t>(pick)]._cameraPos);
         StepSeconds(0.5);
     }
-    ScriptedRandom none;
+    ScriptedPresentationRandom none;
     camera->PlayMove("nothing");
     EXPECT_FALSE(camera->mRunCoroutine);
 }
