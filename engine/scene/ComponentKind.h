@@ -10,8 +10,8 @@
 //   object->GetComponent<Canvas>()
 //
 // (A failed dynamic_cast compares the names of every base on its way, which is what made a
-// frame's canvas walks cost more than the rest of the frame.) T is a component class reached
-// from Component without virtual bases.
+// frame's canvas walks cost more than the rest of the frame.) As and First take a component class
+// reached from Component without virtual bases.
 
 #include <type_traits>
 #include <typeinfo>
@@ -24,9 +24,10 @@
 namespace engine {
 
 struct ComponentKind {
+    // T may also be an interface a component class implements beside Component (a cross-cast).
     template <typename T>
     static bool Is(const Component& component) {
-        static_assert(std::is_base_of_v<Component, T>);
+        static_assert(std::is_polymorphic_v<T>);
         // Few classes meet one test, so a short list searched in order beats a hash table.
         static std::vector<std::pair<const std::type_info*, bool>> known;
         const std::type_info* type = &typeid(component);
@@ -40,10 +41,12 @@ struct ComponentKind {
 
     template <typename T>
     static T* As(Component& component) {
+        static_assert(std::is_base_of_v<Component, T>);
         return Is<T>(component) ? static_cast<T*>(&component) : nullptr;
     }
     template <typename T>
     static const T* As(const Component& component) {
+        static_assert(std::is_base_of_v<Component, T>);
         return Is<T>(component) ? static_cast<const T*>(&component) : nullptr;
     }
 

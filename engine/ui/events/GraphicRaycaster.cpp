@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,22 +17,6 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
-namespace {
-
-// The raycast filter a component is, as dynamic_cast answers; whether its class is one is asked
-// once per class (a failed cross-cast compares the names of every base: ComponentKind.h).
-const ICanvasRaycastFilter* AsRaycastFilter(const Component& component) {
-    static std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* type = &typeid(component);
-    const auto found = std::find_if(known.begin(), known.end(),
-                                    [type](const auto& entry) { return entry.first == type; });
-    if (found != known.end() && !found->second) return nullptr;
-    const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&component);
-    if (found == known.end()) known.emplace_back(type, filter != nullptr);
-    return filter;
-}
-
-}  // namespace
 
 Canvas* GraphicRaycaster::OwnCanvas() const {
     return ComponentKind::First<Canvas>(*gameObject());
@@ -72,7 +55,10 @@ bool GraphicRaycaster::PassesRaycastFilters(const Graphic& graphic, Vector2 scre
     bool groupsDone = false;
     for (const GameObject* at = graphic.gameObject(); at;) {
         for (const auto& component : at->components()) {
-            const ICanvasRaycastFilter* filter = AsRaycastFilter(*component);
+            // Whether a class is a filter is asked once per class; the cast only of those that are.
+            const auto* filter = ComponentKind::Is<ICanvasRaycastFilter>(*component)
+                                     ? dynamic_cast<const ICanvasRaycastFilter*>(component.get())
+                                     : nullptr;
             if (!filter || !component->isActiveAndEnabled()) continue;
             const auto* group = ComponentKind::As<CanvasGroup>(*component);
             if (group && groupsDone) continue;
