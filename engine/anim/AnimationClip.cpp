@@ -61,60 +61,67 @@ constexpr std::uint32_t Bits(AnimatedProperty first, int count) {
 }
 
 constexpr std::uint32_t kColourBits = Bits(AnimatedProperty::ColorR, 4);
+constexpr std::uint32_t kComponentBits = kColourBits | Bits(AnimatedProperty::AnchoredPositionX, 2);
 
-// The values one object gets from a clip, gathered so that each vector is written once: writing
-// euler angles one axis at a time would round-trip the rotation through a quaternion per axis.
-// Only the values whose bit is set were sampled; the others are left unwritten.
-struct ObjectPose {
-    std::array<float, kAnimatedPropertyCount> values;
-    std::uint32_t sampled = 0;
+// One object's curves at one time, read part by part as the pose is written, so that each vector
+// is written once: writing euler angles one axis at a time would round-trip the rotation through
+// a quaternion per axis. Only the properties whose bit is in `sampled` are read and moved.
+struct ObjectSample {
+    const std::vector<CurveBinding>& curves;
+    const std::array<std::uint32_t, kAnimatedPropertyCount>& curveOf;
+    std::uint32_t sampled;
+    float clipTime;
+    float weight;
 
     bool Has(AnimatedProperty first, int count) const {
         return (sampled & Bits(first, count)) != 0;
     }
     // Moves each animated component of `current` towards the clip's value by `weight`.
-    void Blend(float* current, AnimatedProperty first, int count, float weight) const {
+    void Blend(float* current, AnimatedProperty first, int count) const {
         for (int i = 0; i < count; ++i) {
             const auto property = static_cast<std::size_t>(first) + static_cast<std::size_t>(i);
             if (sampled & (1u << property)) {
-                current[i] = Mathf::LerpUnclamped(current[i], values[property], weight);
+                const float value = curves[curveOf[property]].curve.Evaluate(clipTime);
+                current[i] = Mathf::LerpUnclamped(current[i], value, weight);
             }
         }
     }
-    Vector3 BlendVector(Vector3 current, AnimatedProperty first, float weight) const {
+    Vector3 BlendVector(Vector3 current, AnimatedProperty first) const {
         float parts[3] = {current.x, current.y, current.z};
-        Blend(parts, first, 3, weight);
+        Blend(parts, first, 3);
         return {parts[0], parts[1], parts[2]};
     }
 };
 
-void ApplyPose(GameObject* object, const ObjectPose& pose, float weight) {
-    Transform* transform = object->transform();
-    if (pose.Has(AnimatedProperty::LocalPositionX, 3)) {
-        transform->SetLocalPosition(
-            pose.BlendVector(transform->localPosition(), AnimatedProperty::LocalPositionX, weight));
+void ApplyPose(Transform& transform, const ObjectSample& sample) {
+    if (sample.Has(AnimatedProperty::LocalPositionX, 3)) {
+        transform.SetLocalPosition(
+            sample.BlendVector(transform.localPosition(), AnimatedProperty::LocalPositionX));
     }
-    if (pose.Has(AnimatedProperty::LocalEulerAnglesX, 3)) {
-        transform->SetLocalEulerAngles(pose.BlendVector(
-            transform->localEulerAngles(), AnimatedProperty::LocalEulerAnglesX, weight));
+    if (sample.Has(AnimatedProperty::LocalEulerAnglesX, 3)) {
+        transform.SetLocalEulerAngles(
+            sample.BlendVector(transform.localEulerAngles(), AnimatedProperty::LocalEulerAnglesX));
     }
-    if (pose.Has(AnimatedProperty::LocalScaleX, 3)) {
-        transform->SetLocalScale(
-            pose.BlendVector(transform->localScale(), AnimatedProperty::LocalScaleX, weight));
+    if (sample.Has(AnimatedProperty::LocalScaleX, 3)) {
+        transform.SetLocalScale(
+            sample.BlendVector(transform.localScale(), AnimatedProperty::LocalScaleX));
     }
-    for (const ComponentGroup& group : kComponentGroups) {
-        if (!pose.Has(group.first, group.count)) continue;
-        if (const auto target = AnimatedValues::Find(*object, group.group)) {
-            const Vector4 value = target->value;
-            float parts[4] = {value.x, value.y, value.z, value.w};
-            pose.Blend(parts, group.first, group.count, weight);
-            target->access->write(*target->component, {parts[0], parts[1], parts[2], parts[3]});
+    GameObject* object = transform.gameObject();
+    if ((sample.sampled & kComponentBits) != 0) {
+        for (const ComponentGroup& group : kComponentGroups) {
+            if (!sample.Has(group.first, group.count)) continue;
+            if (const auto target = AnimatedValues::Find(*object, group.group)) {
+                const Vector4 value = target->value;
+                float parts[4] = {value.x, value.y, value.z, value.w};
+                sample.Blend(parts, group.first, group.count);
+                target->access->write(*target->component, {parts[0], parts[1], parts[2], parts[3]});
+            }
         }
     }
     // Last, so that a clip that hides an object has posed it first.
-    if (pose.Has(AnimatedProperty::Active, 1)) {
+    if (sample.Has(AnimatedProperty::Active, 1)) {
         float shown = object->activeSelf() ? 1.0f : 0.0f;
-        pose.Blend(&shown, AnimatedProperty::Active, 1, weight);
+        sample.Blend(&shown, AnimatedProperty::Active, 1);
         object->SetActive(shown > 0.5f);
     }
 }
@@ -159,15 +166,15 @@ void AnimationClip::SetCurve(std::string_view path, AnimatedProperty property,
         }
     }
     curves_.push_back({std::string(path), property, std::move(curve)});
-    const std::size_t added = curves_.size() - 1;
-    for (auto& object : objects_) {
-        if (object.path == path) {
-            object.curves.push_back(added);
-            object.properties |= Bit(property);
-            return;
-        }
+    const auto added = static_cast<std::uint32_t>(curves_.size() - 1);
+    auto object = std::find_if(objects_.begin(), objects_.end(),
+                               [path](const ObjectCurves& known) { return known.path == path; });
+    if (object == objects_.end()) {
+        objects_.push_back({std::string(path), {}, 0});
+        object = objects_.end() - 1;
     }
-    objects_.push_back({std::string(path), {added}, Bit(property)});
+    object->curveOf[static_cast<std::size_t>(property)] = added;
+    object->properties |= Bit(property);
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
@@ -191,20 +198,12 @@ void AnimationClip::SampleAnimation(GameObject* root, float time, float weight) 
     }
     const float clipTime = ClipTimeline::SampleTime(time, length_, wrapMode_);
     const std::uint32_t wanted = Application::isHeadless() ? ~kColourBits : ~0u;
+    Transform* const rootTransform = root->transform();
     for (const ObjectCurves& object : objects_) {
-        if ((object.properties & wanted) == 0) continue;
-        ObjectPose pose;
-        for (const std::size_t index : object.curves) {
-            const CurveBinding& binding = curves_[index];
-            const std::uint32_t bit = Bit(binding.property);
-            if ((bit & wanted) == 0) continue;
-            pose.values[static_cast<std::size_t>(binding.property)] =
-                binding.curve.Evaluate(clipTime);
-            pose.sampled |= bit;
-        }
-        Transform* target =
-            object.path.empty() ? root->transform() : root->transform()->Find(object.path);
-        if (target) ApplyPose(target->gameObject(), pose, weight);
+        const std::uint32_t sampled = object.properties & wanted;
+        if (sampled == 0) continue;
+        Transform* target = object.path.empty() ? rootTransform : rootTransform->Find(object.path);
+        if (target) ApplyPose(*target, {curves_, object.curveOf, sampled, clipTime, weight});
     }
 }
 

@@ -25,6 +25,7 @@
 // "Once"; an event needs "time" and "functionName", its arguments default as AnimationEvent's.
 // Object arguments are not part of the file form: the asset loader that knows paths sets them.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -111,10 +112,11 @@ public:
     static std::optional<AnimationClip> FromJson(const nlohmann::ordered_json& json);
 
 private:
-    // The curves of one object, by index into curves_, in the order they were set.
+    // The curves of one object: per AnimatedProperty the index of its curve in curves_ (a
+    // binding names one property of one object once), valid where the property's bit is set.
     struct ObjectCurves {
         std::string path;
-        std::vector<std::size_t> curves;
+        std::array<std::uint32_t, kAnimatedPropertyCount> curveOf{};
         std::uint32_t properties = 0;  // one bit per AnimatedProperty that has a curve here
     };
 

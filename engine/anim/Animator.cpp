@@ -255,12 +255,13 @@ Animator::StepResult Animator::AdvancePlayback(int layer, bool next, float step)
     playback.time = covered.to;
     playback.fresh = false;
     const bool ends = ClipTimeline::ReachesEnd(stepped.length(), stepped.wrapMode(), covered);
-    // Most clips have no events: they need no list of crossings.
+    // Most clips have no events, and most steps of those end nothing: they need no list of
+    // crossings, nor any of what keeps listeners safe below.
+    if (!ends && stepped.events().empty()) return StepResult::Continue;
     const std::vector<std::size_t> crossed =
         stepped.events().empty() ? std::vector<std::size_t>{}
                                  : ClipTimeline::Crossings(stepped.events(), stepped.length(),
                                                            stepped.wrapMode(), covered);
-    // Most steps fire nothing: they need none of what keeps listeners safe below.
     if (crossed.empty() && !ends) return StepResult::Continue;
 
     const Ref<Animator> self(this);

@@ -1,17 +1,16 @@
 #pragma once
-// Is-a tests of components for the walks that the frame's draw list makes every frame over every
-// component of every object (the cameras, renderers and lights; under a canvas what to draw, the
-// canvases, their groups and clippers). They answer as GetComponent's dynamic_cast does, but ask
-// it once per concrete class: a class's bases never change, so the answer is kept for the
-// program's run.
+// Is-a tests of components. They answer as dynamic_cast does, but ask it once per concrete class:
+// a class's bases never change, so the answer is kept for the program's run. GameObject's
+// GetComponent family answers through them, and so do the walks that the frame's draw list makes
+// every frame over every component of every object.
 //
 //   if (const Graphic* graphic = ComponentKind::As<Graphic>(*component)) ...
 //   Canvas* canvas = ComponentKind::First<Canvas>(*object);     // as
 //   object->GetComponent<Canvas>()
 //
 // (A failed dynamic_cast compares the names of every base on its way, which is what made a
-// frame's canvas walks cost more than the rest of the frame.) As and First take a component class
-// reached from Component without virtual bases.
+// frame's canvas walks cost more than the rest of the frame, and a fight's copies and effect
+// searches cost more than the objects they made.)
 
 #include <type_traits>
 #include <typeinfo>
@@ -19,7 +18,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -39,6 +37,7 @@ struct ComponentKind {
         return is;
     }
 
+    // As take a component class reached from Component without virtual bases.
     template <typename T>
     static T* As(Component& component) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -50,24 +49,40 @@ struct ComponentKind {
         return Is<T>(component) ? static_cast<const T*>(&component) : nullptr;
     }
 
-    // The first component of the object that is a T, as GetComponent<T>.
+    // dynamic_cast<T*>(&component), for any T: a component class as As, an interface through
+    // dynamic_cast itself (its pointer is not a fixed offset away), asked only of those that are.
     template <typename T>
-    static T* First(const GameObject& object) {
-        for (const auto& component : object.components()) {
-            if (T* found = As<T>(*component)) return found;
+    static T* Cast(Component& component) {
+        if constexpr (requires(Component * base) { static_cast<T*>(base); }) {
+            return As<T>(component);
+        } else {
+            return Is<T>(component) ? dynamic_cast<T*>(&component) : nullptr;
         }
-        return nullptr;
     }
 
+    // The first component of the object that is a T, as GetComponent<T>.
+    template <typename T>
+    static T* First(const GameObject& object);
     // Every component of the object that is a T, in its order, as GetComponents<T>.
     template <typename T>
-    static std::vector<T*> All(const GameObject& object) {
-        std::vector<T*> found;
-        for (const auto& component : object.components()) {
-            if (T* match = As<T>(*component)) found.push_back(match);
-        }
-        return found;
-    }
+    static std::vector<T*> All(const GameObject& object);
 };
+
+}  // namespace engine
+
+// After the declarations above: GameObject's own searches use them.
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+template <typename T>
+T* ComponentKind::First(const GameObject& object) {
+    return object.GetComponent<T>();
+}
+
+template <typename T>
+std::vector<T*> ComponentKind::All(const GameObject& object) {
+    return object.GetComponents<T>();
+}
 
 }  // namespace engine

@@ -123,7 +123,7 @@ bool GameObject::ReplaceTransform(std::unique_ptr<Component>& replacement) {
 
 bool GameObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
-    if (dynamic_cast<Transform*>(added)) {
+    if (ComponentKind::Is<Transform>(*added)) {
         if (!ReplaceTransform(component)) return false;
     } else {
         added->gameObject_ = this;

@@ -93,6 +93,10 @@ protected:
 
 private:
     friend class Transform;
+
+    // Adds this object's components that are a T to `found`, in the object's order.
+    template <typename T>
+    void AppendComponents(std::vector<T*>& found) const;
     friend class Scene;
     friend class Component;
 

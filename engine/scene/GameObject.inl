@@ -2,6 +2,7 @@
 // Template members of GameObject and Component (included at the end of GameObject.h).
 
 #include "engine/scene/BehaviourCallbacks.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (T* found = ComponentKind::Cast<T>(*component)) return found;
     }
     return nullptr;
 }
@@ -26,10 +27,15 @@ T* GameObject::GetComponent() const {
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-    }
+    AppendComponents(found);
     return found;
+}
+
+template <typename T>
+void GameObject::AppendComponents(std::vector<T*>& found) const {
+    for (const auto& component : components_) {
+        if (T* match = ComponentKind::Cast<T>(*component)) found.push_back(match);
+    }
 }
 
 template <typename Visit>
@@ -59,7 +65,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> found;
     Walk(
         [&](GameObject* object) {
-            for (T* component : object->GetComponents<T>()) found.push_back(component);
+            object->AppendComponents(found);
             return true;
         },
         includeInactive);

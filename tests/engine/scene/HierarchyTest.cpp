@@ -20,6 +20,15 @@ struct Named : engine::MonoBehaviour {
     std::string label;
 };
 struct Special : Named {};
+// An interface beside Component, second among its class's bases, so that its pointer lies away
+// from the component's.
+struct Tagged {
+    virtual ~Tagged() = default;
+    virtual std::string tag() const = 0;
+};
+struct Badge : engine::MonoBehaviour, Tagged {
+    std::string tag() const override { return "badge of " + gameObject()->name(); }
+};
 
 class Hierarchy : public testing_support::EngineTest {
 protected:
@@ -66,6 +75,34 @@ TEST_F(Hierarchy, ComponentsInChildrenWalkSelfThenDepthFirstInSiblingOrder) {
     EXPECT_EQ(b1->GetComponentInParent<Named>(false)->label, "b");  // b1 itself is skipped
     EXPECT_EQ(root->transform()->Find("b/b2")->gameObject()->name(), "b2");
     EXPECT_EQ(root->transform()->Find("b/missing"), nullptr);
+}
+
+// The searches remember per class whether it is the kind asked for: each answer must hold for
+// that class alone, whichever object or place in the list first asked it, and an interface
+// reached beside Component must come back as its own pointer.
+TEST_F(Hierarchy, IsASearchesAnswerPerClassWhateverOrderTheyMeetThem) {
+    GameObject* first = Make("first");
+    first->AddComponent<Badge>();
+    first->AddComponent<Special>()->label = "first-special";
+    GameObject* second = GameObject::Create("second");
+    second->AddComponent<Special>()->label = "second-special";
+    second->AddComponent<Named>()->label = "second";
+    GameObject* plain = Make("plain");
+
+    using Labels_ = std::vector<std::string>;
+    EXPECT_EQ(Labels(first->GetComponents<Named>()), (Labels_{"first", "first-special"}));
+    EXPECT_EQ(Labels(second->GetComponents<Named>()), (Labels_{"second-special", "second"}));
+    EXPECT_EQ(first->GetComponent<Special>()->label, "first-special");
+    EXPECT_EQ(second->GetComponent<Special>()->label, "second-special");
+    EXPECT_EQ(plain->GetComponent<Special>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<Badge>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<Tagged>(), nullptr);
+    ASSERT_NE(first->GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(first->GetComponent<Tagged>()->tag(), "badge of first");
+    EXPECT_EQ(first->GetComponent<Tagged>(), static_cast<Tagged*>(first->GetComponent<Badge>()));
+    EXPECT_EQ(second->GetComponents<Tagged>().size(), 0u);
+    EXPECT_EQ(first->GetComponent<Transform>(), first->transform());
+    EXPECT_EQ(plain->GetComponent<engine::MonoBehaviour>(), plain->GetComponent<Named>());
 }
 
 TEST_F(Hierarchy, FindSeesOnlyActiveObjects) {
