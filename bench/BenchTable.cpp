@@ -43,6 +43,9 @@ CF_BENCH_FIGURE(bench::BenchFigure::Ratio("offscreen Sample frame / bare clear +
                                           "Draw/SampleFrame", "cpu", "Draw/Anchor_BareClearPresent",
                                           2.0, 2.0));
 CF_BENCH_FIGURE(bench::BenchFigure::Ratio(
+    "offscreen fight frame under the offline-reward popup / bare clear + present",
+    "Fight/FrameOffscreenUnderOfflineReward", "cpu", "Draw/Anchor_BareClearPresent", 10.0, 2.0));
+CF_BENCH_FIGURE(bench::BenchFigure::Ratio(
     "executable's frame with the mouse over the fight / bench frame", "Fight/HourExecutablePointer",
     "cpu_us_per_frame", "Fight/HourHeadless", 1.2, 1.0));
 
