@@ -17,6 +17,9 @@
 //                              --benchmark_min_time=0.01; divide by its calls)
 //   Fight/FrameOffscreen      the same frame drawn offscreen, beside a bare clear and present of
 //                             the same size (Draw/Anchor_BareClearPresent)
+//   Fight/FrameOffscreenUnderOfflineReward
+//                             the same frame with the offline-reward popup still up, as the
+//                             fixture's returning player sees it before the first tap
 //   Fight/SaveAllAfterWin     one GameSaveMgr::SaveAll of the save after the first won board
 
 #include <benchmark/benchmark.h>
@@ -34,11 +37,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/FrameDrawList.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/event/EventInterface.h"
 #include "framework/core/request/Interface.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/fight/loop/FightSettleEvents.h"
+#include "game/screens/popups/FCanvas_TipsShow.h"
 
 namespace {
 
@@ -85,6 +91,24 @@ private:
     bench::BenchEngine engine_;
     WinCounter wins_;
 };
+
+// The fixture's player is a returning one, so the game opens with the offline-reward popup over
+// the fight; a player closes it with one tap on its button. The drawn rows measure the fight as
+// it is watched after that tap, except the one that keeps the popup.
+// False when there was no popup to close.
+bool CloseOfflineRewardPopup() {
+    if (!FCanvas_TipsShow::InstanceIsActive()) return false;
+    for (engine::Button* button :
+         FCanvas_TipsShow::Instance()->GetComponentsInChildren<engine::Button>()) {
+        for (const engine::PersistentCall& call : button->boundCalls()) {
+            if (call.method != "Hide") continue;
+            engine::PointerEventData tap;
+            button->OnPointerClick(&tap);
+            return true;
+        }
+    }
+    return false;
+}
 
 // The figures of `frames` frames of the stage, each a counter whose name says its unit.
 struct StretchFigures {
@@ -162,6 +186,10 @@ BENCHMARK(FrameHeadless)->Name("Fight/FrameHeadless")->Unit(benchmark::kMicrosec
 
 void FrameEngineShare(benchmark::State& state) {
     FightBenchStage stage(FightBenchStage::Picture::Drawn);
+    if (!CloseOfflineRewardPopup()) {
+        state.SkipWithError("no offline-reward popup to close");
+        return;
+    }
     engine::Screen::SetSize(engine::kDesignWidth, engine::kDesignHeight, 96.0f);
     engine::PlayerLoop::SetHooks({{}, [] { benchmark::DoNotOptimize(engine::BuildDrawList()); }});
     for (int frame = 0; frame < kFightingFrames; ++frame) stage.Frame();
@@ -169,18 +197,36 @@ void FrameEngineShare(benchmark::State& state) {
 }
 BENCHMARK(FrameEngineShare)->Name("Fight/FrameEngineShare")->Unit(benchmark::kMicrosecond);
 
-void FrameOffscreen(benchmark::State& state) {
+enum class OfflineRewardPopup { Closed, Up };
+
+void DrawnOffscreen(benchmark::State& state, OfflineRewardPopup popup) {
     std::unique_ptr<engine::Backend> backend = engine::CreateOffscreenBackend();
     if (!backend) {
         state.SkipWithError("no offscreen backend");
         return;
     }
     FightBenchStage stage(FightBenchStage::Picture::Drawn);
+    if (!FCanvas_TipsShow::InstanceIsActive()) {
+        state.SkipWithError("no offline-reward popup over the fight");
+        return;
+    }
+    if (popup == OfflineRewardPopup::Closed) CloseOfflineRewardPopup();
     engine::PlayerLoop::SetHooks({{}, [&] { backend->Render(); }});
     for (int frame = 0; frame < kFightingFrames; ++frame) stage.Frame();
-    for (auto _ : state) stage.Frame();
+    for (auto _ : state) DrawnFrame(stage);
+}
+
+void FrameOffscreen(benchmark::State& state) {
+    DrawnOffscreen(state, OfflineRewardPopup::Closed);
 }
 BENCHMARK(FrameOffscreen)->Name("Fight/FrameOffscreen")->Unit(benchmark::kMicrosecond);
+
+void FrameOffscreenUnderOfflineReward(benchmark::State& state) {
+    DrawnOffscreen(state, OfflineRewardPopup::Up);
+}
+BENCHMARK(FrameOffscreenUnderOfflineReward)
+    ->Name("Fight/FrameOffscreenUnderOfflineReward")
+    ->Unit(benchmark::kMicrosecond);
 
 void SaveAllAfterWin(benchmark::State& state) {
     FightBenchStage stage;

@@ -53,15 +53,4 @@ inline std::uint32_t BlendTexel(std::uint32_t under, std::uint32_t texel, TexelT
     return ua << 24 | ur << 16 | ug << 8 | ub;
 }
 
-// The same, quicker for the common texels: untinted and wholly opaque or wholly transparent.
-inline void PutTexel(std::uint32_t& pixel, std::uint32_t texel, TexelTint tint, bool untinted,
-                     SDL_BlendMode blend) {
-    const std::uint32_t alpha = texel >> 24;
-    if (untinted && blend != SDL_BLENDMODE_ADD && (alpha == 255 || alpha == 0)) {
-        if (alpha == 255 || blend == SDL_BLENDMODE_NONE) pixel = texel;
-        return;
-    }
-    pixel = BlendTexel(pixel, texel, tint, blend);
-}
-
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <unordered_set>
 
 #include "engine/log/Debug.h"
@@ -38,9 +41,30 @@ T Get(const std::string& key, T defaultValue) {
     return value ? *value : defaultValue;
 }
 
-void Set(const std::string& key, PrefValue value) {
+// Whether `stored` is `value` bit for bit: 0 and -0 are different values to keep, and a value
+// with another type is a change of type.
+template <typename T>
+bool Holds(const PrefValue& stored, const T& value) {
+    const T* current = std::get_if<T>(&stored);
+    if (!current) return false;
+    if constexpr (std::is_same_v<T, float>)
+        return std::bit_cast<std::uint32_t>(*current) == std::bit_cast<std::uint32_t>(value);
+    else
+        return *current == value;
+}
+
+// A value that is already held is not a change: a key not changed since the last save holds
+// what the file holds, so the save has nothing to write for it.
+template <typename T>
+void Set(const std::string& key, const T& value) {
     Store& store = TheStore();
-    store.values.insert_or_assign(key, std::move(value));
+    const auto found = store.values.find(key);
+    if (found == store.values.end()) {
+        store.values.emplace(key, value);
+    } else {
+        if (Holds(found->second, value)) return;
+        found->second = value;  // a text of the same type reuses the held one's memory
+    }
     store.changedKeys.insert(key);
 }
 

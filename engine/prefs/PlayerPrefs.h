@@ -10,6 +10,8 @@
 // - A key holds one type at a time; Set of another type replaces it. A Get of a key stored with
 //   another type returns the default, as does a Get of a missing key. Keys and strings are any
 //   bytes (UTF-8 in practice), of any length.
+// - A Set of the value a key already holds (same type, same bits: 0 and -0 differ) is no change,
+//   so a save of settings or texts that did not change writes nothing.
 // - Open(file) is called once at start with the data folder's file (creating the folder if
 //   needed) and loads every stored pair. Changes made before Open, or kept from an Open that
 //   failed, stay on top of the loaded pairs and are written by the next Save. Until a database is

@@ -221,32 +221,14 @@ void BindValue(sqlite3_stmt* statement, const PrefValue& value) {
     }
 }
 
-PrefsOutcome WriteChanges(sqlite3* connection, bool deleteAll,
-                          const std::unordered_set<std::string>& changedKeys,
-                          const PrefMap& values) {
-    if (deleteAll) {
-        if (PrefsOutcome outcome = Execute(connection, "DELETE FROM prefs");
-            outcome.status != PrefsStatus::Ok) {
-            return outcome;
-        }
-    }
-    Statement upsert(connection,
-                     "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
-    Statement remove(connection, "DELETE FROM prefs WHERE key = ?1");
-    for (const Statement* statement : {&upsert, &remove}) {
-        if (statement->prepareResult() != SQLITE_OK)
-            return FailureOf(connection, statement->prepareResult());
-    }
-    for (const std::string& key : changedKeys) {
-        const auto found = values.find(key);
-        sqlite3_stmt* statement = found == values.end() ? remove.get() : upsert.get();
-        sqlite3_reset(statement);
-        BindText(statement, 1, key);
-        if (found != values.end()) BindValue(statement, found->second);
-        if (const int step = sqlite3_step(statement); step != SQLITE_DONE)
-            return FailureOf(connection, step);
-    }
-    return {};
+// Steps a prepared statement that yields no rows, then makes it ready for the next run with no
+// text of ours still bound.
+PrefsOutcome Run(sqlite3* connection, sqlite3_stmt* statement) {
+    const int step = sqlite3_step(statement);
+    PrefsOutcome outcome = step == SQLITE_DONE ? PrefsOutcome{} : FailureOf(connection, step);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return outcome;
 }
 
 // SQLite deletes the log of an empty or missing database file as stale. This store's file gets
@@ -265,6 +247,32 @@ std::optional<std::string> OrphanedLog(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+struct PrefsDatabase::Statements {
+    explicit Statements(sqlite3* connection)
+        : begin(connection, "BEGIN IMMEDIATE"),
+          commit(connection, "COMMIT"),
+          rollback(connection, "ROLLBACK"),
+          removeAll(connection, "DELETE FROM prefs"),
+          remove(connection, "DELETE FROM prefs WHERE key = ?1"),
+          upsert(connection,
+                 "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+                 " ON CONFLICT(key) DO UPDATE SET type = ?2, value = ?3") {}
+
+    // SQLite's result of the first statement that could not be prepared, or SQLITE_OK.
+    int prepareResult() const {
+        for (const Statement* statement :
+             {&begin, &commit, &rollback, &removeAll, &remove, &upsert}) {
+            if (statement->prepareResult() != SQLITE_OK) return statement->prepareResult();
+        }
+        return SQLITE_OK;
+    }
+
+    Statement begin, commit, rollback, removeAll, remove, upsert;
+};
+
+PrefsDatabase::PrefsDatabase(sqlite3* connection, std::unique_ptr<Statements> statements)
+    : connection_(connection), statements_(std::move(statements)) {}
 
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
     if (std::optional<std::string> orphaned = OrphanedLog(file))
@@ -292,12 +300,18 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
         result.outcome = Execute(raw, ("PRAGMA page_size=" + std::to_string(kPageSize)).c_str());
     if (result.outcome.status == PrefsStatus::Ok) result.outcome = UseDurableLog(raw);
     if (result.outcome.status == PrefsStatus::Ok && empty) result.outcome = CreateSchema(raw);
+    std::unique_ptr<Statements> statements;
+    if (result.outcome.status == PrefsStatus::Ok) {
+        statements = std::make_unique<Statements>(raw);
+        if (const int prepared = statements->prepareResult(); prepared != SQLITE_OK)
+            result.outcome = FailureOf(raw, prepared);
+    }
     if (result.outcome.status != PrefsStatus::Ok) {
         result.pairs.clear();
         return result;
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    result.database.reset(new PrefsDatabase(connection.release()));
+    result.database.reset(new PrefsDatabase(connection.release(), std::move(statements)));
     sqlite3_wal_hook(raw, &PrefsDatabase::CountLogFrames, result.database.get());
     return result;
 }
@@ -326,20 +340,42 @@ std::int64_t PrefsDatabase::pageCacheBytes() const {
 }
 
 PrefsDatabase::~PrefsDatabase() {
+    statements_.reset();  // a connection with statements left is not closed
     sqlite3_close(connection_);
+}
+
+PrefsOutcome PrefsDatabase::WriteChanges(bool deleteAll,
+                                         const std::unordered_set<std::string>& changedKeys,
+                                         const PrefMap& values) {
+    if (deleteAll) {
+        if (PrefsOutcome outcome = Run(connection_, statements_->removeAll.get());
+            outcome.status != PrefsStatus::Ok) {
+            return outcome;
+        }
+    }
+    for (const std::string& key : changedKeys) {
+        const auto found = values.find(key);
+        sqlite3_stmt* statement =
+            found == values.end() ? statements_->remove.get() : statements_->upsert.get();
+        BindText(statement, 1, key);
+        if (found != values.end()) BindValue(statement, found->second);
+        if (PrefsOutcome outcome = Run(connection_, statement); outcome.status != PrefsStatus::Ok)
+            return outcome;
+    }
+    return {};
 }
 
 PrefsOutcome PrefsDatabase::Write(bool deleteAll,
                                   const std::unordered_set<std::string>& changedKeys,
                                   const PrefMap& values) {
-    if (PrefsOutcome begun = Execute(connection_, "BEGIN IMMEDIATE");
+    if (PrefsOutcome begun = Run(connection_, statements_->begin.get());
         begun.status != PrefsStatus::Ok) {
         return begun;
     }
-    PrefsOutcome outcome = WriteChanges(connection_, deleteAll, changedKeys, values);
-    if (outcome.status == PrefsStatus::Ok) outcome = Execute(connection_, "COMMIT");
+    PrefsOutcome outcome = WriteChanges(deleteAll, changedKeys, values);
+    if (outcome.status == PrefsStatus::Ok) outcome = Run(connection_, statements_->commit.get());
     if (outcome.status != PrefsStatus::Ok && !sqlite3_get_autocommit(connection_)) {
-        Execute(connection_, "ROLLBACK");
+        Run(connection_, statements_->rollback.get());
     }
     if (outcome.status == PrefsStatus::Ok) CheckpointWhenDue();
     return outcome;

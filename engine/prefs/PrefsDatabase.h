@@ -18,6 +18,13 @@
 // copied into the file by a checkpoint of our own once it holds a few saves (kCheckpointFrames
 // in the source), after the save that filled it, never in the middle of one.
 //
+// A changed value is written by an upsert (INSERT ... ON CONFLICT DO UPDATE), not by INSERT OR
+// REPLACE: over a stored value of the same length SQLite overwrites the value page by page and
+// marks only the pages whose bytes differ, so a save whose text changed in a few numbers appends
+// a frame or two to the log. A replace deletes the row first, which frees every page of the old
+// value and takes new ones: the whole text, the file header and the free-page list each time.
+// The statements a save runs are prepared once, when the file is opened.
+//
 // The connection's page cache is small (kPageCachePages, against SQLite's 2000 KiB): the
 // pairs are read once, into PlayerPrefs, and a save writes what changed to the log, so a cached
 // page is hardly ever read again. A save larger than the cache spills its pages to the log
@@ -87,12 +94,17 @@ public:
     std::int64_t pageCacheBytes() const;
 
 private:
-    explicit PrefsDatabase(sqlite3* connection) : connection_(connection) {}
+    struct Statements;
+
+    PrefsDatabase(sqlite3* connection, std::unique_ptr<Statements> statements);
     // SQLite's call after each commit with the frames the log holds.
     static int CountLogFrames(void* database, sqlite3* connection, const char* name, int frames);
+    PrefsOutcome WriteChanges(bool deleteAll, const std::unordered_set<std::string>& changedKeys,
+                              const PrefMap& values);
     void CheckpointWhenDue();
 
     sqlite3* connection_;
+    std::unique_ptr<Statements> statements_;  // finalized before the connection is closed
     int logFrames_ = 0;
 };
 

@@ -60,4 +60,33 @@ TEST_F(RectBlendTest, FillsLandAndBlendAsSdlFillsThem) {
     }
 }
 
+// Rows are filled several pixels at a time: every row length around the vectors' widths, at the
+// picture's left and right ends, with the colour's alpha at its ends and between.
+TEST_F(RectBlendTest, RowsOfEveryLengthLandAsSdlFillsThem) {
+    const SDL_Rect whole{0, 0, kWidth, kHeight};
+    std::uint32_t seed = 100;
+    for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+        for (const Uint8 alpha : {Uint8{0}, Uint8{1}, Uint8{128}, Uint8{255}}) {
+            const SDL_Color color{250, 7, 255, alpha};
+            for (int width = 1; width <= 11; ++width) {
+                for (const float x : {0.0f, 5.0f, static_cast<float>(kWidth - width + 2)}) {
+                    const SDL_FRect area{x, 3.0f, static_cast<float>(width), 4.0f};
+                    const auto bySdl = [&] {
+                        SDL_RenderSetClipRect(renderer_, nullptr);
+                        SDL_SetRenderDrawBlendMode(renderer_, blend);
+                        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+                        SDL_RenderFillRectF(renderer_, &area);
+                    };
+                    const auto byItself = [&] {
+                        engine::BlendRect(*surface_, whole, area, color, blend);
+                    };
+                    EXPECT_EQ(Differences(++seed, bySdl, byItself), "")
+                        << "blend " << blend << ", alpha " << int{alpha} << ", " << width
+                        << " pixels from x " << x;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

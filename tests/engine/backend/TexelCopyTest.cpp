@@ -81,4 +81,29 @@ TEST_F(TexelCopyTest, CopiesLandTintAndBlendAsSdlCopiesThem) {
     }
 }
 
+// Rows are blended several pixels at a time: every row length around the vectors' widths, at
+// the picture's left and right ends, each with its transparent, opaque and translucent texels,
+// untinted and with tints of 255 in some channels.
+TEST_F(TexelCopyTest, RowsOfEveryLengthLandAsSdlCopiesThem) {
+    struct Tint {
+        std::string name;
+        SDL_Color tint;
+    };
+    const std::vector<Tint> tints = {{"untinted", {255, 255, 255, 255}},
+                                     {"faded only", {255, 255, 255, 254}},
+                                     {"tinted, opaque", {255, 90, 255, 255}}};
+    std::uint32_t seed = 100;
+    for (const Tint& t : tints) {
+        for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+            for (int width = 1; width <= 11; ++width) {
+                for (const float x : {0.0f, 3.0f, static_cast<float>(kWidth - width + 2)}) {
+                    const SDL_Rect source{width % 5, width % 7, width, 6};
+                    EXPECT_EQ(Differences(source, {x, 2.0f}, t.tint, blend, nullptr, ++seed), "")
+                        << t.name << ", blend " << blend << ", " << width << " texels from x " << x;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -17,22 +17,30 @@ namespace {
 using engine::PlayerPrefs;
 using prefs_testing::PrefsFixture;
 
-const int kRounds = testing_support::KillRounds(200);
+// Two saves a child alternates between, so that a save whose two keys came from different
+// transactions shows, and so does a torn text.
+struct Alternation {
+    const char* name;
+    std::string even, odd;
+    int rounds;
+};
 
-// A save the size of a real one, and a smaller one: a torn write would mix their sizes or letters.
-const std::string& LargeSave() {
-    static const std::string text(200 * 1024, 'a');
+std::string WithMarks(std::string text) {
+    for (const std::size_t at : {std::size_t{10}, text.size() / 2, text.size() - 10})
+        text[at] = 'b';
     return text;
 }
-const std::string& SmallSave() {
-    static const std::string text(120 * 1024, 'b');
-    return text;
-}
 
-// The value that goes with a count, so that a save whose two keys came from different
-// transactions shows.
-const std::string& SaveFor(int count) {
-    return count % 2 == 0 ? LargeSave() : SmallSave();
+const Alternation kAlternations[] = {
+    // A save the size of a real one, and a smaller one: the old pages are freed, new ones taken.
+    {"SizesDiffer", std::string(200 * 1024, 'a'), std::string(120 * 1024, 'b'), 200},
+    // The same length changed in a few places: the stored text is overwritten page by page.
+    {"SameSizeFewBytesDiffer", std::string(200 * 1024, 'a'),
+     WithMarks(std::string(200 * 1024, 'a')), 150},
+};
+
+const std::string& SaveFor(const Alternation& alternation, int count) {
+    return count % 2 == 0 ? alternation.even : alternation.odd;
 }
 
 std::string Describe(const std::string& text) {
@@ -45,11 +53,12 @@ std::string Describe(const std::string& text) {
 // Runs in the forked child: saves alternating values until it is killed. It reports the end of
 // its first save through `ready`, and leaves with _exit, so that nothing of the test framework
 // runs in it.
-[[noreturn]] void SaveUntilKilled(const std::filesystem::path& file, int ready) {
+[[noreturn]] void SaveUntilKilled(const std::filesystem::path& file, const Alternation& saves,
+                                  int ready) {
     if (!PlayerPrefs::Open(file)) _exit(2);
     for (int count = PlayerPrefs::GetInt("count", -1) + 1;; ++count) {
         PlayerPrefs::SetInt("count", count);
-        PlayerPrefs::SetString("save", SaveFor(count));
+        PlayerPrefs::SetString("save", SaveFor(saves, count));
         if (!PlayerPrefs::Save()) _exit(3);
         if (ready >= 0) {
             if (write(ready, "!", 1) != 1) _exit(4);
@@ -59,18 +68,21 @@ std::string Describe(const std::string& text) {
     }
 }
 
-using PlayerPrefsCrashTest = PrefsFixture;
+class PlayerPrefsCrashTest : public PrefsFixture,
+                             public ::testing::WithParamInterface<Alternation> {};
 
-TEST_F(PlayerPrefsCrashTest, AKilledSaveLeavesTheOldOrTheNewValuesNeverATornOne) {
+TEST_P(PlayerPrefsCrashTest, AKilledSaveLeavesTheOldOrTheNewValuesNeverATornOne) {
+    const Alternation& saves = GetParam();
+    const int rounds = testing_support::KillRounds(saves.rounds);
     int lastCount = -1;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(ready[0]);
-            SaveUntilKilled(File(), ready[1]);
+            SaveUntilKilled(File(), saves, ready[1]);
         }
         close(ready[1]);
         char signal = 0;
@@ -89,11 +101,14 @@ TEST_F(PlayerPrefsCrashTest, AKilledSaveLeavesTheOldOrTheNewValuesNeverATornOne)
         const std::string save = PlayerPrefs::GetString("save", "");
         PlayerPrefs::Close();
         ASSERT_GT(count, lastCount) << "round " << round << ": the child's first save is missing";
-        ASSERT_TRUE(save == SaveFor(count))
+        ASSERT_TRUE(save == SaveFor(saves, count))
             << "round " << round << ": count " << count << " with a save of " << Describe(save);
         ASSERT_TRUE(log_.errors().empty()) << "round " << round << ": " << log_.errors()[0];
         lastCount = count;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayerPrefs, PlayerPrefsCrashTest, ::testing::ValuesIn(kAlternations),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <limits>
@@ -162,6 +163,50 @@ TEST_F(PlayerPrefsTest, BeforeOpenValuesLiveInMemoryAndOpenKeepsThemOnTop) {
     EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
 }
 
+// A Set of exactly the value held writes nothing (a save then needs no lock on the file); a Set
+// that only looks the same (the other zero, another type, a value deleted or cleared meanwhile)
+// is a change and survives a reopen.
+TEST_F(PlayerPrefsTest, ASetOfTheHeldValueIsNoChangeButAnyOtherBitsOrTypeAre) {
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    PlayerPrefs::SetFloat("zero", 0.0f);
+    PlayerPrefs::SetFloat("negative-zero", -0.0f);
+    PlayerPrefs::SetInt("one", 1);
+    PlayerPrefs::SetString("text", "a");
+    PlayerPrefs::SetString("cleared", "c");
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    PlayerPrefs::SetFloat("zero", 0.0f);
+    PlayerPrefs::SetInt("one", 1);
+    PlayerPrefs::SetString("text", "a");
+    EXPECT_TRUE(PlayerPrefs::Save());
+    sqlite3_close(other);  // its transaction is rolled back
+    EXPECT_TRUE(log_.errors().empty());
+
+    PlayerPrefs::SetFloat("zero", -0.0f);
+    PlayerPrefs::SetFloat("negative-zero", 0.0f);
+    PlayerPrefs::SetFloat("one", 1.0f);
+    PlayerPrefs::DeleteKey("text");
+    PlayerPrefs::SetString("text", "a");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_TRUE(std::signbit(PlayerPrefs::GetFloat("zero", 1.0f)));
+    EXPECT_FALSE(std::signbit(PlayerPrefs::GetFloat("negative-zero", -1.0f)));
+    EXPECT_EQ(PlayerPrefs::GetFloat("one", -1.0f), 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("one", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("text"), "a");
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString("cleared", "c");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("cleared"), "c");
+    EXPECT_FALSE(PlayerPrefs::HasKey("text"));
+    EXPECT_TRUE(log_.errors().empty());
+}
+
 }  // namespace
 
 // Large saves again and again, as the game saves after every won board: the log is copied into
@@ -170,14 +215,42 @@ TEST_F(PlayerPrefsTest, BeforeOpenValuesLiveInMemoryAndOpenKeepsThemOnTop) {
 TEST_F(PlayerPrefsTest, RepeatedLargeSavesKeepTheLogShort) {
     ASSERT_TRUE(PlayerPrefs::Open(File()));
     constexpr int kSaves = 24;
-    const std::string big(512 * 1024, 'x');
+    // Each text differs from the last in every byte, so each save writes all of it.
+    const auto big = [](int save) { return std::string(512 * 1024, 'a' + save % 26); };
     for (int save = 0; save < kSaves; ++save) {
-        PlayerPrefs::SetString("save", big + std::to_string(save));
+        PlayerPrefs::SetString("save", big(save) + std::to_string(save));
         ASSERT_TRUE(PlayerPrefs::Save());
     }
     // Without checkpoints the log would hold every save: more than 12 MiB.
     EXPECT_LT(std::filesystem::file_size(File().string() + "-wal"), 8u * 1024 * 1024);
-    EXPECT_GT(std::filesystem::file_size(File()), big.size());
+    EXPECT_GT(std::filesystem::file_size(File()), big(0).size());
     Reopen();
-    EXPECT_EQ(PlayerPrefs::GetString("save"), big + std::to_string(kSaves - 1));
+    EXPECT_EQ(PlayerPrefs::GetString("save"), big(kSaves - 1) + std::to_string(kSaves - 1));
+}
+
+// A save of a large text changed in a few places, as after a won board, appends to the log only
+// the pages those places lie in; a text of another length, or unchanged values, are still right.
+TEST_F(PlayerPrefsTest, ASaveThatChangesAFewBytesOfALargeTextLogsOnlyTheirPages) {
+    const auto logSize = [this] { return std::filesystem::file_size(File().string() + "-wal"); };
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    std::string text(512 * 1024, 'x');
+    PlayerPrefs::SetString("save", text);
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::uintmax_t afterFirst = logSize();
+    for (int save = 0; save < 8; ++save) {
+        text[1000 + save] = 'y';             // on the first page of the text
+        text[text.size() - 2] = '0' + save;  // on its last
+        PlayerPrefs::SetString("save", text);
+        PlayerPrefs::SetFloat("volume", 0.5f);  // the value it holds: nothing to write
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    // Eight saves of the whole text would log 4 MiB; two 64 KiB pages a save are 1 MiB.
+    EXPECT_LE(logSize() - afterFirst, 8u * 2 * (65536 + 24));
+    text += "longer";
+    PlayerPrefs::SetString("save", text);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("save"), text);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
 }
