@@ -330,7 +330,27 @@ private:
     std::size_t maxDepth_;
 };
 
+// Empties the containers below `tree`, `levels` levels deep, then `tree` itself: each container
+// is empty by the time the library destroys it.
+void EmptyFromTheLeaves(Json& tree, int levels) {
+    if (levels == 0) return;
+    if (tree.is_object()) {
+        auto& members = tree.get_ref<Json::object_t&>();
+        for (auto& member : members) EmptyFromTheLeaves(member.second, levels - 1);
+        members.clear();
+    } else if (tree.is_array()) {
+        auto& items = tree.get_ref<Json::array_t&>();
+        for (Json& item : items) EmptyFromTheLeaves(item, levels - 1);
+        items.clear();
+    }
+}
+
 }  // namespace
+
+void JsonTreeParser::Free(nlohmann::ordered_json& tree) {
+    EmptyFromTheLeaves(tree, kFreedLevels);
+    tree = nullptr;
+}
 
 std::optional<nlohmann::ordered_json> JsonTreeParser::Parse(std::string_view text, int maxDepth) {
     Json tree;

@@ -88,6 +88,9 @@ TEST(JsonTreeParser, ReadsWellFormedTextAsTheLibraryDoes) {
         R"([{"a": [[{"b": [{"c": 1}, {"d": [[{}]]}], "e": 2}]], "f": 3}, {"g": 4}])",
         // a repeated member: the last value, in the first place
         R"({"a": 1, "b": 2, "a": [3]})",
+        R"({"a": {"x": [1, {"y": 2}]}, "b": 2, "a": [3, {"z": {}}], "c": {"a": 1, "a": {}}})",
+        // arrays of several lengths side by side and inside each other
+        R"([[1, 2, 3], [4], [], [[5, 6], [7, [8, 9, 10, 11]]], {"a": [[], [12]]}, 13])",
         // integers: unsigned without a sign, signed with one, the ends of both ranges
         "[0, -0, 7, -7, 18446744073709551615, -9223372036854775808, 9223372036854775808]",
         // doubles, correctly rounded
@@ -191,6 +194,18 @@ TEST(JsonTreeParser, DeclinesATextNestedDeeperThanItsBound) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JsonTreeParser::Parse(c.text, 3).has_value(), c.read) << c.text;
+    }
+}
+
+TEST(JsonTreeParser, FreesATreeOfAnyDepthToNull) {
+    for (const int depth : {0, 1, 4, JsonTreeParser::kFreedLevels + 3}) {
+        Json tree = "a string long enough to live on the heap";
+        for (int level = 0; level < depth; ++level) {
+            tree = level % 2 ? Json{{"inner", tree}, {"beside", {1, "x"}}}
+                             : Json::array({tree, Json::object(), "y"});
+        }
+        JsonTreeParser::Free(tree);
+        EXPECT_TRUE(tree.is_null()) << depth;
     }
 }
 
