@@ -1,8 +1,10 @@
 #include "engine/reflect/JsonTreeParser.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <utility>
@@ -87,8 +89,27 @@ public:
     }
 
 private:
+    // Content files are indented, so most of their white space is runs of spaces: those are
+    // taken eight bytes at a time (the bytes past the run are only looked at, never taken).
     void SkipSpace() {
-        while (at_ < end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+        constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
+        while (at_ < end_) {
+            if (end_ - at_ >= 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, at_, sizeof word);
+                if (word == kEightSpaces) {
+                    at_ += 8;
+                    continue;
+                }
+                if constexpr (std::endian::native == std::endian::little) {
+                    // The first byte that is not a space is the lowest that differs.
+                    at_ += std::countr_zero(word ^ kEightSpaces) / 8;
+                }
+            }
+            const char c = *at_;
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+            ++at_;
+        }
     }
 
     bool Take(char c) {

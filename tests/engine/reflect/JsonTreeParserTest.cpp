@@ -83,6 +83,10 @@ TEST(JsonTreeParser, ReadsWellFormedTextAsTheLibraryDoes) {
         "{}",
         "[]",
         " \t\r\n{ \"a\" : [ 1 , -2 , 3.5 , true , false , null ] } \n",
+        // runs of spaces shorter than, as long as and longer than eight, mixed with other white
+        // space, and at the end of the text
+        "{\n       \"a\":\t[1,\r\n        2,         3],\n                 \"b\" :{} }        ",
+        "[1,\t        \n        \t2]         ",
         R"({"b": 1, "a": 2, "c": {"z": [], "y": {}}})",
         // objects inside arrays inside objects, and back out to a next member at each level
         R"([{"a": [[{"b": [{"c": 1}, {"d": [[{}]]}], "e": 2}]], "f": 3}, {"g": 4}])",
@@ -119,6 +123,9 @@ TEST(JsonTreeParser, DeclinesWhatTheLibraryRefusesOrReadsDifferently) {
         "{\"a\" 1}",
         "{a:1}",
         "[1] x",
+        "[1,       \v2]",
+        "[1,          x2]",
+        "[1]         \f",
         "[1][2]",
         "01",
         "1.",
