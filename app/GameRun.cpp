@@ -136,10 +136,11 @@ int RunGame(const Options& options) {
     if (!backend) return 1;
     const bool headless = backend->isHeadless();
     engine::Application::SetHeadless(headless);
-    // A run without a window is silent too; sounds keep their time either way. The sound
-    // library loads beside the first frame, and the device opens once that frame is shown (or
-    // at its first sound, should one come sooner): the first picture does not wait for either.
-    bool openSoundAfterFrame = !headless;
+    // Only a window is heard: a run without one (a screenshot too: a picture needs no sound) is
+    // silent, and sounds keep their time either way. The sound library loads beside the first
+    // frame, and the device opens once that frame is shown (or at its first sound, should one
+    // come sooner): the first picture does not wait for either.
+    bool openSoundAfterFrame = !headless && !options.screenshot;
     if (openSoundAfterFrame) engine::AudioDevice::BeginOpen();
     // A screenshot keeps only the last frame's picture: every frame runs whole, presentation
     // included (the backend is not headless), and only the backend's draw waits for the frame the

@@ -33,6 +33,10 @@ CF_BENCH_FIGURE(bench::BenchFigure::Ratio("start-up to first present / bare SDL 
 CF_BENCH_FIGURE(bench::BenchFigure::Ratio("peak memory, game scene / bare program",
                                           "Memory/GameSceneFight", "peak_KiB",
                                           "Start/Anchor_BareSdlTtfFirstPresent", 2.0, 1.3));
+// Like with like for the sound library the game keeps: the bare program opening the device too.
+CF_BENCH_FIGURE(bench::BenchFigure::Ratio("peak memory, game scene / bare program with sound",
+                                          "Memory/GameSceneFight", "peak_KiB",
+                                          "Memory/Anchor_BareSdlTtfMixer", 2.0, 1.3));
 // The save waits for the disk: its wall time is the figure.
 CF_BENCH_FIGURE(bench::BenchFigure::Ratio("save / a crash-safe write of the same bytes",
                                           "Save/SaveAll", "wall", "Save/Anchor_SafeWriteSameBytes",

@@ -11,9 +11,13 @@
 //   Memory/GameSceneFight      the peak resident size ("peak_KiB") of two seconds (120 frames)
 //                              of the fixture's fight, drawn, beside the bare program's
 //                              (Start/Anchor_BareSdlTtfFirstPresent's "peak_KiB")
+//   Memory/Anchor_BareSdlTtfMixer  the peak resident size of the bare program that also opens
+//                              the sound device through SDL_mixer as the game does: the game
+//                              keeps that library, so this anchor counts what it maps as well
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,13 +67,20 @@ BENCHMARK(SampleStart)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-void BareStart(benchmark::State& state) {
+// The bare program's command line; nullopt (the benchmark skipped) without the font.
+std::optional<std::vector<std::string>> BareLine(benchmark::State& state, const char* program) {
     const auto font = engine::FontLibrary::FindChineseFont();
     if (!font) {
         state.SkipWithError("the font is missing");
-        return;
+        return std::nullopt;
     }
-    const std::vector<std::string> line = {CF_BARE_START_EXECUTABLE, font->string()};
+    return std::vector<std::string>{program, font->string()};
+}
+
+void BareStart(benchmark::State& state) {
+    const auto bare = BareLine(state, CF_BARE_START_EXECUTABLE);
+    if (!bare) return;
+    const std::vector<std::string>& line = *bare;
     TimeFirstPresent(state, [&] { return bench::RunChild(line, kStamped); });
     if (const auto peak = bench::PeakResidentKiB(line)) state.counters["peak_KiB"] = *peak;
 }
@@ -92,6 +103,23 @@ void GameSceneFightMemory(benchmark::State& state) {
 }
 BENCHMARK(GameSceneFightMemory)
     ->Name("Memory/GameSceneFight")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+void BareWithSoundMemory(benchmark::State& state) {
+    const auto line = BareLine(state, CF_BARE_MIXER_START_EXECUTABLE);
+    if (!line) return;
+    for (auto _ : state) {
+        const std::optional<double> peak = bench::PeakResidentKiB(*line);
+        if (!peak) {
+            state.SkipWithError("the program did not present a picture and end well");
+            return;
+        }
+        state.counters["peak_KiB"] = *peak;
+    }
+}
+BENCHMARK(BareWithSoundMemory)
+    ->Name("Memory/Anchor_BareSdlTtfMixer")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

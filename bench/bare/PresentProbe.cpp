@@ -27,11 +27,17 @@ void StampOnce() {
         write(std::atoi(descriptor), &nanoseconds, sizeof nanoseconds);
 }
 
+using Present = void (*)(SDL_Renderer*);
+
+// SDL's present, looked up at the first one (programs present from one thread). A plain
+// variable rather than a function's static, whose guard would need the C++ runtime: the probe
+// must bring no library into the programs it measures (the game has its runtime linked in).
+Present real = nullptr;
+
 }  // namespace
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-    using Present = void (*)(SDL_Renderer*);
-    static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+    if (!real) real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
     if (real) real(renderer);
     StampOnce();
 }

@@ -27,7 +27,9 @@ std::unique_ptr<Object> ScriptableObject::LoadFrom(const TypeInfo& type, const A
     if (!json) return nullptr;
     std::unique_ptr<ScriptableObject> object = engine::CreateInstance<ScriptableObject>(type);
     const ObjectView view{&type, dynamic_cast<void*>(object.get())};
-    if (auto fault = FieldReader::ReadFields(view, *json, AssetReferences::ReadOptions(nullptr))) {
+    JsonReadOptions options = AssetReferences::ReadOptions(nullptr);
+    options.checkFirst = false;  // the object is dropped on any fault
+    if (auto fault = FieldReader::ReadFields(view, *json, options)) {
         Debug::LogError("Resources: \"" + file.shownName() + "\": " + *fault);
         return nullptr;
     }

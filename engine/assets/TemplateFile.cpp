@@ -9,6 +9,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/reflect/JsonTreeParser.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 
@@ -28,7 +29,9 @@ public:
     }
 
     bool ReadFields() {
-        const JsonReadOptions options = AssetReferences::ReadOptions(&ids_);
+        // The tree is dropped whole on any fault, so a field need not be checked before it is set.
+        JsonReadOptions options = AssetReferences::ReadOptions(&ids_);
+        options.checkFirst = false;
         for (const PendingFields& pending : pending_) {
             const ObjectView view = ObjectView::Of(*pending.component);
             if (auto fault = FieldReader::ReadFields(view, *pending.fields, options)) {
@@ -175,7 +178,8 @@ private:
 
     template <typename T>
     bool ReadValue(const Json& json, const char* member, T& value, const std::string& where) {
-        const JsonReadResult read = JsonReader::ReadInto(value, json, {.logErrors = false});
+        const JsonReadResult read =
+            JsonReader::ReadInto(value, json, {.logErrors = false, .checkFirst = false});
         if (!read)
             return Fail(where,
                         std::string("\"transform\" \"") + member + "\": " + read.ErrorMessage());
@@ -293,9 +297,10 @@ const AssetKind& TemplateFile::Kind() {
     static const AssetKind kind{"GameObject",
                                 {".json"},
                                 [](const AssetFile& file) -> std::unique_ptr<Object> {
-                                    const auto json = file.ReadJson();
+                                    auto json = file.ReadJson();
                                     if (!json) return nullptr;
                                     auto trees = BuildTrees({&*json}, file, file.name());
+                                    JsonTreeParser::Free(*json);
                                     if (!trees) return nullptr;
                                     return std::move(trees->front());
                                 },

@@ -409,18 +409,8 @@ void SdlDrawer::DrawGeometry(SDL_Texture* texture, const int* indices, std::size
 
 const TexturePixels* SdlDrawer::FillerTexelsFor(const DrawItem& item, SDL_Texture* texture) {
     if (!surface_ || !texture || !item.texture) return nullptr;
-    auto found = texels_.find(texture);
-    if (found == texels_.end()) {
-        // The upload let the decoded pixels go; they are read once more for the copy.
-        const std::span<const Color32> pixels = item.texture->pixels();
-        const int width = item.texture->width(), height = item.texture->height();
-        if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-            return nullptr;
-        KeepTexels(texture, ArgbWords(pixels), width, height);
-        item.texture->ReleasePixels();
-        found = texels_.find(texture);
-    }
-    return &found->second.view;
+    const auto found = texels_.find(texture);
+    return found == texels_.end() ? nullptr : &found->second.view;
 }
 
 void SdlDrawer::DrawRun(const DrawPass& pass, const DrawItem& item, int height) {
@@ -510,6 +500,9 @@ SDL_Texture* SdlDrawer::Upload(const Texture2D& texture) {
     if (std::all_of(pixels.begin(), pixels.end(), [](Color32 pixel) { return pixel.a == 255; })) {
         opaque_.insert(handle);
     }
+    // The filler's copy is taken from the same decoded pixels: read again, they would be
+    // decoded again.
+    if (surface_) KeepTexels(handle, ArgbWords(pixels), width, height);
     // The renderer holds its own copy now.
     texture.ReleasePixels();
     return handle;

@@ -4,8 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
-#include <limits>
+#include <cstring>
 #include <system_error>
 
 #include "engine/log/Debug.h"
@@ -36,9 +37,11 @@ std::optional<std::filesystem::path> AskFontconfig() {
 
 }  // namespace
 
-struct FontLibrary::OpenFont {
+struct FontLibrary::Face {
     TTF_Font* font = nullptr;
-    ~OpenFont() {
+    int size = 0;
+    int style = TTF_STYLE_NORMAL;
+    ~Face() {
         if (font) TTF_CloseFont(font);
     }
 };
@@ -62,22 +65,24 @@ FontLibrary::FontLibrary() {
             kFontPackage + " (texts are measured by estimate and not drawn)");
         return;
     }
-    std::string failure;
-    fontFile_ = MappedFile::Open(*path, failure);
-    if (!fontFile_) {
-        Debug::LogError("FontLibrary: cannot read " + path->string() + ": " + failure +
+    // Not inherited by the programs the game starts ("e": close on exec).
+    FILE* file = std::fopen(path->c_str(), "rbe");
+    if (!file) {
+        Debug::LogError("FontLibrary: cannot read " + path->string() + ": " + std::strerror(errno) +
                         " (texts are measured by estimate and not drawn)");
         return;
     }
-    if (fontFile_->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        Debug::LogError("FontLibrary: " + path->string() +
-                        " is too large to read (texts are measured by estimate and not drawn)");
-        fontFile_.reset();
+    file_ = SDL_RWFromFP(file, SDL_TRUE);
+    if (!file_) {
+        std::fclose(file);
+        Debug::LogError("FontLibrary: cannot read " + path->string() + ": " + SDL_GetError() +
+                        " (texts are measured by estimate and not drawn)");
         return;
     }
     if (TTF_Init() != 0) {
         Debug::LogError(std::string("FontLibrary: SDL_ttf cannot start: ") + TTF_GetError());
-        fontFile_.reset();
+        SDL_RWclose(file_);
+        file_ = nullptr;
         return;
     }
     ttfStarted_ = true;
@@ -85,35 +90,54 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    fonts_.clear();
+    face_.reset();
+    if (file_) SDL_RWclose(file_);
     if (ttfStarted_) TTF_Quit();
 }
 
-FontLibrary::OpenFont* FontLibrary::FontFor(int size, bool bold, bool italic) const {
-    if (!fontPath_ || size <= 0) return nullptr;
-    const StyleKey key{size, bold, italic};
-    auto found = fonts_.find(key);
-    if (found != fonts_.end()) return found->second.get();
-    auto open = std::make_unique<OpenFont>();
-    // The stream only reads the mapping; SDL_ttf frees the stream with the face.
-    SDL_RWops* stream = SDL_RWFromConstMem(fontFile_->data(), static_cast<int>(fontFile_->size()));
-    open->font = stream ? TTF_OpenFontIndexRW(stream, 1, size, 0) : nullptr;
-    if (!open->font) {
-        Debug::LogError("FontLibrary: cannot open " + fontPath_->string() + " at size " +
-                        std::to_string(size) + ": " + TTF_GetError());
-    } else {
-        TTF_SetFontStyle(open->font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+FontLibrary::Face* FontLibrary::FaceAt(int size, bool bold, bool italic) const {
+    if (!fontPath_ || size <= 0 || faceFailed_ || refusedSizes_.contains(size)) return nullptr;
+    if (!face_) {
+        // The face takes the file, and closes it with itself (or now, when it cannot open).
+        TTF_Font* font = TTF_OpenFontIndexRW(file_, 1, size, 0);
+        file_ = nullptr;
+        if (!font) {
+            Debug::LogError("FontLibrary: cannot open " + fontPath_->string() + " at size " +
+                            std::to_string(size) + ": " + TTF_GetError() +
+                            " (texts are measured by estimate and not drawn)");
+            faceFailed_ = true;
+            return nullptr;
+        }
+        face_ = std::make_unique<Face>();
+        face_->font = font;
+        face_->size = size;
     }
-    return fonts_.emplace(key, std::move(open)).first->second.get();
+    if (face_->size != size) {
+        if (TTF_SetFontSize(face_->font, size) != 0) {
+            Debug::LogError("FontLibrary: cannot set " + fontPath_->string() + " to size " +
+                            std::to_string(size) + ": " + TTF_GetError());
+            refusedSizes_.insert(size);
+            // The face may be half set: the size it had is set again before its next use.
+            face_->size = 0;
+            return nullptr;
+        }
+        face_->size = size;
+    }
+    const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    if (face_->style != style) {
+        TTF_SetFontStyle(face_->font, style);
+        face_->style = style;
+    }
+    return face_.get();
 }
 
 float FontLibrary::Advance(char32_t character, int size, bool bold, bool italic) const {
     const auto key = std::make_tuple(character, size, bold, italic);
     if (auto found = advances_.find(key); found != advances_.end()) return found->second;
     float advance = static_cast<float>(size) * (IsWide(character) ? 1.0f : 0.6f);
-    if (OpenFont* open = FontFor(size, bold, italic); open && open->font) {
+    if (Face* face = FaceAt(size, bold, italic)) {
         int minX = 0, maxX = 0, minY = 0, maxY = 0, glyphAdvance = 0;
-        if (TTF_GlyphMetrics32(open->font, static_cast<Uint32>(character), &minX, &maxX, &minY,
+        if (TTF_GlyphMetrics32(face->font, static_cast<Uint32>(character), &minX, &maxX, &minY,
                                &maxY, &glyphAdvance) == 0) {
             advance = static_cast<float>(glyphAdvance);
         }
@@ -122,18 +146,22 @@ float FontLibrary::Advance(char32_t character, int size, bool bold, bool italic)
     return advance;
 }
 
-float FontLibrary::LineHeight(int size) const {
-    if (OpenFont* open = FontFor(size, false, false); open && open->font) {
-        return static_cast<float>(TTF_FontLineSkip(open->font));
+const FontLibrary::LineMetrics& FontLibrary::LineMetricsAt(int size) const {
+    if (auto found = lineMetrics_.find(size); found != lineMetrics_.end()) return found->second;
+    LineMetrics metrics{static_cast<float>(size) * 1.2f, static_cast<float>(size)};
+    if (Face* face = FaceAt(size, false, false)) {
+        metrics = {static_cast<float>(TTF_FontLineSkip(face->font)),
+                   static_cast<float>(TTF_FontAscent(face->font))};
     }
-    return static_cast<float>(size) * 1.2f;
+    return lineMetrics_.emplace(size, metrics).first->second;
+}
+
+float FontLibrary::LineHeight(int size) const {
+    return LineMetricsAt(size).height;
 }
 
 float FontLibrary::Ascent(int size) const {
-    if (OpenFont* open = FontFor(size, false, false); open && open->font) {
-        return static_cast<float>(TTF_FontAscent(open->font));
-    }
-    return static_cast<float>(size);
+    return LineMetricsAt(size).ascent;
 }
 
 const TextBitmap* FontLibrary::Render(const std::string& utf8, int size, bool bold, bool italic) {
@@ -143,10 +171,10 @@ const TextBitmap* FontLibrary::Render(const std::string& utf8, int size, bool bo
         found->second.lastUsedFrame = frame_;
         return &found->second.bitmap;
     }
-    OpenFont* open = FontFor(size, bold, italic);
-    if (!open || !open->font) return nullptr;
+    Face* face = FaceAt(size, bold, italic);
+    if (!face) return nullptr;
     SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(open->font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_RenderUTF8_Blended(face->font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) {
         Debug::LogError(std::string("FontLibrary: cannot render a text: ") + TTF_GetError());
         return nullptr;

@@ -8,24 +8,31 @@
 // library falls back to estimated metrics (0.6 em per Latin character, 1 em otherwise, lines of
 // 1.2 em) so that layout still works; nothing can then be drawn.
 //
-// The file is mapped into memory once (MappedFile.h) and every size and style is a face read
-// from that one mapping: a face holds no file of its own, and the pages are shared by all of them.
+// The file is opened once and read as one face, set to the size and style each question needs:
+// a face per size held ~270 KiB of tables and shaping state each, for the same glyphs. The face
+// reads the file as it needs glyphs (one descriptor, held while the library lives) rather than
+// through a mapping: the pages of a mapping it touched (2 MB of the 5 MB file in a fight) would
+// count as the game's own memory for as long as it runs. Setting another size or style forgets
+// SDL_ttf's glyph cache, so everything asked of the face is cached here: advances, each size's line
+// metrics and rendered runs. The run cache keeps a rendered run until it has not been asked for
+// during kKeepFrames frames (EndFrame counts them), so a text that does not change is rendered
+// once.
 //
-// Sizes are pixels (points at 72 dpi). Opened sizes, advances and rendered runs are cached; the
-// run cache keeps a rendered run until it has not been asked for during kKeepFrames frames
-// (EndFrame counts them), so a text that does not change is rendered once.
+// Sizes are pixels (points at 72 dpi).
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/font/FontMetrics.h"
-#include "engine/font/MappedFile.h"
+
+struct SDL_RWops;
 
 namespace engine {
 
@@ -68,19 +75,29 @@ public:
     static std::optional<std::filesystem::path> FindChineseFont();
 
 private:
-    struct OpenFont;
+    struct Face;
     struct CachedRun {
         TextBitmap bitmap;
         int lastUsedFrame = 0;
     };
-    using StyleKey = std::tuple<int, bool, bool>;  // size, bold, italic
+    struct LineMetrics {
+        float height = 0.0f;
+        float ascent = 0.0f;
+    };
 
-    OpenFont* FontFor(int size, bool bold, bool italic) const;
+    // The face set to that size and style; null without a font, or when it cannot take the size
+    // (said once per size).
+    Face* FaceAt(int size, bool bold, bool italic) const;
+    // The size's line metrics, estimated without a face.
+    const LineMetrics& LineMetricsAt(int size) const;
 
     std::optional<std::filesystem::path> fontPath_;
-    std::optional<MappedFile> fontFile_;  // set with fontPath_
+    mutable SDL_RWops* file_ = nullptr;  // the font file, until the face takes it
     bool ttfStarted_ = false;
-    mutable std::map<StyleKey, std::unique_ptr<OpenFont>> fonts_;
+    mutable std::unique_ptr<Face> face_;  // opened at the first size asked for
+    mutable bool faceFailed_ = false;     // the file could not be read as a face (said once)
+    mutable std::set<int> refusedSizes_;  // sizes the face could not be set to
+    mutable std::map<int, LineMetrics> lineMetrics_;
     mutable std::map<std::tuple<char32_t, int, bool, bool>, float> advances_;
     std::map<std::tuple<std::string, int, bool, bool>, CachedRun> runs_;
     int frame_ = 0;

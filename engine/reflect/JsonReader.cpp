@@ -357,9 +357,11 @@ std::string JsonReadError::Message() const {
 JsonReadResult JsonReader::ReadInto(ObjectView target, const Json& json,
                                     const JsonReadOptions& options) {
     try {
-        Reader check(options);
-        if (!check.Read(*target.type, nullptr, json, 0, true))
-            return Report(std::move(*check.error), options);
+        if (options.checkFirst) {
+            Reader check(options);
+            if (!check.Read(*target.type, nullptr, json, 0, true))
+                return Report(std::move(*check.error), options);
+        }
         Reader apply(options);
         if (!apply.Read(*target.type, target.address, json, 0, true))
             return Report(std::move(*apply.error), options);

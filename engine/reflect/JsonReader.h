@@ -86,6 +86,10 @@ private:
 struct JsonReadOptions {
     int maxDepth = 100;
     bool logErrors = true;
+    // The whole value is checked before anything is written, so that a value that does not fit
+    // leaves the target as it was (two walks). A reader that drops its target on any error (an
+    // object it has just made) turns this off: one walk, writing as it goes, the same error.
+    bool checkFirst = true;
     // Turns the JSON form of a reference to a scene object or component (anything but null)
     // into the object it names, for the field's Ref type: null to leave the field empty, nullopt
     // when the value names nothing (an error). Template loading supplies it; without it only

@@ -26,6 +26,13 @@ namespace engine {
 
 struct JsonTreeParser {
     static std::optional<nlohmann::ordered_json> Parse(std::string_view text, int maxDepth);
+
+    // Frees `tree`'s contents from the leaves up, leaving it null. The library's destructor
+    // keeps from recursing by moving every value of a tree onto a heap stack of its own first,
+    // which costs a read template about a quarter of its reading; this walk recurses instead,
+    // down to kFreedLevels levels, and leaves anything deeper to the library's way.
+    static constexpr int kFreedLevels = 128;
+    static void Free(nlohmann::ordered_json& tree);
 };
 
 }  // namespace engine

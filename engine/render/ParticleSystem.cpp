@@ -22,9 +22,15 @@ void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
     useAutoRandomSeed_ = false;
 }
 
+std::mt19937& ParticleSystem::Generator() {
+    // Made with the standard's default seed, as a generator held by value starts.
+    if (!generator_) generator_ = std::make_unique<std::mt19937>();
+    return *generator_;
+}
+
 float ParticleSystem::Draw() {
     // 24 random bits give every float in [0, 1) on a grid of 2^-24.
-    return static_cast<float>(generator_() >> 8) * (1.0f / 16777216.0f);
+    return static_cast<float>(Generator()() >> 8) * (1.0f / 16777216.0f);
 }
 
 float ParticleSystem::LerpFor(const MinMaxCurve& value) {
@@ -66,7 +72,7 @@ void ParticleSystem::StartCycle() {
         useAutoRandomSeed_ ? static_cast<std::uint32_t>(PresentationRandom::Range(0, 0x7fffffff))
                            : randomSeed_;
     // Seeding fills the generator's whole state: not worth it for a generator nothing reads.
-    if (Draws()) generator_.seed(seed);
+    if (Draws()) Generator().seed(seed);
     elapsed_ = 0.0f;
     emissionCarry_ = 0.0f;
     delay_ = Mathf::Max(0.0f, main_.startDelay.Evaluate(0.0f, LerpFor(main_.startDelay)));
@@ -252,7 +258,7 @@ void ParticleSystem::Spawn(float cycleTime, float age) {
     if (Application::isHeadless()) {
         // Only its life counts, for IsAlive and the particle count; the draws its looks would
         // take are passed over, so every later particle lives as long as in a drawn run.
-        if (draws) generator_.discard(LookDraws());
+        if (draws) Generator().discard(LookDraws());
         particle.age = age;
         particles_.push_back(particle);
         return;

@@ -36,6 +36,7 @@
 // with its object; with World they stay where they were born. Sizes scale with the transform.
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -210,6 +211,9 @@ private:
     // One particle born at cycle position `cycleTime`, `age` seconds ago.
     void Spawn(float cycleTime, float age);
     float Draw();
+    // The system's generator, made when first used: its state is 5 KB, and many systems of a
+    // scene never draw (never played, or headless with lives no draw decides).
+    std::mt19937& Generator();
     // Whether a random value decides which particles are born or how long they live.
     bool LivesTakeDraws() const;
     // Whether the generator serves anything: always when drawn, headless only for the lives.
@@ -233,7 +237,7 @@ private:
     float elapsed_ = 0.0f;  // since the cycle started, delay included
     float delay_ = 0.0f;
     float emissionCarry_ = 0.0f;
-    std::mt19937 generator_;
+    std::unique_ptr<std::mt19937> generator_;  // made by Generator()
     std::vector<Particle> particles_;
 };
 

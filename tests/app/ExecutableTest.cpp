@@ -231,6 +231,18 @@ TEST(Executable, ScreenshotIsWrittenAsPng) {
     EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
+// A picture needs no sound: a screenshot run never opens the sound device, so a device that
+// cannot open (a driver that does not exist) is never tried and says nothing.
+TEST(Executable, AScreenshotRunOpensNoSoundDevice) {
+    const auto file = std::filesystem::path(CF_BINARY_DIR) / "app-test-silent-shot.png";
+    std::filesystem::remove(file);
+    const RunResult result = RunGame("--fast --frames 3 --screenshot '" + file.string() + "'",
+                                     OwnDataDir(), "SDL_AUDIODRIVER=no-such-driver");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(result.output.find("Audio:"), std::string::npos) << result.output;
+}
+
 struct Rgb {
     int r, g, b;
 };

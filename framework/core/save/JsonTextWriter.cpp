@@ -1,8 +1,11 @@
 #include "framework/core/save/JsonTextWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -20,12 +23,72 @@ namespace {
 
 constexpr int kIndentStep = 4;
 
+// A run of spaces to take slices of: a line's indentation after ",\n", and a name's padding
+// before ": ". As long as the indentation of the deepest nesting the writer takes (it refuses
+// more than kMaxDepth open objects and arrays); a longer padding is written space by space.
+constexpr std::size_t kSpaceRun = JsonTextWriter::kMaxDepth * kIndentStep;
+constexpr auto kLineStarts = [] {
+    std::array<char, kSpaceRun + 2> run{};
+    run.fill(' ');
+    run[0] = ',';
+    run[1] = '\n';
+    return run;
+}();
+constexpr auto kPaddings = [] {
+    std::array<char, kSpaceRun + 2> run{};
+    run.fill(' ');
+    run[kSpaceRun] = ':';
+    return run;
+}();
+
+// The bytes a JSON string takes as they are: printable ASCII but the quote and the backslash.
+constexpr auto kPlainAscii = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c <= 0x7E; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// The text being built: a string sized ahead, of which the first `size_` bytes are written, so
+// that a piece is one bounds check and one copy.
+class TextBuffer {
+public:
+    explicit TextBuffer(std::size_t expected) { bytes_.resize(expected); }
+
+    void Append(std::string_view piece) {
+        std::memcpy(Extend(piece.size()), piece.data(), piece.size());
+    }
+    void Append(char c) { *Extend(1) = c; }
+    void AppendSpaces(std::size_t count) { std::memset(Extend(count), ' ', count); }
+
+    std::string Take() {
+        bytes_.resize(size_);
+        size_ = 0;
+        return std::move(bytes_);
+    }
+
+private:
+    char* Extend(std::size_t count) {
+        if (bytes_.size() - size_ < count) [[unlikely]]
+            Grow(count);
+        char* at = bytes_.data() + size_;
+        size_ += count;
+        return at;
+    }
+    // Out of line, so that the check above, which nearly always passes, is inlined.
+    [[gnu::noinline]] void Grow(std::size_t count) {
+        bytes_.resize(std::max(bytes_.size() * 2, size_ + count));
+    }
+
+    std::string bytes_;
+    std::size_t size_ = 0;
+};
+
 // The text being built and the layout state of each open object or array.
 class Layout {
 public:
     void Scalar(std::string_view text) {
         BeginValue();
-        Put(text);
+        text_.Append(text);
         top().expectingValue = false;
     }
 
@@ -37,38 +100,45 @@ public:
 
     void Open(char bracket) {
         BeginValue();
-        Put(std::string_view(&bracket, 1));
+        text_.Append(bracket);
         contexts_.emplace_back();
         indentation_ += kIndentStep;
     }
 
     void Close(char bracket) {
-        Newline(false);
+        const bool newline = !top().expectingValue;
         contexts_.pop_back();
         top().expectingValue = false;
         indentation_ -= kIndentStep;
-        Put(std::string_view(&bracket, 1));
+        if (newline) text_.Append('\n');
+        Indent();
+        text_.Append(bracket);
     }
 
     void Name(std::string_view name) {
-        Count();
-        Newline(true);
+        BeginValue();
         const std::size_t length = PutString(name);
         Context& context = top();
         if (length > context.padding) context.padding = length;
-        text_.append(context.padding - length + 1, ' ');
-        text_ += ": ";
+        const std::size_t spaces = context.padding - length + 1;
+        if (spaces <= kSpaceRun) {
+            text_.Append(std::string_view(kPaddings.data() + kSpaceRun - spaces, spaces + 2));
+        } else {
+            text_.AppendSpaces(spaces);
+            text_.Append(": ");
+        }
         context.expectingValue = true;
     }
 
     std::string Take() {
-        LastSize() = text_.size();
-        return std::move(text_);
+        std::string text = text_.Take();
+        LastSize() = text.size();
+        return text;
     }
 
 private:
     // The size of the last text written: saves are written again and again at about one size,
-    // so the next text reserves it at once.
+    // so the next text is sized ahead at once.
     static std::size_t& LastSize() {
         static std::size_t size = 0;
         return size;
@@ -82,57 +152,47 @@ private:
 
     Context& top() { return contexts_.back(); }
 
-    void Count() {
-        if (!top().expectingValue) ++top().count;
-    }
-
+    // A value or a name begins on a new line at the current indentation, after a comma when a
+    // value or name came before it in the same object or array; after a name, on its line.
     void BeginValue() {
-        Count();
-        Newline(true);
+        Context& context = top();
+        if (context.expectingValue) return;
+        const std::size_t skip = ++context.count > 1 ? 0 : 1;
+        text_.Append(std::string_view(kLineStarts.data() + skip, 2 - skip + indentation_));
     }
 
-    void Newline(bool addComma) {
-        if (top().expectingValue) return;
-        if (addComma && top().count > 1) text_ += ',';
-        text_ += '\n';
-    }
-
-    void Put(std::string_view text) {
-        if (!top().expectingValue) text_.append(indentation_, ' ');
-        text_ += text;
-    }
+    void Indent() { text_.Append(std::string_view(kLineStarts.data() + 2, indentation_)); }
 
     // Writes the text as a JSON string; returns its length in UTF-16 units (the padding counts
     // them). Runs of printable ASCII go in whole; from the first other byte on, the rest is
     // converted to UTF-16 and written unit by unit, as the form defines it.
     std::size_t PutString(std::string_view text) {
-        Put("");
-        text_ += '"';
+        text_.Append('"');
         std::size_t at = 0;
         while (at < text.size()) {
             const std::size_t runStart = at;
             while (at < text.size() && IsPlainAscii(text[at])) ++at;
-            text_.append(text.data() + runStart, at - runStart);
+            text_.Append(text.substr(runStart, at - runStart));
             if (at == text.size()) break;
             if (static_cast<unsigned char>(text[at]) >= 0x80) {
                 const std::size_t units = PutUnits(text.substr(at));
-                text_ += '"';
+                text_.Append('"');
                 return at + units;
             }
             PutEscape(static_cast<char16_t>(text[at]));
             ++at;
         }
-        text_ += '"';
+        text_.Append('"');
         return text.size();
     }
 
-    static bool IsPlainAscii(char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+    static bool IsPlainAscii(char c) { return kPlainAscii[static_cast<unsigned char>(c)]; }
 
     std::size_t PutUnits(std::string_view text) {
         const std::u16string units = engine::Utf16::FromUtf8(text);
         for (const char16_t unit : units) {
-            if (unit >= 0x20 && unit <= 0x7E && unit != u'"' && unit != u'\\')
-                text_ += static_cast<char>(unit);
+            if (unit < 0x80 && kPlainAscii[unit])
+                text_.Append(static_cast<char>(unit));
             else
                 PutEscape(unit);
         }
@@ -142,37 +202,33 @@ private:
     void PutEscape(char16_t unit) {
         switch (unit) {
             case u'"':
-                text_ += "\\\"";
+                text_.Append("\\\"");
                 return;
             case u'\\':
-                text_ += "\\\\";
+                text_.Append("\\\\");
                 return;
             case u'\n':
-                text_ += "\\n";
+                text_.Append("\\n");
                 return;
             case u'\r':
-                text_ += "\\r";
+                text_.Append("\\r");
                 return;
             case u'\t':
-                text_ += "\\t";
+                text_.Append("\\t");
                 return;
             case u'\f':
-                text_ += "\\f";
+                text_.Append("\\f");
                 return;
             case u'\b':
-                text_ += "\\b";
+                text_.Append("\\b");
                 return;
             default:
                 break;
         }
-        text_ += engine::Utf16::EscapeUnit(unit);
+        text_.Append(engine::Utf16::EscapeUnit(unit));
     }
 
-    std::string text_ = [] {
-        std::string text;
-        text.reserve(LastSize() + LastSize() / 8 + 256);
-        return text;
-    }();
+    TextBuffer text_{LastSize() + LastSize() / 8 + 256};
     // The outermost context holds the top value itself.
     std::vector<Context> contexts_{Context{}};
     std::size_t indentation_ = 0;

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "engine/font/FontLibrary.h"
-#include "engine/font/MappedFile.h"
-#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -34,9 +32,9 @@ Holds HoldsOf(const fs::path& file) {
     return holds;
 }
 
-// Every size and style is a face of the one mapping: no size keeps a file open, and the file
-// is mapped once for all of them and let go with the library.
-TEST(FontLibrary, EverySizeAndStyleReadsTheOneMappingOfTheFile) {
+// Every size and style is read through the one open file: no size opens it again or maps it,
+// and it is let go with the library.
+TEST(FontLibrary, EverySizeAndStyleReadsTheOneOpenFile) {
     const auto font = engine::FontLibrary::FindChineseFont();
     ASSERT_TRUE(font) << "install fonts-wqy-microhei";
     const Holds before = HoldsOf(*font);
@@ -56,40 +54,50 @@ TEST(FontLibrary, EverySizeAndStyleReadsTheOneMappingOfTheFile) {
             }
         }
         const Holds open = HoldsOf(*font);
-        EXPECT_EQ(open.descriptors, before.descriptors);
-        EXPECT_EQ(open.mappings, before.mappings + 1);
+        EXPECT_EQ(open.descriptors, before.descriptors + 1);
+        EXPECT_EQ(open.mappings, before.mappings);
     }
     const Holds after = HoldsOf(*font);
     EXPECT_EQ(after.descriptors, before.descriptors);
     EXPECT_EQ(after.mappings, before.mappings);
 }
 
-TEST(MappedFile, MapsARegularFileAndRefusesTheRestWithTheReason) {
-    const fs::path folder = testing_support::ScratchFolder("font_tests");
-    fs::create_directories(folder);
-    const std::string bytes = std::string("glyphs\0and tables", 17);
-    std::ofstream(folder / "font.ttf", std::ios::binary) << bytes;
-    std::ofstream(folder / "empty.ttf", std::ios::binary);
-
-    std::string failure;
-    const std::optional<engine::MappedFile> mapped =
-        engine::MappedFile::Open(folder / "font.ttf", failure);
-    ASSERT_TRUE(mapped) << failure;
-    EXPECT_EQ(std::string(static_cast<const char*>(mapped->data()), mapped->size()), bytes);
-    EXPECT_EQ(HoldsOf(folder / "font.ttf").descriptors, 0);
-
-    const struct {
-        const char* file;
-        const char* reason;
-    } refused[] = {
-        {"missing.ttf", "No such file or directory"},
-        {"empty.ttf", "not a regular file with contents"},
-        {".", "not a regular file with contents"},
+// The library reads every size and style through one face it sets as each question needs, so a
+// question must be answered as if nothing had been asked before it: a run rendered after others
+// at other sizes and styles has the pixels a fresh library gives it, and so have the metrics.
+TEST(FontLibrary, EachSizeAndStyleIsAnsweredAsIfAskedFirst) {
+    const struct Ask {
+        const char* text;
+        int size;
+        bool bold;
+        bool italic;
+    } asks[] = {
+        {"充能 Forge", 24, false, false}, {"充能 Forge", 12, false, false},
+        {"充能 Forge", 24, true, false},  {"Wave 3/10", 40, false, true},
+        {"Forge 充能", 24, false, false}, {"金币 +125", 12, true, true},
+        {"Wave 4/10", 40, false, false},  {"金币 +125", 18, false, false},
     };
-    for (const auto& [file, reason] : refused) {
-        failure.clear();
-        EXPECT_FALSE(engine::MappedFile::Open(folder / file, failure)) << file;
-        EXPECT_EQ(failure, reason) << file;
+    engine::FontLibrary shared;
+    ASSERT_TRUE(shared.hasFont()) << "install fonts-wqy-microhei";
+    for (const Ask& ask : asks) {
+        const std::string label = std::string(ask.text) + " at " + std::to_string(ask.size) +
+                                  (ask.bold ? " bold" : "") + (ask.italic ? " italic" : "");
+        engine::FontLibrary fresh;
+        const engine::TextBitmap* expected = fresh.Render(ask.text, ask.size, ask.bold, ask.italic);
+        ASSERT_NE(expected, nullptr) << label;
+        // The shared library is asked the advance first and the line's metrics last, so each
+        // question of this ask follows one of another size or style.
+        EXPECT_EQ(shared.Advance(U'能', ask.size, ask.bold, ask.italic),
+                  fresh.Advance(U'能', ask.size, ask.bold, ask.italic))
+            << label;
+        const engine::TextBitmap* run = shared.Render(ask.text, ask.size, ask.bold, ask.italic);
+        ASSERT_NE(run, nullptr) << label;
+        EXPECT_EQ(run->width, expected->width) << label;
+        EXPECT_EQ(run->height, expected->height) << label;
+        EXPECT_TRUE(run->alpha == expected->alpha) << label;
+        EXPECT_EQ(shared.LineHeight(ask.size), fresh.LineHeight(ask.size)) << label;
+        EXPECT_EQ(shared.Ascent(ask.size), fresh.Ascent(ask.size)) << label;
+        shared.EndFrame();
     }
 }
 

@@ -186,14 +186,18 @@ TEST_F(JsonReaderTest, NamesTheMemberPathOfAWrongValue) {
          "Can't assign null to an instance of type System.Int32 (at stats.attack)"},
         {R"([1])", "Can't assign value '[1]' (type array) to type reflect_tests.AllKinds"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        log.clear();
-        AllKinds target;
-        JsonReadResult result = JsonReader::ReadTextInto(target, c.json);
-        ASSERT_FALSE(result);
-        EXPECT_EQ(result.ErrorMessage(), c.message);
-        EXPECT_EQ(log.errors(), (std::vector<std::string>{c.message}));
+    // Read once, writing as it goes, the reader finds the same fault at the same place.
+    for (const bool checkFirst : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.json) + (checkFirst ? " checked first" : " read once"));
+            log.clear();
+            AllKinds target;
+            JsonReadResult result =
+                JsonReader::ReadTextInto(target, c.json, {.checkFirst = checkFirst});
+            ASSERT_FALSE(result);
+            EXPECT_EQ(result.ErrorMessage(), c.message);
+            EXPECT_EQ(log.errors(), (std::vector<std::string>{c.message}));
+        }
     }
 }
 
@@ -216,6 +220,20 @@ TEST_F(JsonReaderTest, ChangesNothingWhenTheReadFails) {
     ASSERT_FALSE(result);
     EXPECT_EQ(target.i32, 0);
     EXPECT_EQ(target.numbers, (std::vector<std::int32_t>{8}));
+    EXPECT_EQ(target.text, "keep");
+}
+
+TEST_F(JsonReaderTest, ReadOnceKeepsWhatCameBeforeTheFaultAndStopsThere) {
+    AllKinds target;
+    target.numbers = {8};
+    JsonReadResult result = JsonReader::ReadTextInto(
+        target, R"({"i32": 5, "numbers": [1, 300000000000], "text": "new"})",
+        {.logErrors = false, .checkFirst = false});
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error()->path, "numbers[1]");
+    EXPECT_EQ(target.i32, 5);
+    EXPECT_EQ(target.numbers.size(), 2u);
+    EXPECT_EQ(target.numbers[0], 1);
     EXPECT_EQ(target.text, "keep");
 }
 

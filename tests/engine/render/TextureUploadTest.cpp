@@ -95,6 +95,20 @@ TEST_F(TextureUploadTest, AnUploadedFileTextureDropsItsPixelsAndStillDraws) {
     EXPECT_TRUE(texture->holdsPixels());
 }
 
+// The offscreen drawer takes its own copy of the texels from the upload's decode: the file,
+// gone since the load, is not read again and nothing is lost or said.
+TEST_F(TextureUploadTest, AnOffscreenUploadDecodesTheFileOnce) {
+    Texture2D* texture = LoadTexture();
+    ASSERT_NE(texture, nullptr);
+    Place(texture, 0.0f);
+    std::filesystem::remove(root_ / "Images/two-tone.png");
+
+    testing_support::LogCapture log;
+    EXPECT_EQ(DrawnHalves(0.0f, 3), (std::vector<Color32>{kGreen, kRed}));
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+    EXPECT_FALSE(texture->holdsPixels());
+}
+
 TEST_F(TextureUploadTest, AGreyCopyOfAReleasedTextureIsMadeFromTheFile) {
     Texture2D* texture = LoadTexture();
     ASSERT_NE(texture, nullptr);

@@ -61,6 +61,11 @@ struct TestJsonToggles {
 };
 BOOST_DESCRIBE_STRUCT(TestJsonToggles, (), (mButtons))
 
+struct TestJsonMarks {
+    engine::OrderedMap<std::string, int> mMarks;
+};
+BOOST_DESCRIBE_STRUCT(TestJsonMarks, (), (mMarks))
+
 namespace {
 
 using testing_support::LogCapture;
@@ -70,6 +75,15 @@ std::string Text(const std::string& text) {
 }
 std::string TextForm(const std::string& escaped) {
     return "\n{\n    \"mText\" : \"" + escaped + "\"\n}";
+}
+
+// However long the longest name so far, the names after it are padded to its length.
+TEST(JsonRWTest, ANameLongerThanAnyIndentationPadsTheNamesAfterIt) {
+    const std::string longName(600, 'k');
+    TestJsonMarks marks{{{"a", 1}, {longName, 2}, {"b", 3}}};
+    EXPECT_EQ(JsonRW::DoJsonStr(marks), "\n{\n    \"mMarks\" : {\n        \"a\" : 1,\n        \"" +
+                                            longName + "\" : 2,\n        \"b\"" +
+                                            std::string(600, ' ') + ": 3\n    }\n}");
 }
 
 TEST(JsonRWTest, OwnMembersComeBeforeInheritedOnesAndOnlyPublicOnesAreWritten) {
