@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/backend/TexelBlend.h"
 
@@ -45,11 +46,47 @@ struct Walk {
 
     void Step() {
         quotient += stepQuotient;
+        if (StepCarries()) ++quotient;
+    }
+
+    // The remainder's part of a step: whether it carries into the quotient.
+    bool StepCarries() {
         remainder += stepRemainder;
-        if (remainder >= area) {
-            remainder -= area;
-            ++quotient;
+        if (remainder < area) return false;
+        remainder -= area;
+        return true;
+    }
+
+    // How many of the next steps (at most `limit`) leave the quotient as it is: while the
+    // remainder does not carry when the step is nothing, or carries each time when it is one
+    // less. Magnified textures and slowly shaded colours hold a value over several pixels.
+    std::int64_t StepsUnchanged(std::int64_t limit) const {
+        if (limit == 0) return 0;
+        if (stepQuotient == 0) {
+            if (remainder + stepRemainder >= area) return 0;
+            if (stepRemainder == 0) return limit;
+            return std::min(limit, (area - 1 - remainder) / stepRemainder);
         }
+        if (stepQuotient == -1) {
+            const std::int64_t fall = area - stepRemainder;  // what each carrying step takes off
+            if (remainder < fall) return 0;
+            return std::min(limit, remainder / fall);
+        }
+        return 0;
+    }
+
+    // Whether a step moves the value by at most half a unit, so that runs are long enough to be
+    // worth looking for.
+    bool Slow() const {
+        return (stepQuotient == 0 && 2 * stepRemainder <= area) ||
+               (stepQuotient == -1 && 2 * (area - stepRemainder) <= area);
+    }
+
+    void Advance(std::int64_t steps) {
+        if (steps == 1) return Step();
+        const std::int64_t total = remainder + steps * stepRemainder;
+        quotient += steps * stepQuotient + total / area;
+        remainder = total % area;
     }
 };
 
@@ -157,31 +194,58 @@ bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_V
     if (!raster.Set(target, clip, corners)) return true;
 
     const TexelTint tint(corners[0].color);
-    // The step for each texel, chosen once: untinted texels need no arithmetic when they are
-    // written as they are, or when they are wholly opaque or transparent.
+    // Where the texture is magnified, a run of pixels that take the same texel is put at once. How
+    // a run is put is chosen once: untinted texels need no arithmetic when they are written as they
+    // are, or when they are wholly opaque or transparent.
     const auto fill = [&](auto put) {
         raster.ForEachRun(target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0,
                                       std::int64_t w1) {
             Walk column = raster.Along(w0, w1, u), line = raster.Along(w0, w1, v);
-            for (std::int64_t x = 0; x < count; ++x, ++pixel, column.Step(), line.Step()) {
-                put(*pixel, texture.pixels[line.quotient * texture.width + column.quotient]);
+            if (!column.Slow() || !line.Slow()) {
+                // The texel's index walked as one: the quotients' steps, and a texel or a line
+                // more where a remainder carries.
+                std::int64_t at = line.quotient * texture.width + column.quotient;
+                const std::int64_t step = line.stepQuotient * texture.width + column.stepQuotient;
+                for (std::int64_t x = 0; x < count; ++x, ++pixel) {
+                    put(pixel, 1, texture.pixels[at]);
+                    at += step;
+                    if (column.StepCarries()) ++at;
+                    if (line.StepCarries()) at += texture.width;
+                }
+                return;
+            }
+            while (count > 0) {
+                std::int64_t same = column.StepsUnchanged(count - 1);
+                if (same > 0) same = line.StepsUnchanged(same);
+                put(pixel, same + 1,
+                    texture.pixels[line.quotient * texture.width + column.quotient]);
+                pixel += same + 1;
+                count -= same + 1;
+                column.Advance(same + 1);
+                line.Advance(same + 1);
             }
         });
     };
     if (tint.none() && blend == SDL_BLENDMODE_NONE) {
-        fill([](std::uint32_t& pixel, std::uint32_t texel) { pixel = texel; });
+        fill([](std::uint32_t* pixel, std::int64_t count, std::uint32_t texel) {
+            std::fill_n(pixel, count, texel);
+        });
     } else if (tint.none() && blend == SDL_BLENDMODE_BLEND) {
-        fill([&](std::uint32_t& pixel, std::uint32_t texel) {
+        fill([&](std::uint32_t* pixel, std::int64_t count, std::uint32_t texel) {
             const std::uint32_t alpha = texel >> 24;
             if (alpha == 255) {
-                pixel = texel;
+                std::fill_n(pixel, count, texel);
             } else if (alpha != 0) {
-                pixel = BlendTexel(pixel, texel, tint, blend);
+                for (std::int64_t x = 0; x < count; ++x) {
+                    pixel[x] = BlendTexel(pixel[x], texel, tint, blend);
+                }
             }
         });
     } else {
-        fill([&](std::uint32_t& pixel, std::uint32_t texel) {
-            pixel = BlendTexel(pixel, texel, tint, blend);
+        fill([&](std::uint32_t* pixel, std::int64_t count, std::uint32_t texel) {
+            for (std::int64_t x = 0; x < count; ++x) {
+                pixel[x] = BlendTexel(pixel[x], texel, tint, blend);
+            }
         });
     }
     return true;
@@ -197,11 +261,28 @@ void FillShadedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Ver
     }
     raster.ForEachRun(target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0,
                                   std::int64_t w1) {
-        Walk a = raster.Along(w0, w1, channels[0]), r = raster.Along(w0, w1, channels[1]),
-             g = raster.Along(w0, w1, channels[2]), b = raster.Along(w0, w1, channels[3]);
-        for (std::int64_t x = 0; x < count; ++x, ++pixel, a.Step(), r.Step(), g.Step(), b.Step()) {
-            *pixel = static_cast<std::uint32_t>(a.quotient << 24 | r.quotient << 16 |
-                                                g.quotient << 8 | b.quotient);
+        Walk walks[4] = {raster.Along(w0, w1, channels[0]), raster.Along(w0, w1, channels[1]),
+                         raster.Along(w0, w1, channels[2]), raster.Along(w0, w1, channels[3])};
+        const auto colour = [&walks] {
+            return static_cast<std::uint32_t>(walks[0].quotient << 24 | walks[1].quotient << 16 |
+                                              walks[2].quotient << 8 | walks[3].quotient);
+        };
+        if (!std::all_of(std::begin(walks), std::end(walks),
+                         [](const Walk& w) { return w.Slow(); })) {
+            for (std::int64_t x = 0; x < count; ++x, ++pixel) {
+                *pixel = colour();
+                for (Walk& walk : walks) walk.Step();
+            }
+            return;
+        }
+        // Slowly shaded, a run of pixels of one colour is written at once.
+        while (count > 0) {
+            std::int64_t same = count - 1;
+            for (const Walk& walk : walks) same = walk.StepsUnchanged(same);
+            std::fill_n(pixel, same + 1, colour());
+            pixel += same + 1;
+            count -= same + 1;
+            for (Walk& walk : walks) walk.Advance(same + 1);
         }
     });
 }

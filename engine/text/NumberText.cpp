@@ -76,6 +76,9 @@ int ShortestDigits(T value) {
 template <typename T>
 std::string RoundTripForm(T value, int minimum) {
     if (!std::isfinite(value)) return GeneralForm(value, minimum);
+    // Most values read back from `minimum` digits: then the shortest text has no more digits, so
+    // that text is the one asked for, and the shortest digits need not be worked out.
+    if (std::string text = GeneralForm(value, minimum); ReadsBack(text, value)) return text;
     std::string text = GeneralForm(value, std::max(ShortestDigits(value), minimum));
     int exponent = 0;
     if (std::fabs(std::frexp(value, &exponent)) == T(0.5) && !ReadsBack(text, value))

@@ -83,6 +83,10 @@ TEST(JsonTreeParser, ReadsWellFormedTextAsTheLibraryDoes) {
         "{}",
         "[]",
         " \t\r\n{ \"a\" : [ 1 , -2 , 3.5 , true , false , null ] } \n",
+        // runs of spaces shorter than, as long as and longer than eight, mixed with other white
+        // space, and at the end of the text
+        "{\n       \"a\":\t[1,\r\n        2,         3],\n                 \"b\" :{} }        ",
+        "[1,\t        \n        \t2]         ",
         R"({"b": 1, "a": 2, "c": {"z": [], "y": {}}})",
         // objects inside arrays inside objects, and back out to a next member at each level
         R"([{"a": [[{"b": [{"c": 1}, {"d": [[{}]]}], "e": 2}]], "f": 3}, {"g": 4}])",
@@ -119,6 +123,9 @@ TEST(JsonTreeParser, DeclinesWhatTheLibraryRefusesOrReadsDifferently) {
         "{\"a\" 1}",
         "{a:1}",
         "[1] x",
+        "[1,       \v2]",
+        "[1,          x2]",
+        "[1]         \f",
         "[1][2]",
         "01",
         "1.",
@@ -175,6 +182,25 @@ TEST(JsonTreeParser, DeclinesWhatTheLibraryRefusesOrReadsDifferently) {
         EXPECT_FALSE(JsonTreeParser::Parse(text, kDepth).has_value())
             << ::testing::PrintToString(text);
         EXPECT_TRUE(AgreesWithTheLibrary(text));
+    }
+}
+
+// Strings are scanned a word at a time: every kind of byte that ends the plain run must be
+// found wherever it falls in the word, and near the end of the text.
+TEST(JsonTreeParser, FindsWhatEndsAPlainRunAtEveryPlaceInAString) {
+    for (std::size_t plain = 0; plain <= 17; ++plain) {
+        const std::string run(plain, 'a');
+        for (const std::string next : {"", "\\n", "\\\"", "\\u00e9", "é", "中", "😀"}) {
+            const std::string text = "[\"" + run + next + std::string(plain % 9, 'b') + "\", 1]";
+            const std::optional<Json> quick = JsonTreeParser::Parse(text, kDepth);
+            ASSERT_TRUE(quick.has_value()) << text;
+            EXPECT_TRUE(SameTree(*quick, Json::parse(text))) << text;
+        }
+        for (const std::string bad : {"\x01", "\x1f", "\x80", "\xff", "\xc3"}) {
+            const std::string text = "[\"" + run + bad + "b\"]";
+            EXPECT_FALSE(JsonTreeParser::Parse(text, kDepth).has_value()) << plain << " " << bad;
+        }
+        EXPECT_FALSE(JsonTreeParser::Parse("\"" + run, kDepth).has_value()) << plain;
     }
 }
 
