@@ -85,12 +85,20 @@ public:
         } else {
             Input::BeginFrame();
         }
+        const Vector2 picture(kDesignWidth, kDesignHeight);
+        // A mouse resting over the window is reported at the first frame and on entering.
+        bool askMouse = firstPoll_;
+        firstPoll_ = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) Application::NotifyQuit();
             if (event.type == SDL_WINDOWEVENT) TranslateWindowEvent(event.window);
-            if (!scripted) FeedInputEvent(event, Vector2(kDesignWidth, kDesignHeight));
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_ENTER) {
+                askMouse = true;
+            }
+            if (!scripted) FeedInputEvent(event, picture);
         }
+        if (askMouse && !scripted) FeedRestingMouse(window_, renderer_, picture);
         EventSystem::DispatchInput();
     }
 
@@ -106,6 +114,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SdlDrawer drawer_;
+    bool firstPoll_ = true;
 };
 
 class OffscreenBackend final : public Backend {

@@ -67,13 +67,16 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     return KeyCode::None;
 }
 
+// A mouse point SDL gives from the picture's top-left corner, from its bottom-left corner.
+Vector2 MousePoint(int x, int y, Vector2 picture) {
+    return Vector2(static_cast<float>(x), picture.y - 1.0f - static_cast<float>(y));
+}
+
 }  // namespace
 
 std::optional<InputEvent> TranslateInputEvent(const SDL_Event& event, Vector2 picture) {
     using Kind = InputEvent::Kind;
-    const auto mousePoint = [picture](int x, int y) {
-        return Vector2(static_cast<float>(x), picture.y - 1.0f - static_cast<float>(y));
-    };
+    const auto mousePoint = [picture](int x, int y) { return MousePoint(x, y, picture); };
     const auto touch = [picture](Kind kind, const SDL_TouchFingerEvent& finger) {
         return InputEvent::At(kind, {finger.x * picture.x, (1.0f - finger.y) * picture.y},
                               static_cast<int>(finger.fingerId));
@@ -156,6 +159,26 @@ bool FeedInputEvent(const SDL_Event& event, Vector2 picture) {
     const std::optional<InputEvent> input = TranslateInputEvent(event, picture);
     if (input) ApplyInputEvent(*input);
     return input.has_value();
+}
+
+std::optional<InputEvent> RestingMouseEvent(const RestingMouse& mouse, Vector2 picture) {
+    if (!mouse.overWindow) return std::nullopt;
+    return InputEvent::At(
+        InputEvent::Kind::MouseMove,
+        MousePoint(static_cast<int>(mouse.x), static_cast<int>(mouse.y), picture));
+}
+
+void FeedRestingMouse(SDL_Window* window, SDL_Renderer* renderer, Vector2 picture) {
+    RestingMouse mouse;
+    mouse.overWindow = window && SDL_GetMouseFocus() == window;
+    if (mouse.overWindow) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        SDL_RenderWindowToLogical(renderer, x, y, &mouse.x, &mouse.y);
+    }
+    if (const std::optional<InputEvent> input = RestingMouseEvent(mouse, picture)) {
+        ApplyInputEvent(*input);
+    }
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 //   FeedInputEvent(event, {kDesignWidth, kDesignHeight});
 //
 // TranslateInputEvent is the whole translation, with no state and no window, so a test can hand
-// it made-up events. What each SDL event becomes:
+// it made-up events (and RestingMouseEvent made-up answers of SDL about the mouse). What each SDL
+// event becomes:
 //   SDL_MOUSEMOTION                  MouseMove at the point
 //   SDL_MOUSEBUTTONDOWN / UP         MouseDown / MouseUp of button 0 left, 1 right, 2 middle at the
 //                                    point (other buttons: nothing)
@@ -90,5 +91,20 @@ std::optional<InputEvent> TranslateInputEvent(const SDL_Event& event, Vector2 pi
 void ApplyInputEvent(const InputEvent& event);
 // Translates and applies; false when the event means nothing to Input.
 bool FeedInputEvent(const SDL_Event& event, Vector2 picture);
+
+// SDL sends no motion for a mouse that rests where it was when the window opened, so the window
+// asks where it is: at its first frame and whenever the mouse enters it. What SDL answers: whether
+// the mouse is over this window (SDL_GetMouseFocus), and where, in picture pixels counted from the
+// top-left (SDL_GetMouseState's window point through SDL_RenderWindowToLogical).
+struct RestingMouse {
+    bool overWindow = false;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+// A MouseMove to the resting point, cut to whole pixels as SDL cuts its events' points; nothing
+// when the mouse is elsewhere (no pointer until it comes).
+std::optional<InputEvent> RestingMouseEvent(const RestingMouse& mouse, Vector2 picture);
+// Asks SDL where the mouse rests over `window` (drawn by `renderer`) and feeds what it answers.
+void FeedRestingMouse(SDL_Window* window, SDL_Renderer* renderer, Vector2 picture);
 
 }  // namespace engine

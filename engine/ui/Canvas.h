@@ -32,6 +32,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/CanvasPassSlots.h"
 
 namespace engine {
 
@@ -76,6 +77,10 @@ public:
         float scale;  // world units per canvas unit
     };
     std::optional<CameraPlacement> cameraPlacement() const;
+    // Where the current canvas pass keeps cameraPlacement (CanvasPassCache.h).
+    CanvasPassSlots::Slot<std::optional<CameraPlacement>>& placementSlot() const {
+        return placementSlot_;
+    }
 
 private:
     std::optional<CameraPlacement> ComputePlacement() const;
@@ -92,6 +97,7 @@ private:
     float planeDistance_ = 100.0f;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    mutable CanvasPassSlots::Slot<std::optional<CameraPlacement>> placementSlot_;
 };
 
 }  // namespace engine

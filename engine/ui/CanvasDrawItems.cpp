@@ -75,7 +75,11 @@ Matrix4x4 CanvasToScreen(const Canvas& rootCanvas) {
         const Vector2 screen = CanvasScreen::size();
         const float scale = rootCanvas.scaleFactor();
         // Into the canvas's own space (its centre at the origin), then scaled onto the screen.
-        const Matrix4x4 toCanvas = rootCanvas.transform()->worldToLocalMatrix();
+        // The rectangle keeps the inverse while its matrix stays the same.
+        const Transform* canvasTransform = rootCanvas.transform();
+        const RectTransform* rect = RectTransform::Of(canvasTransform);
+        const Matrix4x4 toCanvas = rect ? rect->InverseOf(CanvasPassCache::LocalToWorld(*rect))
+                                        : canvasTransform->worldToLocalMatrix();
         const Matrix4x4 toScreen =
             Matrix4x4::TRS(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f), Quaternion::identity,
                            Vector3(scale, scale, 1.0f));

@@ -3,17 +3,23 @@
 #include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 CanvasPassCache* CanvasPassCache::current_ = nullptr;
+std::uint64_t CanvasPassCache::lastSerial_ = 0;
 
 CanvasPassCache::CanvasPassCache(const Matrix4x4& viewProjection, const Rect& viewport)
-    : previous_(current_), forPass_(true), viewProjection_(viewProjection), viewport_(viewport) {
+    : serial_(++lastSerial_),
+      previous_(current_),
+      forPass_(true),
+      viewProjection_(viewProjection),
+      viewport_(viewport) {
     current_ = this;
 }
 
-CanvasPassCache::CanvasPassCache() : previous_(current_), forPass_(false) {
+CanvasPassCache::CanvasPassCache() : serial_(++lastSerial_), previous_(current_), forPass_(false) {
     current_ = this;
 }
 
@@ -42,7 +48,16 @@ Matrix4x4 CanvasPassCache::LocalToWorld(const Transform& transform) {
         const Transform* parent = transform.parent();
         return parent ? LocalToWorld(*parent) * local : local;
     };
-    return Kept(current_->worlds_, &transform, compute);
+    const RectTransform* rect = RectTransform::Of(&transform);
+    if (!rect) return Kept(current_->worlds_, &transform, compute);
+    // A rectangle keeps its matrix from pass to pass while nothing it follows changes.
+    const auto below = [rect] {
+        const Transform* parent = rect->parent();
+        if (!parent) return rect->WorldBelow(nullptr);
+        const Matrix4x4 above = LocalToWorld(*parent);
+        return rect->WorldBelow(&above);
+    };
+    return current_->Slotted(rect->passSlots().world, below);
 }
 
 Canvas* CanvasPassCache::CanvasOver(const GameObject& object) {
@@ -52,7 +67,11 @@ Canvas* CanvasPassCache::CanvasOver(const GameObject& object) {
         const Transform* parent = object.transform()->parent();
         return parent ? CanvasOver(*parent->gameObject()) : nullptr;
     };
-    return current_ ? Kept(current_->canvasAbove_, &object, compute) : compute();
+    if (!current_) return compute();
+    if (const RectTransform* rect = RectTransform::Of(object.transform())) {
+        return current_->Slotted(rect->passSlots().canvasOver, compute);
+    }
+    return Kept(current_->canvasAbove_, &object, compute);
 }
 
 CanvasPassCache* CanvasPassCache::ForPass(const Matrix4x4& viewProjection, const Rect& viewport) {

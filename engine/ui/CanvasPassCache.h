@@ -22,7 +22,10 @@
 //                                       the pass's own projection and viewport (ForPass; any
 //                                       other is worked out afresh)
 // Each kept answer is the one the read would give without the cache, bit for bit: it is worked
-// out by the same code, in the same order of arithmetic.
+// out by the same code, in the same order of arithmetic. A RectTransform's rectangle, matrix and
+// canvases are kept in the rectangle itself (CanvasPassSlots.h), under this cache's serial; its
+// matrix is moreover kept from pass to pass while its inputs stay the same
+// (RectTransform::WorldBelow).
 //
 // Why nothing needs forgetting while a cache lives: a pass only reads. What it runs of the scene
 // is the graphics' and the renderers' const AppendDrawItems (a raycast: the const raycast
@@ -40,6 +43,7 @@
 // ends the frame).
 
 #include <cstddef>
+#include <cstdint>
 #include <memory_resource>
 #include <optional>
 #include <unordered_map>
@@ -48,12 +52,13 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPassSlots.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Clipper;
 class GameObject;
-class RectTransform;
 class Transform;
 
 class CanvasPassCache {
@@ -82,7 +87,7 @@ public:
     // the key (computed by `compute()` the first time).
     template <typename Compute>
     static Rect RectOf(const RectTransform* rect, Compute&& compute) {
-        return current_ ? Kept(current_->rects_, rect, compute) : compute();
+        return current_ ? current_->Slotted(rect->passSlots().rect, compute) : compute();
     }
     template <typename Compute>
     static Matrix4x4 ScreenMatrixOf(const Canvas* rootCanvas, Compute&& compute) {
@@ -91,11 +96,12 @@ public:
     template <typename Compute>
     static std::optional<Canvas::CameraPlacement> PlacementOf(const Canvas* canvas,
                                                               Compute&& compute) {
-        return current_ ? Kept(current_->placements_, canvas, compute) : compute();
+        return current_ ? current_->Slotted(canvas->placementSlot(), compute) : compute();
     }
+    // The Canvas on a rectangle's object.
     template <typename Compute>
-    static const Canvas* CanvasOn(const GameObject* object, Compute&& compute) {
-        return current_ ? Kept(current_->canvasOn_, object, compute) : compute();
+    static const Canvas* CanvasOn(const RectTransform& rect, Compute&& compute) {
+        return current_ ? current_->Slotted(rect.passSlots().canvasOn, compute) : compute();
     }
     template <typename Compute>
     static float AlphaAt(const GameObject* object, Compute&& compute) {
@@ -130,7 +136,20 @@ private:
         kept.emplace(key, value);
         return value;
     }
+    // A RectTransform's answers are kept in its own slots rather than in a table.
+    template <typename Value, typename Compute>
+    Value Slotted(CanvasPassSlots::Slot<Value>& slot, Compute& compute) const {
+        if (slot.serial == serial_) return slot.value;
+        Value value = compute();
+        slot.value = value;
+        slot.serial = serial_;
+        return value;
+    }
     static CanvasPassCache* current_;
+    static std::uint64_t lastSerial_;
+
+    // Tells this cache's slots from every other cache's.
+    std::uint64_t serial_;
 
     CanvasPassCache* previous_;
     bool forPass_;
@@ -139,12 +158,10 @@ private:
     // The tables' entries come from one arena, freed at once with the cache: a pass keeps a few
     // hundred answers, which would otherwise be as many allocations.
     std::pmr::monotonic_buffer_resource arena_{kArenaBytes};
+    // Of the objects that are not UI rectangles; a RectTransform's are in its passSlots.
     Table<Matrix4x4> worlds_{&arena_};
-    Table<Rect> rects_{&arena_};
-    Table<Matrix4x4> toScreen_{&arena_};
-    Table<std::optional<Canvas::CameraPlacement>> placements_{&arena_};
-    Table<const Canvas*> canvasOn_{&arena_};
     Table<Canvas*> canvasAbove_{&arena_};
+    Table<Matrix4x4> toScreen_{&arena_};
     Table<float> alphas_{&arena_};
     Table<std::vector<const Clipper*>> clippersOn_{&arena_};
     Table<Rect> clipperBounds_{&arena_};

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPassCache.h"
+#include "engine/ui/KeptByKey.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ float On(const Vector2& vector, int axis) {
 
 const Canvas* CanvasOn(const RectTransform& rect) {
     const GameObject* object = rect.gameObject();
-    return CanvasPassCache::CanvasOn(object,
+    return CanvasPassCache::CanvasOn(rect,
                                      [object] { return ComponentKind::First<Canvas>(*object); });
 }
 
@@ -29,11 +30,39 @@ std::optional<Canvas::CameraPlacement> PlacementOf(const RectTransform& rect) {
     return canvas ? canvas->cameraPlacement() : std::nullopt;
 }
 
+// What an unplaced rectangle's local-to-world matrix is worked out from.
+struct WorldKey {
+    Matrix4x4 parentWorld;
+    float hasParent;
+    Rect parentRect;
+    Vector2 anchorMin;
+    Vector2 anchorMax;
+    Vector2 pivot;
+    Vector2 anchoredPosition;
+    float localZ;
+    Quaternion localRotation;
+    Vector3 localScale;
+};
+
+struct ScreenKey {
+    Matrix4x4 toScreen;
+    Matrix4x4 toWorld;
+};
+
 }  // namespace
+
+struct RectTransform::Keeps {
+    CanvasPassSlots slots;
+    KeptByKey<WorldKey, Matrix4x4> world;
+    KeptByKey<ScreenKey, Matrix4x4> screenToLocal;
+    KeptByKey<Matrix4x4, Matrix4x4> inverse;
+};
 
 RectTransform::RectTransform() {
     PlaceFromOutside();
 }
+
+RectTransform::~RectTransform() = default;
 
 RectTransform* RectTransform::Of(Transform* transform) {
     return transform ? ComponentKind::As<RectTransform>(*transform) : nullptr;
@@ -92,6 +121,43 @@ Vector3 RectTransform::localScale() const {
 void RectTransform::SetLocalPosition(Vector3 position) {
     anchoredPosition_ = Vector2(position.x, position.y) - AnchorReference();
     localZ_ = position.z;
+}
+
+Matrix4x4 RectTransform::WorldBelow(const Matrix4x4* parentWorld) const {
+    const auto compose = [&] {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation(), localScale());
+        return parentWorld ? *parentWorld * local : local;
+    };
+    if (PlacementOf(*this)) return compose();
+    // Unplaced, the three local reads are the anchors' and Transform's own fields.
+    const WorldKey key{parentWorld ? *parentWorld : Matrix4x4(),
+                       parentWorld ? 1.0f : 0.0f,
+                       ParentRect(),
+                       anchorMin_,
+                       anchorMax_,
+                       pivot_,
+                       anchoredPosition_,
+                       localZ_,
+                       Transform::localRotation(),
+                       Transform::localScale()};
+    passSlots();  // makes keeps_
+    return keeps_->world.Get(key, compose);
+}
+
+Matrix4x4 RectTransform::ScreenToLocal(const Matrix4x4& toScreen, const Matrix4x4& toWorld) const {
+    passSlots();  // makes keeps_
+    return keeps_->screenToLocal.Get(ScreenKey{toScreen, toWorld},
+                                     [&] { return (toScreen * toWorld).inverse(); });
+}
+
+Matrix4x4 RectTransform::InverseOf(const Matrix4x4& world) const {
+    passSlots();  // makes keeps_
+    return keeps_->inverse.Get(world, [&] { return world.inverse(); });
+}
+
+CanvasPassSlots& RectTransform::passSlots() const {
+    if (!keeps_) keeps_ = std::make_unique<Keeps>();
+    return keeps_->slots;
 }
 
 Vector2 RectTransform::offsetMin() const {

@@ -8,10 +8,12 @@
 // reference point (the point between the anchors that the pivot fraction picks). The pivot is
 // the rectangle's own origin, as a fraction of its size.
 //
-// Nothing is kept between reads: `rect` and the local position are computed from the parent's
-// rectangle on every read, so they are right in Awake and follow a parent that changes size. Only
-// while a canvas pass or a raycast runs, when nothing changes, is each rectangle worked out once
-// (CanvasPassCache.h). Setting the local
+// `rect` and the local position are computed from the parent's rectangle on every read, so they
+// are right in Awake and follow a parent that changes size. While a canvas pass or a raycast runs,
+// when nothing changes, each rectangle is worked out once (CanvasPassCache.h); the pass's world
+// matrices and the raycast's screen-to-rectangle matrices are kept from one pass to the next
+// while the inputs they were worked out from stay the same to the bit (WorldBelow, ScreenToLocal).
+// Setting the local
 // position sets anchoredPosition (and z). A parent without a rectangle counts as an empty one at
 // its origin. The rectangle of a root canvas drawn in screen space is the screen in canvas units
 // (Canvas.h), whatever its own fields say.
@@ -22,12 +24,15 @@
 // anchorMax, pivot, anchoredPosition and sizeDelta (assets/README.md).
 
 #include <array>
+#include <memory>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflected.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasPassSlots.h"
 
 namespace engine {
 
@@ -37,6 +42,7 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform();
+    ~RectTransform() override;
 
     // The transform as a RectTransform, or null (a dynamic_cast, asked once per class:
     // ComponentKind.h).
@@ -79,6 +85,20 @@ public:
     Quaternion localRotation() const override;
     Vector3 localScale() const override;
 
+    // This rectangle's local-to-world matrix below a parent whose local-to-world matrix is
+    // `parentWorld` (null: no parent), composed as Transform::localToWorldMatrix composes it. It
+    // is kept between reads and worked out again when the parent's matrix, the parent's rectangle
+    // or this rectangle's own placement differs in any bit (KeptByKey.h): so it follows every
+    // change, told or not. A canvas placed by its camera is worked out on every read.
+    Matrix4x4 WorldBelow(const Matrix4x4* parentWorld) const;
+    // (toScreen * toWorld)^-1, from screen pixels to this rectangle's space, kept the same way:
+    // the rectangle tests of a still pointer ask it every frame.
+    Matrix4x4 ScreenToLocal(const Matrix4x4& toScreen, const Matrix4x4& toWorld) const;
+    // world.inverse(), kept the same way (the world-to-canvas map of a root canvas).
+    Matrix4x4 InverseOf(const Matrix4x4& world) const;
+    // The current canvas pass's answers about this rectangle (CanvasPassCache.h).
+    CanvasPassSlots& passSlots() const;
+
 private:
     friend class ReflectAccess;
     BOOST_DESCRIBE_CLASS(RectTransform, (Transform), (), (), ())
@@ -92,6 +112,10 @@ private:
     // The anchors' reference point in the parent's space: where the pivot sits at anchoredPosition
     // 0.
     Vector2 AnchorReference() const;
+
+    // What passes and raycasts keep of this rectangle, made at the first one that reads it.
+    struct Keeps;
+    mutable std::unique_ptr<Keeps> keeps_;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -20,7 +20,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     const Canvas& root = *canvas->rootCanvas();
     const Matrix4x4 toWorld = CanvasPassCache::LocalToWorld(*rect);
     if (root.renderMode() != RenderMode::WorldSpace) {
-        const Matrix4x4 toLocal = (CanvasToScreen(root) * toWorld).inverse();
+        const Matrix4x4 toLocal = rect->ScreenToLocal(CanvasToScreen(root), toWorld);
         const Vector3 local = toLocal.MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0.0f});
         localPoint = {local.x, local.y};
         return true;

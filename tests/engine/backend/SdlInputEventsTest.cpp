@@ -191,4 +191,36 @@ TEST(SdlInputEvents, FedEventsAreWhatInputReads) {
     engine::Input::Reset();
 }
 
+// The window asks SDL where a still mouse rests (at its first frame, on the mouse entering it):
+// over the window it becomes a move there, cut to whole pixels as SDL's own events are, which
+// makes the mouse present; anywhere else nothing, and there is still no mouse.
+TEST(SdlInputEvents, AMouseRestingOverTheWindowIsReportedWhereItRests) {
+    struct Case {
+        const char* what;
+        engine::RestingMouse mouse;
+        std::optional<InputEvent> expected;
+    };
+    const std::vector<Case> cases = {
+        {"over the window", {true, 40.0f, 60.0f}, InputEvent::At(Kind::MouseMove, {40, 899})},
+        {"within a pixel", {true, 40.75f, 60.5f}, InputEvent::At(Kind::MouseMove, {40, 899})},
+        {"at the top-left pixel", {true, 0.0f, 0.0f}, InputEvent::At(Kind::MouseMove, {0, 959})},
+        {"at the bottom-right pixel",
+         {true, 539.9f, 959.9f},
+         InputEvent::At(Kind::MouseMove, {539, 0})},
+        {"over another window or none", {false, 40.0f, 60.0f}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<InputEvent> event = engine::RestingMouseEvent(c.mouse, kPicture);
+        EXPECT_EQ(event, c.expected);
+        engine::Input::Reset();
+        if (event) engine::ApplyInputEvent(*event);
+        EXPECT_EQ(engine::Input::mousePresent(), c.expected.has_value());
+        if (c.expected) {
+            EXPECT_EQ(engine::Input::mousePosition(), engine::Vector3(c.expected->position));
+        }
+    }
+    engine::Input::Reset();
+}
+
 }  // namespace
