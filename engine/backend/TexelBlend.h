@@ -42,7 +42,8 @@ inline std::uint32_t BlendTexel(std::uint32_t under, std::uint32_t texel, TexelT
     if (blend == SDL_BLENDMODE_NONE) {
         ua = a, ur = r, ug = g, ub = b;
     } else {
-        if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+        // Also for an opaque texel (x * 255 / 255 is x): no branch, so rows of it vectorise.
+        r = r * a / 255, g = g * a / 255, b = b * a / 255;
         if (blend == SDL_BLENDMODE_ADD) {
             ur = std::min(255u, ur + r), ug = std::min(255u, ug + g), ub = std::min(255u, ub + b);
         } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/backend/TexelBlend.h"
 
@@ -60,11 +61,22 @@ void CopyTexels(SDL_Surface& picture, const SDL_Rect& clip, const TexturePixels&
             for (std::size_t x = 0; x < count; ++x) pixel[x] = BlendUntinted(pixel[x], texel[x]);
         });
     } else {
-        eachRow([&](std::uint32_t* pixel, const std::uint32_t* texel) {
-            for (std::size_t x = 0; x < count; ++x) {
-                pixel[x] = BlendTexel(pixel[x], texel[x], tinted, blend);
-            }
-        });
+        // Each blend mode its own loop, so that each vectorises.
+        const auto tintRows = [&](auto mode) {
+            eachRow([&](std::uint32_t* pixel, const std::uint32_t* texel) {
+                for (std::size_t x = 0; x < count; ++x) {
+                    pixel[x] = BlendTexel(pixel[x], texel[x], tinted, mode);
+                }
+            });
+        };
+        switch (blend) {
+            case SDL_BLENDMODE_NONE:
+                return tintRows(std::integral_constant<SDL_BlendMode, SDL_BLENDMODE_NONE>{});
+            case SDL_BLENDMODE_ADD:
+                return tintRows(std::integral_constant<SDL_BlendMode, SDL_BLENDMODE_ADD>{});
+            default:
+                return tintRows(std::integral_constant<SDL_BlendMode, SDL_BLENDMODE_BLEND>{});
+        }
     }
 }
 

@@ -72,6 +72,31 @@ void AppendUtf8(std::string& text, std::uint32_t code) {
     }
 }
 
+// How many bytes from `at` on are plain inside a string (ASCII, not a control, a quote or a
+// backslash), up to eight: a word is looked at whole, and the lowest byte any test flags is the
+// first that is not plain (the tests' borrows flag only bytes above a flagged one). 0 where
+// fewer than eight bytes are left or the byte order is not little-endian: the caller goes on a
+// byte at a time.
+std::size_t PlainBytes(const char* at, const char* end) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t plain = 0;
+    while (end - at >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        const auto below = [word](std::uint64_t bound) { return (word - bound * kOnes) & ~word; };
+        const auto zero = [](std::uint64_t value) { return (value - kOnes) & ~value; };
+        const std::uint64_t flagged =
+            (below(0x20) | word | zero(word ^ ('"' * kOnes)) | zero(word ^ ('\\' * kOnes))) &
+            kHighBits;
+        if (flagged) return plain + static_cast<std::size_t>(std::countr_zero(flagged)) / 8;
+        plain += 8;
+        at += 8;
+    }
+    return plain;
+}
+
 // Every step returns false at the first thing it is not sure of; the text is then left to the
 // JSON library.
 class Reader {
@@ -221,6 +246,8 @@ private:
         ++at_;
         const char* run = at_;
         while (at_ < end_) {
+            at_ += PlainBytes(at_, end_);
+            if (at_ == end_) break;
             const auto c = static_cast<unsigned char>(*at_);
             if (c == '"') {
                 text.append(run, at_);

@@ -83,7 +83,7 @@ TEST_F(TexelCopyTest, CopiesLandTintAndBlendAsSdlCopiesThem) {
 
 // Rows are blended several pixels at a time: every row length around the vectors' widths, at
 // the picture's left and right ends, each with its transparent, opaque and translucent texels,
-// untinted and with tints of 255 in some channels.
+// untinted and with tints of 255 in some channels, in each blend mode.
 TEST_F(TexelCopyTest, RowsOfEveryLengthLandAsSdlCopiesThem) {
     struct Tint {
         std::string name;
@@ -94,7 +94,8 @@ TEST_F(TexelCopyTest, RowsOfEveryLengthLandAsSdlCopiesThem) {
                                      {"tinted, opaque", {255, 90, 255, 255}}};
     std::uint32_t seed = 100;
     for (const Tint& t : tints) {
-        for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+        for (const SDL_BlendMode blend :
+             {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE, SDL_BLENDMODE_ADD}) {
             for (int width = 1; width <= 11; ++width) {
                 for (const float x : {0.0f, 3.0f, static_cast<float>(kWidth - width + 2)}) {
                     const SDL_Rect source{width % 5, width % 7, width, 6};

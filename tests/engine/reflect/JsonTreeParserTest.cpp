@@ -185,6 +185,25 @@ TEST(JsonTreeParser, DeclinesWhatTheLibraryRefusesOrReadsDifferently) {
     }
 }
 
+// Strings are scanned a word at a time: every kind of byte that ends the plain run must be
+// found wherever it falls in the word, and near the end of the text.
+TEST(JsonTreeParser, FindsWhatEndsAPlainRunAtEveryPlaceInAString) {
+    for (std::size_t plain = 0; plain <= 17; ++plain) {
+        const std::string run(plain, 'a');
+        for (const std::string next : {"", "\\n", "\\\"", "\\u00e9", "é", "中", "😀"}) {
+            const std::string text = "[\"" + run + next + std::string(plain % 9, 'b') + "\", 1]";
+            const std::optional<Json> quick = JsonTreeParser::Parse(text, kDepth);
+            ASSERT_TRUE(quick.has_value()) << text;
+            EXPECT_TRUE(SameTree(*quick, Json::parse(text))) << text;
+        }
+        for (const std::string bad : {"\x01", "\x1f", "\x80", "\xff", "\xc3"}) {
+            const std::string text = "[\"" + run + bad + "b\"]";
+            EXPECT_FALSE(JsonTreeParser::Parse(text, kDepth).has_value()) << plain << " " << bad;
+        }
+        EXPECT_FALSE(JsonTreeParser::Parse("\"" + run, kDepth).has_value()) << plain;
+    }
+}
+
 TEST(JsonTreeParser, DeclinesATextNestedDeeperThanItsBound) {
     struct Case {
         const char* text;
