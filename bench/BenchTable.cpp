@@ -22,6 +22,10 @@ CF_BENCH_FIGURE(bench::BenchFigure::Ratio("offscreen fight frame / bare clear + 
                                           "Fight/FrameOffscreen", "cpu",
                                           "Draw/Anchor_BareClearPresent", 10.0, 2.0));
 CF_BENCH_FIGURE(bench::BenchFigure::Ratio(
+    "--screenshot run of 600 game s / headless run of the same with presentation on",
+    "Fight/ScreenshotRun600", "child_cpu_s", "Fight/Anchor_PresentationRun600", 1.3, 1.0));
+// Stricter: the plain headless run skips the presentation the screenshot run pays every frame.
+CF_BENCH_FIGURE(bench::BenchFigure::Ratio(
     "--screenshot run of 600 game s / headless run of the same", "Fight/ScreenshotRun600",
     "child_cpu_s", "Fight/Anchor_HeadlessRun600", 1.3, 1.0));
 CF_BENCH_FIGURE(bench::BenchFigure::Ratio("Instantiate 50 objects / same tree in code",

@@ -7,7 +7,9 @@
 //                              fight (a replayed session: one move, then idle), so the input
 //                              step casts its ray every frame as a player's window does
 //   Fight/ScreenshotRun600     --screenshot after 600 game seconds, beside
-//   Fight/Anchor_HeadlessRun600  the same 600 seconds headless: the children's CPU seconds
+//   Fight/Anchor_HeadlessRun600  the same 600 seconds headless: the children's CPU seconds; the
+//                              screenshot run's own anchor, the same seconds with presentation
+//                              on, is Fight/Anchor_PresentationRun600 (FightBench.cpp)
 // Times set by hand are the children's wall times.
 
 #include <benchmark/benchmark.h>

@@ -21,18 +21,37 @@
 //                             the same frame with the offline-reward popup still up, as the
 //                             fixture's returning player sees it before the first tap
 //   Fight/SaveAllAfterWin     one GameSaveMgr::SaveAll of the save after the first won board
+//   Fight/Anchor_PresentationRun600
+//                             the anchor of the executable's --screenshot run of 600 game s
+//                             (ExecutableFightBench.cpp): the same run with presentation on and
+//                             nothing drawn. The game has no option for such a run, so it is
+//                             added up here, in child CPU seconds like the rows it anchors: the
+//                             stage's 600 game s with presentation on, no backend and the
+//                             executable's seed, the offline-reward popup left up as nobody taps
+//                             the screenshot child's screen (its second and third frames, 2 of
+//                             36 000, left out), plus the executable's own start and end (a
+//                             --headless --frames 1 child of the same fixture). It leaves out the
+//                             backends' input step, which the executable's rows pay. The stage's
+//                             fight is checked against a headless child's over the same seconds:
+//                             both must end on the same status line.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "bench/AllocationCount.h"
 #include "bench/BenchEngine.h"
+#include "bench/ExecutableFixture.h"
 #include "bench/FightFixture.h"
 #include "bench/Stopwatch.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
@@ -45,6 +64,7 @@
 #include "game/data/save/GameSaveMgr.h"
 #include "game/fight/loop/FightSettleEvents.h"
 #include "game/screens/popups/FCanvas_TipsShow.h"
+#include "game/shell/launch/GameStatus.h"
 
 namespace {
 
@@ -238,5 +258,78 @@ void SaveAllAfterWin(benchmark::State& state) {
     for (auto _ : state) GameSaveMgr::Instance().SaveAll();
 }
 BENCHMARK(SaveAllAfterWin)->Name("Fight/SaveAllAfterWin")->Unit(benchmark::kMillisecond);
+
+// The executable's side of the presentation run's anchor.
+struct ExecutableEnds {
+    double startAndEndCpuSeconds = 0.0;  // a run of one frame
+    double startAndEndWallSeconds = 0.0;
+    std::string statusAfterTenMinutes;  // the last status line of a headless run of 600 s
+};
+
+constexpr std::uint32_t kExecutableSeed = 1;  // ExecutableFixture's --seed
+constexpr double kTenMinutesOfGame = 600.0;
+
+std::optional<ExecutableEnds> RunExecutableEnds() {
+    bench::ExecutableFixture fixture;
+    const bench::ChildRun frame = fixture.Run({"--headless", "--frames", "1"});
+    const bench::ChildRun tenMinutes =
+        fixture.Run({"--headless", "--seconds", "600"}, {.keepOutput = true});
+    if (!frame.ok || !tenMinutes.ok) return std::nullopt;
+    std::string output = tenMinutes.output;
+    while (!output.empty() && output.back() == '\n') output.pop_back();
+    return ExecutableEnds{frame.cpuSeconds, frame.wallSeconds,
+                          output.substr(output.find_last_of('\n') + 1)};
+}
+
+// The line the executable prints at the end of a headless run (app/GameRun.cpp).
+std::string StatusLine() {
+    char head[64];
+    std::snprintf(head, sizeof head, "chargeforge: frame %d, %.1f s", engine::Time::frameCount(),
+                  engine::Time::timeAsDouble());
+    const std::string game = GameStatus::Line();
+    return game.empty() ? head : std::string(head) + ", " + game;
+}
+
+// Frames until the game's clock reads `gameSeconds`, as the executable's --seconds ends its run.
+// Out of line and named, so that callgrind can collect exactly these frames
+// (--collect-atstart=no --toggle-collect='*FramesUntil*').
+[[gnu::noinline]] void FramesUntil(FightBenchStage& stage, double gameSeconds) {
+    while (engine::Time::timeAsDouble() < gameSeconds) stage.Frame();
+}
+
+void PresentationRun600(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::optional<ExecutableEnds> ends = RunExecutableEnds();
+        if (!ends) {
+            state.SkipWithError("the game did not run to its end");
+            return;
+        }
+        engine::Random::InitState(kExecutableSeed);
+        engine::PresentationRandom::InitState(kExecutableSeed);
+        FightBenchStage stage(FightBenchStage::Picture::Drawn);
+        if (!FCanvas_TipsShow::InstanceIsActive()) {
+            state.SkipWithError("no offline-reward popup over the fight");
+            return;
+        }
+        const bench::Stopwatch stopwatch;
+        FramesUntil(stage, kTenMinutesOfGame);
+        const double cpuSeconds = stopwatch.cpuSeconds();
+        const double wallSeconds = stopwatch.wallSeconds();
+        if (StatusLine() != ends->statusAfterTenMinutes) {
+            const std::string error = "the stage fought otherwise than the executable: \"" +
+                                      StatusLine() + "\" against \"" + ends->statusAfterTenMinutes +
+                                      "\"";
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(ends->startAndEndWallSeconds + wallSeconds);
+        state.counters["child_cpu_s"] = ends->startAndEndCpuSeconds + cpuSeconds;
+    }
+}
+BENCHMARK(PresentationRun600)
+    ->Name("Fight/Anchor_PresentationRun600")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/render/Shader.h"
 
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {
@@ -24,9 +27,11 @@ std::vector<ShaderInfo> MakeShaders() {
     };
 }
 
-// Globals are looked up by name only; their order never shows.
+// Globals are looked up by name or by the name's id; their order never shows.
 struct Globals {
-    std::unordered_map<std::string, Vector4> vectors;  // floats are stored in x, colours as rgba
+    std::unordered_map<std::string, int> ids;
+    // By id; floats are stored in x, colours as rgba; empty where never set since the last reset.
+    std::vector<std::optional<Vector4>> vectors;
     std::unordered_map<std::string, Ref<Texture2D>> textures;
 };
 
@@ -35,10 +40,24 @@ Globals& TheGlobals() {
     return *globals;
 }
 
+const std::optional<Vector4>* FindVector(std::string_view name) {
+    const Globals& globals = TheGlobals();
+    const auto found = globals.ids.find(std::string(name));
+    return found == globals.ids.end() ? nullptr : &globals.vectors[found->second];
+}
+
 Vector4 ReadVector(std::string_view name) {
-    const auto& vectors = TheGlobals().vectors;
-    const auto found = vectors.find(std::string(name));
-    return found == vectors.end() ? Vector4::zero : found->second;
+    const std::optional<Vector4>* value = FindVector(name);
+    return value && *value ? **value : Vector4::zero;
+}
+
+void WriteVector(int id, Vector4 value) {
+    auto& vectors = TheGlobals().vectors;
+    if (id < 0 || static_cast<std::size_t>(id) >= vectors.size()) {
+        Debug::LogError("Unknown global shader property id " + std::to_string(id));
+        return;
+    }
+    vectors[id] = value;
 }
 
 }  // namespace
@@ -66,16 +85,36 @@ const ShaderInfo* Shader::Find(std::string_view name) {
     return nullptr;
 }
 
+int Shader::PropertyToID(std::string_view name) {
+    Globals& globals = TheGlobals();
+    const auto [entry, added] =
+        globals.ids.try_emplace(std::string(name), static_cast<int>(globals.vectors.size()));
+    if (added) globals.vectors.emplace_back();
+    return entry->second;
+}
+
 void Shader::SetGlobalFloat(std::string_view name, float value) {
-    TheGlobals().vectors[std::string(name)] = {value, 0.0f, 0.0f, 0.0f};
+    SetGlobalFloat(PropertyToID(name), value);
 }
 
 void Shader::SetGlobalVector(std::string_view name, Vector4 value) {
-    TheGlobals().vectors[std::string(name)] = value;
+    SetGlobalVector(PropertyToID(name), value);
 }
 
 void Shader::SetGlobalColor(std::string_view name, Color value) {
-    TheGlobals().vectors[std::string(name)] = {value.r, value.g, value.b, value.a};
+    SetGlobalColor(PropertyToID(name), value);
+}
+
+void Shader::SetGlobalFloat(int id, float value) {
+    WriteVector(id, {value, 0.0f, 0.0f, 0.0f});
+}
+
+void Shader::SetGlobalVector(int id, Vector4 value) {
+    WriteVector(id, value);
+}
+
+void Shader::SetGlobalColor(int id, Color value) {
+    WriteVector(id, {value.r, value.g, value.b, value.a});
 }
 
 void Shader::SetGlobalTexture(std::string_view name, Texture2D* texture) {
@@ -102,11 +141,12 @@ Texture2D* Shader::GetGlobalTexture(std::string_view name) {
 }
 
 bool Shader::HasGlobalColor(std::string_view name) {
-    return TheGlobals().vectors.contains(std::string(name));
+    const std::optional<Vector4>* value = FindVector(name);
+    return value && value->has_value();
 }
 
 void Shader::ResetGlobals() {
-    TheGlobals().vectors.clear();
+    for (std::optional<Vector4>& value : TheGlobals().vectors) value.reset();
     TheGlobals().textures.clear();
 }
 

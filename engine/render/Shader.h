@@ -20,7 +20,9 @@
 //   "Diffuse"                                "lit-fog"
 //
 // Global values are kept by name; reading a name never set gives zero (clear, no texture).
-// They live until ResetGlobals (tests call it between cases).
+// They live until ResetGlobals (tests call it between cases). A value set every frame is set
+// through its name's id (PropertyToID, looked up once), so the name is not hashed each time;
+// a name keeps its id all run long, ResetGlobals included.
 
 #include <optional>
 #include <string>
@@ -62,10 +64,17 @@ struct Shader {
     static const std::vector<ShaderInfo>& all();
     static const std::vector<ContentShaderName>& ContentShaderNames();
 
+    // The id of a global's name: the same for the same name, another for another.
+    static int PropertyToID(std::string_view name);
+
     static void SetGlobalFloat(std::string_view name, float value);
     static void SetGlobalVector(std::string_view name, Vector4 value);
     static void SetGlobalColor(std::string_view name, Color value);
     static void SetGlobalTexture(std::string_view name, Texture2D* texture);
+    // By id; an id PropertyToID never gave is refused with an error line.
+    static void SetGlobalFloat(int id, float value);
+    static void SetGlobalVector(int id, Vector4 value);
+    static void SetGlobalColor(int id, Color value);
     static float GetGlobalFloat(std::string_view name);
     static Vector4 GetGlobalVector(std::string_view name);
     static Color GetGlobalColor(std::string_view name);

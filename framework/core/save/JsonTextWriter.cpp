@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -83,6 +84,100 @@ private:
     std::size_t size_ = 0;
 };
 
+void PutEscape(TextBuffer& out, char16_t unit) {
+    switch (unit) {
+        case u'"':
+            out.Append("\\\"");
+            return;
+        case u'\\':
+            out.Append("\\\\");
+            return;
+        case u'\n':
+            out.Append("\\n");
+            return;
+        case u'\r':
+            out.Append("\\r");
+            return;
+        case u'\t':
+            out.Append("\\t");
+            return;
+        case u'\f':
+            out.Append("\\f");
+            return;
+        case u'\b':
+            out.Append("\\b");
+            return;
+        default:
+            break;
+    }
+    out.Append(engine::Utf16::EscapeUnit(unit));
+}
+
+std::size_t PutUnits(TextBuffer& out, std::string_view text) {
+    const std::u16string units = engine::Utf16::FromUtf8(text);
+    for (const char16_t unit : units) {
+        if (unit < 0x80 && kPlainAscii[unit])
+            out.Append(static_cast<char>(unit));
+        else
+            PutEscape(out, unit);
+    }
+    return units.size();
+}
+
+// Writes the text as a JSON string; returns its length in UTF-16 units (the padding counts
+// them). Runs of printable ASCII go in whole; from the first other byte on, the rest is
+// converted to UTF-16 and written unit by unit, as the form defines it.
+std::size_t PutString(TextBuffer& out, std::string_view text) {
+    out.Append('"');
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t runStart = at;
+        while (at < text.size() && kPlainAscii[static_cast<unsigned char>(text[at])]) ++at;
+        out.Append(text.substr(runStart, at - runStart));
+        if (at == text.size()) break;
+        if (static_cast<unsigned char>(text[at]) >= 0x80) {
+            const std::size_t units = PutUnits(out, text.substr(at));
+            out.Append('"');
+            return at + units;
+        }
+        PutEscape(out, static_cast<char16_t>(text[at]));
+        ++at;
+    }
+    out.Append('"');
+    return text.size();
+}
+
+// After a name: spaces that make it as long as the longest name so far in its object, one more,
+// and ": ".
+void PutNameEnd(TextBuffer& out, std::size_t spaces) {
+    if (spaces <= kSpaceRun) {
+        out.Append(std::string_view(kPaddings.data() + kSpaceRun - spaces, spaces + 2));
+    } else {
+        out.AppendSpaces(spaces);
+        out.Append(": ");
+    }
+}
+
+// A struct's member name as the layout writes it after the names before it in the object: a
+// struct writes the same names in the same order every time, so this is worked out once.
+struct PreparedName {
+    std::string text;         // the name as a JSON string, its padding and ": "
+    std::size_t padding = 0;  // the object's padding once the name is written
+};
+
+std::vector<PreparedName> PrepareNames(std::span<const std::string_view> names) {
+    std::vector<PreparedName> prepared;
+    std::size_t padding = 0;
+    for (const std::string_view name : names) {
+        TextBuffer out(name.size() + kIndentStep);
+        const std::size_t length = PutString(out, name);
+        padding = std::max(padding, length);
+        PutNameEnd(out, padding - length + 1);
+        prepared.push_back({out.Take(), padding});
+    }
+    return prepared;
+}
+
 // The text being built and the layout state of each open object or array.
 class Layout {
 public:
@@ -94,7 +189,7 @@ public:
 
     void String(std::string_view text) {
         BeginValue();
-        PutString(text);
+        PutString(text_, text);
         top().expectingValue = false;
     }
 
@@ -117,17 +212,19 @@ public:
 
     void Name(std::string_view name) {
         BeginValue();
-        const std::size_t length = PutString(name);
+        const std::size_t length = PutString(text_, name);
         Context& context = top();
         if (length > context.padding) context.padding = length;
-        const std::size_t spaces = context.padding - length + 1;
-        if (spaces <= kSpaceRun) {
-            text_.Append(std::string_view(kPaddings.data() + kSpaceRun - spaces, spaces + 2));
-        } else {
-            text_.AppendSpaces(spaces);
-            text_.Append(": ");
-        }
+        PutNameEnd(text_, context.padding - length + 1);
         context.expectingValue = true;
+    }
+
+    // A name of PrepareNames, in an object that holds exactly the names prepared before it.
+    void Name(const PreparedName& name) {
+        BeginValue();
+        text_.Append(name.text);
+        top().padding = name.padding;
+        top().expectingValue = true;
     }
 
     std::string Take() {
@@ -162,71 +259,6 @@ private:
     }
 
     void Indent() { text_.Append(std::string_view(kLineStarts.data() + 2, indentation_)); }
-
-    // Writes the text as a JSON string; returns its length in UTF-16 units (the padding counts
-    // them). Runs of printable ASCII go in whole; from the first other byte on, the rest is
-    // converted to UTF-16 and written unit by unit, as the form defines it.
-    std::size_t PutString(std::string_view text) {
-        text_.Append('"');
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const std::size_t runStart = at;
-            while (at < text.size() && IsPlainAscii(text[at])) ++at;
-            text_.Append(text.substr(runStart, at - runStart));
-            if (at == text.size()) break;
-            if (static_cast<unsigned char>(text[at]) >= 0x80) {
-                const std::size_t units = PutUnits(text.substr(at));
-                text_.Append('"');
-                return at + units;
-            }
-            PutEscape(static_cast<char16_t>(text[at]));
-            ++at;
-        }
-        text_.Append('"');
-        return text.size();
-    }
-
-    static bool IsPlainAscii(char c) { return kPlainAscii[static_cast<unsigned char>(c)]; }
-
-    std::size_t PutUnits(std::string_view text) {
-        const std::u16string units = engine::Utf16::FromUtf8(text);
-        for (const char16_t unit : units) {
-            if (unit < 0x80 && kPlainAscii[unit])
-                text_.Append(static_cast<char>(unit));
-            else
-                PutEscape(unit);
-        }
-        return units.size();
-    }
-
-    void PutEscape(char16_t unit) {
-        switch (unit) {
-            case u'"':
-                text_.Append("\\\"");
-                return;
-            case u'\\':
-                text_.Append("\\\\");
-                return;
-            case u'\n':
-                text_.Append("\\n");
-                return;
-            case u'\r':
-                text_.Append("\\r");
-                return;
-            case u'\t':
-                text_.Append("\\t");
-                return;
-            case u'\f':
-                text_.Append("\\f");
-                return;
-            case u'\b':
-                text_.Append("\\b");
-                return;
-            default:
-                break;
-        }
-        text_.Append(engine::Utf16::EscapeUnit(unit));
-    }
 
     TextBuffer text_{LastSize() + LastSize() / 8 + 256};
     // The outermost context holds the top value itself.
@@ -411,28 +443,41 @@ private:
         if (!Enter(type, depth)) return false;
         const ObjectView owner{&type, const_cast<void*>(object)};
         layout_.Open('{');
-        for (const FieldInfo* field : WrittenFields(type)) {
-            layout_.Name(field->name());
-            if (!Value(field->type(), field->AddressIn(owner), depth + 1)) return false;
+        for (const WrittenField& written : WrittenFields(type)) {
+            layout_.Name(written.name);
+            if (!Value(written.field->type(), written.field->AddressIn(owner), depth + 1))
+                return false;
         }
         layout_.Close('}');
         return true;
     }
 
-    // The public fields a struct is written with, in order: the class's own fields first, then
-    // each base class's; a field hides an inherited field of the same name. Worked out once per
-    // type (types are described once, at start, and never change).
-    static const std::vector<const FieldInfo*>& WrittenFields(const TypeInfo& type) {
-        static std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> known;
+    struct WrittenField {
+        const FieldInfo* field;
+        PreparedName name;
+    };
+
+    // The public fields a struct is written with, in order, with their names as written: the
+    // class's own fields first, then each base class's; a field hides an inherited field of the
+    // same name. Worked out once per type (types are described once, at start, and never change).
+    static const std::vector<WrittenField>& WrittenFields(const TypeInfo& type) {
+        static std::unordered_map<const TypeInfo*, std::vector<WrittenField>> known;
         auto [found, added] = known.try_emplace(&type);
         if (!added) return found->second;
-        std::unordered_set<std::string_view> names;
+        std::vector<const FieldInfo*> fields;
+        std::vector<std::string_view> names;
+        std::unordered_set<std::string_view> seen;
         for (const TypeInfo* declaring = &type; declaring; declaring = declaring->base()) {
             for (const FieldInfo& field : type.fields()) {
                 if (&field.declaringType() != declaring || !field.isPublic()) continue;
-                if (names.insert(field.name()).second) found->second.push_back(&field);
+                if (!seen.insert(field.name()).second) continue;
+                fields.push_back(&field);
+                names.push_back(field.name());
             }
         }
+        std::vector<PreparedName> prepared = PrepareNames(names);
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            found->second.push_back({fields[i], std::move(prepared[i])});
         return found->second;
     }
 

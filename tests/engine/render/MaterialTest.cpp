@@ -106,6 +106,42 @@ TEST_F(MaterialTest, GlobalShaderValuesAreKeptByName) {
     EXPECT_EQ(engine::Shader::GetGlobalColor("_gNever"), Color::clear);
 }
 
+// The room sets its values every frame by id: the id is the name's, through every reset.
+TEST_F(MaterialTest, GlobalShaderValuesSetByIdAreTheNamesValues) {
+    const int fog = engine::Shader::PropertyToID("_gFogDensity");
+    const int range = engine::Shader::PropertyToID("_gFogRange");
+    const int clear = engine::Shader::PropertyToID("_gCamClear");
+    EXPECT_EQ(engine::Shader::PropertyToID("_gFogDensity"), fog);
+    EXPECT_NE(range, fog);
+    EXPECT_NE(clear, range);
+    EXPECT_FALSE(engine::Shader::HasGlobalColor("_gCamClear"));
+    engine::Shader::SetGlobalFloat(fog, 0.5f);
+    engine::Shader::SetGlobalVector(range, {1, 2, 3, 4});
+    engine::Shader::SetGlobalColor(clear, Color::magenta);
+    EXPECT_EQ(engine::Shader::GetGlobalFloat("_gFogDensity"), 0.5f);
+    EXPECT_EQ(engine::Shader::GetGlobalVector("_gFogRange"), engine::Vector4(1, 2, 3, 4));
+    EXPECT_EQ(engine::Shader::GetGlobalColor("_gCamClear"), Color::magenta);
+    EXPECT_TRUE(engine::Shader::HasGlobalColor("_gCamClear"));
+    engine::Shader::SetGlobalFloat("_gFogDensity", 0.25f);  // by name: the same value
+    EXPECT_EQ(engine::Shader::GetGlobalVector("_gFogDensity"), engine::Vector4(0.25f, 0, 0, 0));
+
+    engine::Shader::ResetGlobals();
+    EXPECT_FALSE(engine::Shader::HasGlobalColor("_gCamClear"));
+    EXPECT_EQ(engine::Shader::GetGlobalFloat("_gFogDensity"), 0.0f);
+    EXPECT_EQ(engine::Shader::PropertyToID("_gCamClear"), clear);
+    engine::Shader::SetGlobalColor(clear, Color::cyan);
+    EXPECT_EQ(engine::Shader::GetGlobalColor("_gCamClear"), Color::cyan);
+
+    testing_support::LogCapture log;
+    const int never = engine::Shader::PropertyToID("_gNeverGiven") + 1000;
+    engine::Shader::SetGlobalFloat(-1, 1.0f);
+    engine::Shader::SetGlobalColor(never, Color::red);
+    EXPECT_EQ(log.errors(), (std::vector<std::string>{
+                                "Unknown global shader property id -1",
+                                "Unknown global shader property id " + std::to_string(never)}));
+    EXPECT_EQ(engine::Shader::GetGlobalColor("_gNeverGiven"), Color::clear);
+}
+
 TEST_F(MaterialTest, SortingLayersKeepTheirIdsAndGiveTheirOrder) {
     engine::SortingLayer::SetLayers({"Back", "Default", "Front"});
     const int front = engine::SortingLayer::NameToID("Front");
