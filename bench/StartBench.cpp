@@ -90,16 +90,24 @@ BENCHMARK(BareStart)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-void GameSceneFightMemory(benchmark::State& state) {
-    bench::ExecutableFixture fixture;
+// Keeps the peak resident size `measure` gives each iteration; skipped with `error` without one.
+template <typename Measure>
+void KeepPeak(benchmark::State& state, const char* error, Measure&& measure) {
     for (auto _ : state) {
-        const std::optional<double> peak = fixture.PeakKiB({"--frames", "120"});
+        const std::optional<double> peak = measure();
         if (!peak) {
-            state.SkipWithError("the game did not run to its end");
+            state.SkipWithError(error);
             return;
         }
         state.counters["peak_KiB"] = *peak;
     }
+}
+
+void GameSceneFightMemory(benchmark::State& state) {
+    bench::ExecutableFixture fixture;
+    KeepPeak(state, "the game did not run to its end", [&] {
+        return fixture.PeakKiB({"--frames", "120"});
+    });
 }
 BENCHMARK(GameSceneFightMemory)
     ->Name("Memory/GameSceneFight")
@@ -109,14 +117,8 @@ BENCHMARK(GameSceneFightMemory)
 void BareWithSoundMemory(benchmark::State& state) {
     const auto line = BareLine(state, CF_BARE_MIXER_START_EXECUTABLE);
     if (!line) return;
-    for (auto _ : state) {
-        const std::optional<double> peak = bench::PeakResidentKiB(*line);
-        if (!peak) {
-            state.SkipWithError("the program did not present a picture and end well");
-            return;
-        }
-        state.counters["peak_KiB"] = *peak;
-    }
+    KeepPeak(state, "the program did not present a picture and end well",
+             [&] { return bench::PeakResidentKiB(*line); });
 }
 BENCHMARK(BareWithSoundMemory)
     ->Name("Memory/Anchor_BareSdlTtfMixer")
