@@ -26,7 +26,11 @@ struct AssetFile {
 
     // The file's bytes, or its JSON; nullopt after one error line naming the file.
     std::optional<std::string> ReadBytes() const;
+    // A file that a JsonReadAhead has read is taken from it (JsonReadAhead.h).
     std::optional<nlohmann::ordered_json> ReadJson() const;
+
+private:
+    void LogCannotRead(const std::string& failure) const;
 };
 
 struct AssetKind {

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "engine/log/Debug.h"
-#include "engine/reflect/JsonText.h"
 
 namespace engine {
 
 std::optional<nlohmann::ordered_json> JsonFile::Parse(std::string_view text,
                                                       std::string_view shownName) {
-    JsonText::Parsed parsed = JsonText::Parse(text);
+    return Take(JsonText::Parse(text), shownName);
+}
+
+std::optional<nlohmann::ordered_json> JsonFile::Take(JsonText::Parsed parsed,
+                                                     std::string_view shownName) {
     if (!parsed.tree) {
         Debug::LogError("Resources: \"" + std::string(shownName) + "\" is not valid JSON (byte " +
                         std::to_string(parsed.errorByte) + ")");

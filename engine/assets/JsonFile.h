@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/reflect/JsonText.h"
+
 namespace engine {
 
 struct JsonFile {
@@ -13,6 +15,9 @@ struct JsonFile {
     // bad text, bad characters, numbers beyond the double range, nesting too deep.
     static std::optional<nlohmann::ordered_json> Parse(std::string_view text,
                                                        std::string_view shownName);
+    // The same for a text parsed already.
+    static std::optional<nlohmann::ordered_json> Take(JsonText::Parsed parsed,
+                                                      std::string_view shownName);
 };
 
 }  // namespace engine

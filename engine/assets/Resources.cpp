@@ -102,10 +102,17 @@ bool Resources::ExistsAs(std::string_view path, const AssetKind& kind) {
     // What is loaded exists as far as Load is concerned, which answers it from the store: asking
     // the file system again (links resolved, folders read) is what made the question costly.
     if (FindLoaded(TheStore(), kind, std::string(path))) return true;
-    if (AssetPath::Refusal(path)) return false;
+    return FileOf(path, kind).has_value();
+}
+
+std::optional<std::filesystem::path> Resources::FileOf(std::string_view path,
+                                                       const AssetKind& kind) {
+    if (AssetPath::Refusal(path)) return std::nullopt;
     const auto root = AssetPath::Root();
-    if (!root) return false;
-    return FirstFileOf(*root, std::string(path), kind).status == ResolvedFile::Status::Found;
+    if (!root) return std::nullopt;
+    ResolvedFile file = FirstFileOf(*root, std::string(path), kind);
+    if (file.status != ResolvedFile::Status::Found) return std::nullopt;
+    return std::move(file.path);
 }
 
 std::optional<AssetFile> Resources::Locate(std::string_view path, const AssetKind& kind) {

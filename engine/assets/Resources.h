@@ -164,6 +164,9 @@ public:
 
     // The file Load would read for `path` as `kind`; nullopt after the error line Load writes.
     static std::optional<AssetFile> Locate(std::string_view path, const AssetKind& kind);
+    // The same file without a line when there is none: for reading a file ahead of its Load.
+    static std::optional<std::filesystem::path> FileOf(std::string_view path,
+                                                       const AssetKind& kind);
 
     // Whether a file of T's kind is at `path` (or was, when loaded: Load answers it), without a
     // line when there is none (to whom a missing asset is an answer, not a fault). A refused path

@@ -1,10 +1,14 @@
 #include "engine/assets/SceneFile.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/JsonReadAhead.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateFile.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -56,6 +60,37 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
+// The templates that the scene's instances below `object` name, each once, in the order the
+// build comes to them (an object is an instance or has children, as TemplateFile reads it).
+void InstancedTemplates(const Json& object, std::vector<std::string>& paths) {
+    if (!object.is_object()) return;
+    if (const auto path = object.find("template"); path != object.end()) {
+        if (path->is_string() && std::find(paths.begin(), paths.end(),
+                                           path->get_ref<const std::string&>()) == paths.end()) {
+            paths.push_back(path->get<std::string>());
+        }
+        return;
+    }
+    const auto children = object.find("children");
+    if (children == object.end() || !children->is_array()) return;
+    for (const Json& child : *children) InstancedTemplates(child, paths);
+}
+
+// The files of the templates that the build will read afresh (those not loaded yet), to be
+// read and parsed while the trees before them are built.
+std::vector<std::filesystem::path> FilesToReadAhead(const std::vector<const Json*>& roots) {
+    std::vector<std::string> paths;
+    for (const Json* root : roots) InstancedTemplates(*root, paths);
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : paths) {
+        if (Resources::IsLoaded(path, TemplateFile::Kind())) continue;
+        if (auto file = Resources::FileOf(path, TemplateFile::Kind())) {
+            files.push_back(std::move(*file));
+        }
+    }
+    return files;
+}
+
 }  // namespace
 
 bool SceneFile::Load(std::string_view name) {
@@ -75,6 +110,7 @@ std::optional<SceneFile::Roots> SceneFile::Build(std::string_view name) {
     }
     std::vector<const Json*> rootForms;
     for (const Json& root : *roots) rootForms.push_back(&root);
+    const JsonReadAhead ahead(FilesToReadAhead(rootForms));
     return TemplateFile::BuildTrees(rootForms, *file, "GameObject", true);
 }
 

@@ -3,7 +3,9 @@
 // the template form (assets/README.md), sharing one space of local ids:
 //   {"roots": [{"name": "Main Camera", ...}, {"name": "Canvas", ...}]}
 // Any of them may be a template instance, {"template": path} with its name and placement
-// (TemplateFile.h), copied from the template when the file is read.
+// (TemplateFile.h), copied from the template when the file is read. The templates it instances
+// that are not loaded yet are read and parsed on worker threads while the trees before them are
+// built (JsonReadAhead.h); the building itself stays on the calling thread.
 
 #include <memory>
 #include <optional>

@@ -7,9 +7,9 @@
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/DetachedCopy.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/JsonReadAhead.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
-#include "engine/reflect/JsonTreeParser.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 
@@ -300,7 +300,7 @@ const AssetKind& TemplateFile::Kind() {
                                     auto json = file.ReadJson();
                                     if (!json) return nullptr;
                                     auto trees = BuildTrees({&*json}, file, file.name());
-                                    JsonTreeParser::Free(*json);
+                                    JsonReadAhead::Free(std::move(*json));
                                     if (!trees) return nullptr;
                                     return std::move(trees->front());
                                 },

@@ -112,6 +112,7 @@ TEST_F(SceneTemplateInstanceTest, EachInstanceIsATreeOfItsOwnWhetherReadOrCopied
 
 TEST_F(SceneTemplateInstanceTest, AWrongInstanceIsOneLineAndNoSwitch) {
     Write("Prefab/Nest.json", R"({"children": [{"template": "Prefab/Dot"}]})");
+    Write("Prefab/Broken.json", R"({"children": [)");
     const struct {
         const char* entry;
         std::vector<std::string> errors;
@@ -127,6 +128,11 @@ TEST_F(SceneTemplateInstanceTest, AWrongInstanceIsOneLineAndNoSwitch) {
          {"Resources: \"Prefab/Nest.json\": Nest child 0: a template instance belongs in a scene, "
           "not in a template",
           "Resources: \"Scenes/Bad.json\": the root: no template at \"Prefab/Nest\""}},
+        // Templates are read ahead of the build; their faults are told as the build meets them,
+        // and what the build never came to is not read for it.
+        {R"({"template": "Prefab/Turret"}, {"template": "Prefab/Broken"}, {"template": "Prefab/Dot"})",
+         {"Resources: \"Prefab/Broken.json\" is not valid JSON (byte 15)",
+          "Resources: \"Scenes/Bad.json\": the root: no template at \"Prefab/Broken\""}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.entry);
@@ -137,6 +143,10 @@ TEST_F(SceneTemplateInstanceTest, AWrongInstanceIsOneLineAndNoSwitch) {
         EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
         EXPECT_EQ(log_.errors(), each.errors);
     }
+    EXPECT_FALSE(engine::Resources::IsLoaded("Prefab/Dot", engine::TemplateFile::Kind()));
+    const GameObject* dot = engine::Resources::Load<GameObject>("Prefab/Dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_NE(Child(dot, "Inner"), nullptr);
 }
 
 }  // namespace
