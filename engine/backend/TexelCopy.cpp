@@ -6,6 +6,10 @@
 
 #include "engine/backend/TexelBlend.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -25,6 +29,52 @@ std::uint32_t BlendUntinted(std::uint32_t under, std::uint32_t texel) {
     const std::uint32_t alpha = (a + (((under >> 24) * (255 - a)) >> 8)) << 24;
     const std::uint32_t blended = alpha | redBlue | green;
     return a == 255 ? texel : a == 0 ? under : blended;
+}
+
+#if defined(__SSE2__)
+// Four pixels of BlendUntinted at once, each channel in a 16-bit lane: colours as
+// (texel * a + below * (256 - a)) >> 8, the alpha as (256 * a + below * (255 - a)) >> 8, which is
+// a + (below * (255 - a) >> 8). Neither sum passes 255 * 256, so one 16-bit product each.
+__m128i BlendUntintedFour(__m128i under, __m128i texel) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphas = _mm_srli_epi32(texel, 24);
+    // Each pixel's alpha in its four lanes.
+    const __m128i pairs = _mm_or_si128(alphas, _mm_slli_epi32(alphas, 16));
+    const __m128i spread[2] = {_mm_unpacklo_epi32(pairs, pairs), _mm_unpackhi_epi32(pairs, pairs)};
+    // The texel's alpha lane is taken as 256, the pixel's alpha lane weighed by 255 - a.
+    const __m128i colours = _mm_and_si128(texel, _mm_set1_epi32(0x00ffffff));
+    const __m128i lane256 = _mm_set1_epi64x(std::int64_t{0x0100} << 48);
+    const __m128i left = _mm_set1_epi64x(0x00ff010001000100);
+    const __m128i texels[2] = {_mm_or_si128(_mm_unpacklo_epi8(colours, zero), lane256),
+                               _mm_or_si128(_mm_unpackhi_epi8(colours, zero), lane256)};
+    const __m128i belows[2] = {_mm_unpacklo_epi8(under, zero), _mm_unpackhi_epi8(under, zero)};
+    __m128i halves[2];
+    for (int i = 0; i < 2; ++i) {
+        const __m128i sum =
+            _mm_add_epi16(_mm_mullo_epi16(texels[i], spread[i]),
+                          _mm_mullo_epi16(belows[i], _mm_sub_epi16(left, spread[i])));
+        halves[i] = _mm_srli_epi16(sum, 8);
+    }
+    const __m128i blended = _mm_packus_epi16(halves[0], halves[1]);
+    const __m128i opaque = _mm_cmpeq_epi32(alphas, _mm_set1_epi32(255));
+    const __m128i transparent = _mm_cmpeq_epi32(alphas, zero);
+    const __m128i kept =
+        _mm_or_si128(_mm_and_si128(transparent, under), _mm_andnot_si128(transparent, blended));
+    return _mm_or_si128(_mm_and_si128(opaque, texel), _mm_andnot_si128(opaque, kept));
+}
+#endif
+
+void BlendUntintedRow(std::uint32_t* pixel, const std::uint32_t* texel, std::size_t count) {
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= count; x += 4) {
+        auto* below = reinterpret_cast<__m128i*>(pixel + x);
+        _mm_storeu_si128(
+            below, BlendUntintedFour(_mm_loadu_si128(below),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel + x))));
+    }
+#endif
+    for (; x < count; ++x) pixel[x] = BlendUntinted(pixel[x], texel[x]);
 }
 
 }  // namespace
@@ -58,7 +108,7 @@ void CopyTexels(SDL_Surface& picture, const SDL_Rect& clip, const TexturePixels&
         });
     } else if (untinted && blend == SDL_BLENDMODE_BLEND) {
         eachRow([count](std::uint32_t* pixel, const std::uint32_t* texel) {
-            for (std::size_t x = 0; x < count; ++x) pixel[x] = BlendUntinted(pixel[x], texel[x]);
+            BlendUntintedRow(pixel, texel, count);
         });
     } else {
         // Each blend mode its own loop, so that each vectorises.
