@@ -62,6 +62,36 @@ __m128i BlendUntintedFour(__m128i under, __m128i texel) {
         _mm_or_si128(_mm_and_si128(transparent, under), _mm_andnot_si128(transparent, blended));
     return _mm_or_si128(_mm_and_si128(opaque, texel), _mm_andnot_si128(opaque, kept));
 }
+
+// Each 16-bit lane divided by 255, rounded down, as SDL's tint and blend divide: exact for
+// every product of two bytes.
+__m128i DivideBy255(__m128i products) {
+    return _mm_mulhi_epu16(_mm_add_epi16(products, _mm_set1_epi16(1)), _mm_set1_epi16(257));
+}
+
+// Two pixels of BlendTexel at once, each channel in a 16-bit lane: the texel tinted, then for
+// blending its colours times its alpha (its alpha lane times 255, which keeps it), over the
+// pixel times what is left of it; adding keeps the pixel's alpha.
+template <SDL_BlendMode kBlend>
+__m128i BlendTintedTwo(__m128i under, __m128i texel, __m128i tint) {
+    const __m128i tinted = DivideBy255(_mm_mullo_epi16(texel, tint));
+    if constexpr (kBlend == SDL_BLENDMODE_NONE) {
+        return tinted;
+    } else {
+        const __m128i alphas =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xff), 0xff);  // lane 3 in all four
+        const __m128i weights = _mm_max_epi16(alphas, _mm_set1_epi64x(std::int64_t{255} << 48));
+        const __m128i coloured = DivideBy255(_mm_mullo_epi16(tinted, weights));
+        if constexpr (kBlend == SDL_BLENDMODE_ADD) {
+            // Past 255 only until the lanes are packed back into bytes, which saturates.
+            return _mm_add_epi16(under,
+                                 _mm_and_si128(coloured, _mm_set1_epi64x(0x0000ffffffffffff)));
+        } else {
+            const __m128i left = _mm_sub_epi16(_mm_set1_epi16(255), alphas);
+            return _mm_add_epi16(coloured, DivideBy255(_mm_mullo_epi16(under, left)));
+        }
+    }
+}
 #endif
 
 void BlendUntintedRow(std::uint32_t* pixel, const std::uint32_t* texel, std::size_t count) {
@@ -75,6 +105,30 @@ void BlendUntintedRow(std::uint32_t* pixel, const std::uint32_t* texel, std::siz
     }
 #endif
     for (; x < count; ++x) pixel[x] = BlendUntinted(pixel[x], texel[x]);
+}
+
+template <SDL_BlendMode kBlend>
+void BlendTintedRow(std::uint32_t* pixel, const std::uint32_t* texel, std::size_t count,
+                    TexelTint tint) {
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i lanes = _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.r),
+                                        static_cast<short>(tint.g), static_cast<short>(tint.b),
+                                        static_cast<short>(tint.a), static_cast<short>(tint.r),
+                                        static_cast<short>(tint.g), static_cast<short>(tint.b));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= count; x += 4) {
+        auto* below = reinterpret_cast<__m128i*>(pixel + x);
+        const __m128i under = _mm_loadu_si128(below);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel + x));
+        const __m128i low = BlendTintedTwo<kBlend>(_mm_unpacklo_epi8(under, zero),
+                                                   _mm_unpacklo_epi8(texels, zero), lanes);
+        const __m128i high = BlendTintedTwo<kBlend>(_mm_unpackhi_epi8(under, zero),
+                                                    _mm_unpackhi_epi8(texels, zero), lanes);
+        _mm_storeu_si128(below, _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < count; ++x) pixel[x] = BlendTexel(pixel[x], texel[x], tint, kBlend);
 }
 
 }  // namespace
@@ -111,12 +165,10 @@ void CopyTexels(SDL_Surface& picture, const SDL_Rect& clip, const TexturePixels&
             BlendUntintedRow(pixel, texel, count);
         });
     } else {
-        // Each blend mode its own loop, so that each vectorises.
+        // Each blend mode its own row loop.
         const auto tintRows = [&](auto mode) {
             eachRow([&](std::uint32_t* pixel, const std::uint32_t* texel) {
-                for (std::size_t x = 0; x < count; ++x) {
-                    pixel[x] = BlendTexel(pixel[x], texel[x], tinted, mode);
-                }
+                BlendTintedRow<decltype(mode)::value>(pixel, texel, count, tinted);
             });
         };
         switch (blend) {
