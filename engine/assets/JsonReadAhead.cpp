@@ -1,6 +1,9 @@
 #include "engine/assets/JsonReadAhead.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <system_error>
 #include <utility>
 
@@ -23,6 +26,15 @@ JsonReadAhead::Read ReadFile(const std::filesystem::path& file) {
     return read;
 }
 
+// The workers' blocks come from malloc arenas of their own (glibc gives each thread one), and the
+// small ones freed there stay in those arenas, where the main thread never reuses them: some
+// 0.8 MB of the game's peak. The last worker out hands them back to the system.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 JsonReadAhead::JsonReadAhead(std::vector<std::filesystem::path> files) {
@@ -35,6 +47,7 @@ JsonReadAhead::JsonReadAhead(std::vector<std::filesystem::path> files) {
     try {
         for (std::size_t index = 0; index < workers; ++index) {
             workers_.emplace_back([this] { Work(); });
+            ++workersLeft_;  // under no lock: no worker stops before the destructor takes it
         }
     } catch (const std::system_error&) {
         // No more threads to be had: the entries no worker comes to are read as they are asked.
@@ -88,6 +101,7 @@ void JsonReadAhead::Work() {
             JsonTreeParser::Free(tree);
             lock.lock();
         } else if (stopping_) {
+            if (--workersLeft_ == 0) GiveBackFreedMemory();
             return;
         }
     }

@@ -73,6 +73,7 @@ private:
     bool stopping_ = false;
     bool current_ = false;
     std::vector<std::thread> workers_;
+    std::size_t workersLeft_ = 0;  // changed under the lock once the workers run
 };
 
 }  // namespace engine
