@@ -7,11 +7,14 @@
 //   - against an anchor benchmark measured in the same run, read the same way: the ratio,
 //   - against a fixed amount in the figure's unit (the 1/60 s of a frame): the ratio, or
 //   - on its own, when the goals are the least it must reach (game seconds per CPU second).
+// The rows a figure reads run once a round (BenchRounds.h), each next to its anchor, so a
+// figure has one sample a round (and repetition): a ratio is taken within each sample, and the
+// table gives the median of the samples, judged against the goals, with their least and most.
 // After the run, BenchMain prints two lines per figure, for example:
 //
 //   start-up to the first present / bare SDL + SDL_ttf
 //       Start/GameFirstPresent wall / Start/Anchor_BareSdlTtfFirstPresent wall
-//       = 1.85x   goal <= 2.00x met   beyond <= 1.30x not yet
+//       = 1.85x  (1.79x - 1.97x, 5 samples)   goal <= 2x met   beyond <= 1.3x not yet
 //
 // A figure whose benchmarks did not run (a --benchmark_filter) says so.
 //
@@ -48,6 +51,10 @@ struct BenchFigure {
 
 std::vector<BenchFigure>& Figures();
 bool AddFigure(BenchFigure figure);
+
+// The rows of one round, in the order they run (BenchTable.cpp): every row a figure reads, each
+// figure's next to or one short row from its anchor's.
+const std::vector<std::string>& RoundOrder();
 
 }  // namespace bench
 

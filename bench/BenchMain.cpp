@@ -1,58 +1,28 @@
 // The benchmark executable's entry: Google Benchmark's console report, then the closing table of
-// every figure with its goals (BenchFigures.h). The run's context names the cores the process
-// may run on (scripts/bench pins it). The engine's plain log lines (a save's "loading" line,
-// thousands of times) are dropped; its warnings and errors still reach stderr.
+// every figure with its goals (BenchFigures.h). The rows the table reads run in rounds
+// (BenchRounds.h): --rounds=N (5 unless given) says how many; each figure is then the median of
+// its N samples. The run's context names the cores the process may run on (scripts/bench pins
+// it). The engine's plain log lines (a save's "loading" line, thousands of times) are dropped;
+// its warnings and errors still reach stderr.
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
 
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "bench/BenchFigures.h"
+#include "bench/BenchRounds.h"
+#include "bench/FigureSummary.h"
 #include "engine/log/Debug.h"
 
 namespace bench {
-
-std::vector<BenchFigure>& Figures() {
-    static std::vector<BenchFigure> figures;
-    return figures;
-}
-
-BenchFigure BenchFigure::Ratio(std::string label, std::string measured, std::string what,
-                               std::string anchor, double goal, double beyond) {
-    BenchFigure figure;
-    figure.label = std::move(label);
-    figure.measured = std::move(measured);
-    figure.what = std::move(what);
-    figure.anchor = std::move(anchor);
-    figure.goal = goal;
-    figure.beyond = beyond;
-    return figure;
-}
-
-BenchFigure BenchFigure::RatioTo(std::string label, std::string measured, std::string what,
-                                 double amount, std::string amountName, double goal,
-                                 double beyond) {
-    BenchFigure figure =
-        Ratio(std::move(label), std::move(measured), std::move(what), "", goal, beyond);
-    figure.fixedAnchor = amount;
-    figure.fixedAnchorName = std::move(amountName);
-    return figure;
-}
-
-BenchFigure BenchFigure::AtLeast(std::string label, std::string measured, std::string what,
-                                 double goal, double beyond) {
-    return Ratio(std::move(label), std::move(measured), std::move(what), "", goal, beyond);
-}
-
-bool AddFigure(BenchFigure figure) {
-    Figures().push_back(std::move(figure));
-    return true;
-}
-
 namespace {
+
+constexpr int kDefaultRounds = 5;
 
 // "0-2,7": the cores this process may run on.
 std::string AllowedCores() {
@@ -71,80 +41,79 @@ std::string AllowedCores() {
     return cores;
 }
 
+// Takes --rounds=N out of the arguments: N, kDefaultRounds without it, nullopt when N is not a
+// whole number from 1 up.
+std::optional<int> TakeRounds(int& argc, char** argv) {
+    constexpr std::string_view kFlag = "--rounds=";
+    int rounds = kDefaultRounds;
+    int kept = 0;
+    for (int index = 0; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (index == 0 || !argument.starts_with(kFlag)) {
+            argv[kept++] = argv[index];
+            continue;
+        }
+        const std::string number(argument.substr(kFlag.size()));
+        char* end = nullptr;
+        const long value = std::strtol(number.c_str(), &end, 10);
+        if (number.empty() || *end != '\0' || value < 1 || value > 1000) return std::nullopt;
+        rounds = static_cast<int>(value);
+    }
+    argc = kept;
+    return rounds;
+}
+
 // The console report, keeping each run's figures for the table at the end.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            Values& values = values_[run.run_name.function_name];
+            if (run.run_type != Run::RT_Iteration) continue;
+            const std::string& row = run.run_name.function_name;
+            if (run.error_occurred || run.iterations == 0) {
+                samples_.Add(row, std::nullopt);
+                continue;
+            }
+            RunSamples::Values values;
             const double iterations = static_cast<double>(run.iterations);
             values["wall"] = run.real_accumulated_time / iterations;
             values["cpu"] = run.cpu_accumulated_time / iterations;
             for (const auto& [name, counter] : run.counters) values[name] = counter.value;
+            samples_.Add(row, std::move(values));
         }
     }
 
-    void PrintTable() const {
+    void PrintTable(int rounds) const {
         std::printf(
             "\nThe figures of this run with their goals (wall: elapsed seconds; cpu: CPU seconds "
-            "of the benchmark's thread; a counter's name says its unit):\n");
-        for (const BenchFigure& figure : Figures()) PrintFigure(figure);
+            "of the benchmark's thread; a counter's name says its unit). The rows they read ran "
+            "in %d round%s, each figure's next to its anchor's; a figure is the median of its "
+            "samples (one a round and repetition; a ratio taken within each), its least and "
+            "most in brackets:\n",
+            rounds, rounds == 1 ? "" : "s");
+        for (const BenchFigure& figure : Figures())
+            std::fputs(FigureLines(figure, samples_).c_str(), stdout);
     }
 
 private:
-    using Values = std::map<std::string, double>;
-
-    const double* Value(const std::string& benchmark, const std::string& what) const {
-        const auto found = values_.find(benchmark);
-        if (found == values_.end()) return nullptr;
-        const auto value = found->second.find(what);
-        return value == found->second.end() ? nullptr : &value->second;
-    }
-
-    static const char* Verdict(bool met) { return met ? "met" : "not yet"; }
-
-    void PrintFigure(const BenchFigure& figure) const {
-        std::printf("  %s\n", figure.label.c_str());
-        const double* measured = Value(figure.measured, figure.what);
-        const bool ownGoal = figure.anchor.empty() && figure.fixedAnchor <= 0.0;
-        if (ownGoal) {
-            std::printf("      %s %s\n", figure.measured.c_str(), figure.what.c_str());
-            if (!measured) {
-                std::printf("      not measured in this run\n");
-                return;
-            }
-            std::printf("      = %.1f   goal >= %.1f %s   beyond >= %.1f %s\n", *measured,
-                        figure.goal, Verdict(*measured >= figure.goal), figure.beyond,
-                        Verdict(*measured >= figure.beyond));
-            return;
-        }
-        const double* anchor =
-            figure.anchor.empty() ? &figure.fixedAnchor : Value(figure.anchor, figure.what);
-        const std::string anchorName =
-            figure.anchor.empty() ? figure.fixedAnchorName : figure.anchor + " " + figure.what;
-        std::printf("      %s %s / %s\n", figure.measured.c_str(), figure.what.c_str(),
-                    anchorName.c_str());
-        if (!measured || !anchor || *anchor <= 0.0) {
-            std::printf("      not measured in this run\n");
-            return;
-        }
-        const double ratio = *measured / *anchor;
-        std::printf("      = %.3gx   goal <= %.3gx %s   beyond <= %.3gx %s\n", ratio, figure.goal,
-                    Verdict(ratio <= figure.goal), figure.beyond, Verdict(ratio <= figure.beyond));
-    }
-
-    std::map<std::string, Values> values_;
+    RunSamples samples_;
 };
 
 }  // namespace
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    const std::optional<int> rounds = bench::TakeRounds(argc, argv);
+    if (!rounds) {
+        std::fprintf(stderr, "chargeforge_bench: --rounds= takes a whole number from 1 to 1000\n");
+        return 1;
+    }
     benchmark::AddCustomContext("cores", bench::AllowedCores());
+    benchmark::AddCustomContext("rounds", std::to_string(*rounds));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RegisterRounds(*rounds);
     engine::Debug::SetConsoleEnabled(false);
     engine::Debug::SetCaptureHook([](engine::LogType type, std::string_view message) {
         if (type != engine::LogType::Log)
@@ -152,7 +121,7 @@ int main(int argc, char** argv) {
     });
     bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTable();
+    reporter.PrintTable(*rounds);
     benchmark::Shutdown();
     return 0;
 }

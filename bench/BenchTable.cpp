@@ -1,6 +1,7 @@
 // The closing table (BenchFigures.h): every figure the benchmarks are judged by, in one place,
 // with its goal and the goal beyond it, in the order of the performance work's table; the
-// figures of the benchmarks that have no goal of their own there come last.
+// figures of the benchmarks that have no goal of their own there come last. Then the order of
+// the rows in a round.
 
 #include "bench/BenchFigures.h"
 
@@ -58,3 +59,32 @@ CF_BENCH_FIGURE(bench::BenchFigure::Ratio(
     "cpu_us_per_frame", "Fight/HourHeadless", 1.2, 1.0));
 
 }  // namespace
+
+const std::vector<std::string>& bench::RoundOrder() {
+    // A figure's rows are next to each other, or one short row apart, so that both meet the
+    // machine in the same state.
+    static const std::vector<std::string> order = {
+        "Fight/HourExecutable",
+        "Fight/HourHeadless",
+        "Fight/HourExecutablePointer",
+        "Fight/FrameEngineShare",
+        "Fight/FrameOffscreen",
+        "Draw/Anchor_BareClearPresent",
+        "Draw/SampleFrame",
+        "Fight/FrameOffscreenUnderOfflineReward",
+        "Fight/Anchor_PresentationRun600",
+        "Fight/ScreenshotRun600",
+        "Fight/Anchor_HeadlessRun600",
+        "Instantiate/Template50",
+        "Instantiate/Anchor_SameTreeInCode",
+        "Start/GameFirstPresent",
+        "Start/Anchor_BareSdlTtfFirstPresent",
+        "Memory/GameSceneFight",
+        "Memory/Anchor_BareSdlTtfMixer",
+        "Save/SaveAll",
+        "Save/Anchor_SafeWriteSameBytes",
+        "Json/Writer",
+        "Json/Anchor_NlohmannDump4",
+    };
+    return order;
+}

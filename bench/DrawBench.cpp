@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchEngine.h"
+#include "bench/BenchRounds.h"
 #include "engine/backend/Backend.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/render/Screen.h"
@@ -33,7 +34,7 @@ void SampleFrame(benchmark::State& state) {
     for (auto _ : state) engine.Frame();
     engine::PlayerLoop::Reset();
 }
-BENCHMARK(SampleFrame)->Name("Draw/SampleFrame");
+CF_BENCH_TABLE_ROW(SampleFrame, "Draw/SampleFrame");
 
 void SampleFrameWithoutPixels(benchmark::State& state) {
     bench::BenchEngine engine;
@@ -62,6 +63,6 @@ void BareClearPresent(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BareClearPresent)->Name("Draw/Anchor_BareClearPresent");
+CF_BENCH_TABLE_ROW(BareClearPresent, "Draw/Anchor_BareClearPresent");
 
 }  // namespace

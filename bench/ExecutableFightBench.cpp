@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRounds.h"
 #include "bench/ExecutableFixture.h"
 
 namespace {
@@ -52,11 +53,7 @@ void HourExecutable(benchmark::State& state) {
     bench::ExecutableFixture fixture;
     RunHour(state, fixture, {});
 }
-BENCHMARK(HourExecutable)
-    ->Name("Fight/HourExecutable")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+CF_BENCH_TABLE_ROW(HourExecutable, "Fight/HourExecutable", bench::OneTimedRunInSeconds);
 
 void HourExecutablePointer(benchmark::State& state) {
     bench::ExecutableFixture fixture;
@@ -67,11 +64,8 @@ void HourExecutablePointer(benchmark::State& state) {
     file.close();
     RunHour(state, fixture, {"--input", session.string()});
 }
-BENCHMARK(HourExecutablePointer)
-    ->Name("Fight/HourExecutablePointer")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+CF_BENCH_TABLE_ROW(HourExecutablePointer, "Fight/HourExecutablePointer",
+                   bench::OneTimedRunInSeconds);
 
 void TenMinutes(benchmark::State& state, bench::ExecutableFixture& fixture,
                 const std::vector<std::string>& mode) {
@@ -89,20 +83,12 @@ void ScreenshotRun(benchmark::State& state) {
     bench::ExecutableFixture fixture;
     TenMinutes(state, fixture, {"--screenshot", (fixture.folder() / "last.png").string()});
 }
-BENCHMARK(ScreenshotRun)
-    ->Name("Fight/ScreenshotRun600")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+CF_BENCH_TABLE_ROW(ScreenshotRun, "Fight/ScreenshotRun600", bench::OneTimedRunInSeconds);
 
 void HeadlessRun(benchmark::State& state) {
     bench::ExecutableFixture fixture;
     TenMinutes(state, fixture, {"--headless"});
 }
-BENCHMARK(HeadlessRun)
-    ->Name("Fight/Anchor_HeadlessRun600")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+CF_BENCH_TABLE_ROW(HeadlessRun, "Fight/Anchor_HeadlessRun600", bench::OneTimedRunInSeconds);
 
 }  // namespace

@@ -45,6 +45,7 @@
 
 #include "bench/AllocationCount.h"
 #include "bench/BenchEngine.h"
+#include "bench/BenchRounds.h"
 #include "bench/ExecutableFixture.h"
 #include "bench/FightFixture.h"
 #include "bench/Stopwatch.h"
@@ -172,7 +173,7 @@ void HourHeadless(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(HourHeadless)->Name("Fight/HourHeadless")->Iterations(1)->Unit(benchmark::kSecond);
+CF_BENCH_TABLE_ROW(HourHeadless, "Fight/HourHeadless", bench::OneRunInSeconds);
 
 void MinuteHeadless(benchmark::State& state) {
     for (auto _ : state) {
@@ -215,7 +216,7 @@ void FrameEngineShare(benchmark::State& state) {
     for (int frame = 0; frame < kFightingFrames; ++frame) stage.Frame();
     for (auto _ : state) DrawnFrame(stage);
 }
-BENCHMARK(FrameEngineShare)->Name("Fight/FrameEngineShare")->Unit(benchmark::kMicrosecond);
+CF_BENCH_TABLE_ROW(FrameEngineShare, "Fight/FrameEngineShare", bench::InMicroseconds);
 
 enum class OfflineRewardPopup { Closed, Up };
 
@@ -239,14 +240,13 @@ void DrawnOffscreen(benchmark::State& state, OfflineRewardPopup popup) {
 void FrameOffscreen(benchmark::State& state) {
     DrawnOffscreen(state, OfflineRewardPopup::Closed);
 }
-BENCHMARK(FrameOffscreen)->Name("Fight/FrameOffscreen")->Unit(benchmark::kMicrosecond);
+CF_BENCH_TABLE_ROW(FrameOffscreen, "Fight/FrameOffscreen", bench::InMicroseconds);
 
 void FrameOffscreenUnderOfflineReward(benchmark::State& state) {
     DrawnOffscreen(state, OfflineRewardPopup::Up);
 }
-BENCHMARK(FrameOffscreenUnderOfflineReward)
-    ->Name("Fight/FrameOffscreenUnderOfflineReward")
-    ->Unit(benchmark::kMicrosecond);
+CF_BENCH_TABLE_ROW(FrameOffscreenUnderOfflineReward, "Fight/FrameOffscreenUnderOfflineReward",
+                   bench::InMicroseconds);
 
 void SaveAllAfterWin(benchmark::State& state) {
     FightBenchStage stage;
@@ -326,10 +326,7 @@ void PresentationRun600(benchmark::State& state) {
         state.counters["child_cpu_s"] = ends->startAndEndCpuSeconds + cpuSeconds;
     }
 }
-BENCHMARK(PresentationRun600)
-    ->Name("Fight/Anchor_PresentationRun600")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+CF_BENCH_TABLE_ROW(PresentationRun600, "Fight/Anchor_PresentationRun600",
+                   bench::OneTimedRunInSeconds);
 
 }  // namespace

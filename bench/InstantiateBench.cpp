@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/BenchEngine.h"
+#include "bench/BenchRounds.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/render/SpriteRenderer.h"
@@ -94,12 +95,12 @@ void InstantiateTemplate(benchmark::State& state) {
     }
     MakeTrees(state, [original] { return engine::Object::Instantiate(original); });
 }
-BENCHMARK(InstantiateTemplate)->Name("Instantiate/Template50");
+CF_BENCH_TABLE_ROW(InstantiateTemplate, "Instantiate/Template50");
 
 void BuildTreeInCode(benchmark::State& state) {
     bench::BenchEngine engine;
     MakeTrees(state, BuildInCode);
 }
-BENCHMARK(BuildTreeInCode)->Name("Instantiate/Anchor_SameTreeInCode");
+CF_BENCH_TABLE_ROW(BuildTreeInCode, "Instantiate/Anchor_SameTreeInCode");
 
 }  // namespace

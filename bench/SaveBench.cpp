@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/BenchEngine.h"
+#include "bench/BenchRounds.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/save/GameSaveMgr.h"
 #include "game/data/save/GameSave_Bagpack.h"
@@ -91,7 +92,7 @@ void SaveAll(benchmark::State& state) {
         if (!save.manager().SaveAll()) state.SkipWithError("the save was not stored");
     }
 }
-BENCHMARK(SaveAll)->Name("Save/SaveAll")->UseRealTime();
+CF_BENCH_TABLE_ROW(SaveAll, "Save/SaveAll", [](bench::Row* row) { row->UseRealTime(); });
 
 bool WriteAll(int file, const std::string& bytes) {
     std::size_t written = 0;
@@ -119,19 +120,20 @@ void SafeWriteOfTheSameBytes(benchmark::State& state) {
     }
     close(folder);
 }
-BENCHMARK(SafeWriteOfTheSameBytes)->Name("Save/Anchor_SafeWriteSameBytes")->UseRealTime();
+CF_BENCH_TABLE_ROW(SafeWriteOfTheSameBytes, "Save/Anchor_SafeWriteSameBytes",
+                   [](bench::Row* row) { row->UseRealTime(); });
 
 void JsonWriter(benchmark::State& state) {
     SaveWithFullBag save;
     for (auto _ : state) benchmark::DoNotOptimize(save.Text());
 }
-BENCHMARK(JsonWriter)->Name("Json/Writer");
+CF_BENCH_TABLE_ROW(JsonWriter, "Json/Writer");
 
 void NlohmannDump4(benchmark::State& state) {
     SaveWithFullBag save;
     const nlohmann::ordered_json tree = nlohmann::ordered_json::parse(save.Text());
     for (auto _ : state) benchmark::DoNotOptimize(tree.dump(4));
 }
-BENCHMARK(NlohmannDump4)->Name("Json/Anchor_NlohmannDump4");
+CF_BENCH_TABLE_ROW(NlohmannDump4, "Json/Anchor_NlohmannDump4");
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/BenchEngine.h"
+#include "bench/BenchRounds.h"
 #include "bench/ChildProcess.h"
 #include "bench/ExecutableFixture.h"
 #include "engine/font/FontLibrary.h"
@@ -44,15 +45,15 @@ void TimeFirstPresent(benchmark::State& state, Run&& run) {
 
 constexpr bench::ChildOptions kStamped{.stampFirstPresent = true};
 
+void TwentyTimedStarts(bench::Row* row) {
+    row->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+}
+
 void GameStart(benchmark::State& state) {
     bench::ExecutableFixture fixture;
     TimeFirstPresent(state, [&] { return fixture.Run({"--frames", "1"}, kStamped); });
 }
-BENCHMARK(GameStart)
-    ->Name("Start/GameFirstPresent")
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+CF_BENCH_TABLE_ROW(GameStart, "Start/GameFirstPresent", TwentyTimedStarts);
 
 void SampleStart(benchmark::State& state) {
     bench::BenchEngine engine;  // only for its scratch data folder
@@ -84,11 +85,7 @@ void BareStart(benchmark::State& state) {
     TimeFirstPresent(state, [&] { return bench::RunChild(line, kStamped); });
     if (const auto peak = bench::PeakResidentKiB(line)) state.counters["peak_KiB"] = *peak;
 }
-BENCHMARK(BareStart)
-    ->Name("Start/Anchor_BareSdlTtfFirstPresent")
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+CF_BENCH_TABLE_ROW(BareStart, "Start/Anchor_BareSdlTtfFirstPresent", TwentyTimedStarts);
 
 // Keeps the peak resident size `measure` gives each iteration; skipped with `error` without one.
 template <typename Measure>
@@ -109,10 +106,7 @@ void GameSceneFightMemory(benchmark::State& state) {
         return fixture.PeakKiB({"--frames", "120"});
     });
 }
-BENCHMARK(GameSceneFightMemory)
-    ->Name("Memory/GameSceneFight")
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+CF_BENCH_TABLE_ROW(GameSceneFightMemory, "Memory/GameSceneFight", bench::OneRunInSeconds);
 
 void BareWithSoundMemory(benchmark::State& state) {
     const auto line = BareLine(state, CF_BARE_MIXER_START_EXECUTABLE);
@@ -120,9 +114,6 @@ void BareWithSoundMemory(benchmark::State& state) {
     KeepPeak(state, "the program did not present a picture and end well",
              [&] { return bench::PeakResidentKiB(*line); });
 }
-BENCHMARK(BareWithSoundMemory)
-    ->Name("Memory/Anchor_BareSdlTtfMixer")
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+CF_BENCH_TABLE_ROW(BareWithSoundMemory, "Memory/Anchor_BareSdlTtfMixer", bench::OneRunInSeconds);
 
 }  // namespace

@@ -43,19 +43,20 @@ Projected Project(const DrawPass& pass, Vector3 position, int height) {
 }
 
 // Whether SDL's software renderer fills the triangle pixel by pixel, as the filler does: not
-// when two of its edges lie along the picture's axes (SDL draws two such triangles that make a
-// rectangle as a copy or a fill), and with a texture only in one colour.
-bool Fillable(const SDL_Vertex (&corners)[3], bool textured) {
+// when it is of one colour and two of its edges lie along the picture's axes (SDL draws two such
+// triangles that make a rectangle as a copy or a fill).
+bool Fillable(const SDL_Vertex (&corners)[3]) {
     int onAxes = 0;
+    bool oneColour = true;
     for (int i = 0; i < 3; ++i) {
         const SDL_Vertex& a = corners[i];
         const SDL_Vertex& b = corners[(i + 1) % 3];
         onAxes += a.position.x == b.position.x || a.position.y == b.position.y;
         const SDL_Color& x = a.color;
         const SDL_Color& y = b.color;
-        if (textured && (x.r != y.r || x.g != y.g || x.b != y.b || x.a != y.a)) return false;
+        oneColour = oneColour && x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
     }
-    return onAxes < 2;
+    return onAxes < 2 || !oneColour;
 }
 
 SDL_Rect ToSdlRect(const Rect& rect, int height) {
@@ -384,7 +385,7 @@ void SdlDrawer::FlushTriangles(SDL_Texture* texture, const TexturePixels* texels
         const SDL_Vertex corners[3] = {vertices_[static_cast<std::size_t>(pending_[i])],
                                        vertices_[static_cast<std::size_t>(pending_[i + 1])],
                                        vertices_[static_cast<std::size_t>(pending_[i + 2])]};
-        if (!Fillable(corners, texels != nullptr)) continue;
+        if (!Fillable(corners)) continue;
         DrawGeometry(texture, pending_.data() + sdlRun, i - sdlRun);
         SDL_RenderFlush(renderer_);
         if (shades) {

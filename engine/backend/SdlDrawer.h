@@ -23,9 +23,9 @@
 // that are stretched as they are drawn.
 //
 // Drawing into a surface of its own in ARGB8888 (the offscreen picture), the drawer fills the
-// triangles that SDL's software renderer would fill pixel by pixel (textured ones of one colour,
-// and opaque ones without texture; not those with two edges along the axes: SDL may copy or fill
-// rectangles made of such triangles) with its own filler (TriangleFill.h), and copies pictures
+// triangles that SDL's software renderer would fill pixel by pixel (textured ones, and opaque
+// ones without texture; not those of one colour with two edges along the axes: SDL may copy or
+// fill rectangles made of such triangles) with its own filler (TriangleFill.h), and copies pictures
 // drawn at their own size (kept stretches too) itself (TexelCopy.h): the same pixels several
 // times faster. It keeps a copy of the pixels of each texture, stretch and text run so drawn.
 //

@@ -172,6 +172,52 @@ struct Raster {
     }
 };
 
+// The corners' colours walked along a row, one walk per channel (alpha, red, green, blue).
+struct ColourWalks {
+    std::int64_t channels[4][3];
+
+    explicit ColourWalks(const SDL_Vertex* corners) {
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Color& c = corners[i].color;
+            channels[0][i] = c.a, channels[1][i] = c.r, channels[2][i] = c.g, channels[3][i] = c.b;
+        }
+    }
+
+    struct Row {
+        Walk walks[4];
+
+        SDL_Color colour() const {
+            return {static_cast<std::uint8_t>(walks[1].quotient),
+                    static_cast<std::uint8_t>(walks[2].quotient),
+                    static_cast<std::uint8_t>(walks[3].quotient),
+                    static_cast<std::uint8_t>(walks[0].quotient)};
+        }
+        std::uint32_t word() const {
+            return static_cast<std::uint32_t>(walks[0].quotient << 24 | walks[1].quotient << 16 |
+                                              walks[2].quotient << 8 | walks[3].quotient);
+        }
+        bool slow() const {
+            return std::all_of(std::begin(walks), std::end(walks),
+                               [](const Walk& w) { return w.Slow(); });
+        }
+        void Step() {
+            for (Walk& walk : walks) walk.Step();
+        }
+    };
+
+    Row Along(const Raster& raster, std::int64_t w0, std::int64_t w1) const {
+        return {{raster.Along(w0, w1, channels[0]), raster.Along(w0, w1, channels[1]),
+                 raster.Along(w0, w1, channels[2]), raster.Along(w0, w1, channels[3])}};
+    }
+};
+
+bool OneColour(const SDL_Vertex* corners) {
+    const auto same = [](const SDL_Color& x, const SDL_Color& y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    return same(corners[0].color, corners[1].color) && same(corners[0].color, corners[2].color);
+}
+
 }  // namespace
 
 bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* corners,
@@ -193,6 +239,25 @@ bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_V
     Raster raster;
     if (!raster.Set(target, clip, corners)) return true;
 
+    if (!OneColour(corners)) {
+        // Each pixel tinted by the corners' colours at its centre.
+        const ColourWalks colours(corners);
+        raster.ForEachRun(target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0,
+                                      std::int64_t w1) {
+            Walk column = raster.Along(w0, w1, u), line = raster.Along(w0, w1, v);
+            ColourWalks::Row shade = colours.Along(raster, w0, w1);
+            std::int64_t at = line.quotient * texture.width + column.quotient;
+            const std::int64_t step = line.stepQuotient * texture.width + column.stepQuotient;
+            for (std::int64_t x = 0; x < count; ++x, ++pixel) {
+                *pixel = BlendTexel(*pixel, texture.pixels[at], TexelTint(shade.colour()), blend);
+                at += step;
+                if (column.StepCarries()) ++at;
+                if (line.StepCarries()) at += texture.width;
+                shade.Step();
+            }
+        });
+        return true;
+    }
     const TexelTint tint(corners[0].color);
     // Where the texture is magnified, a run of pixels that take the same texel is put at once. How
     // a run is put is chosen once: untinted texels need no arithmetic when they are written as they
@@ -254,37 +319,27 @@ bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_V
 void FillShadedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* corners) {
     Raster raster;
     if (!raster.Set(target, clip, corners)) return;
-    std::int64_t channels[4][3];
-    for (int i = 0; i < 3; ++i) {
-        const SDL_Color& c = corners[i].color;
-        channels[0][i] = c.a, channels[1][i] = c.r, channels[2][i] = c.g, channels[3][i] = c.b;
-    }
-    raster.ForEachRun(target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0,
-                                  std::int64_t w1) {
-        Walk walks[4] = {raster.Along(w0, w1, channels[0]), raster.Along(w0, w1, channels[1]),
-                         raster.Along(w0, w1, channels[2]), raster.Along(w0, w1, channels[3])};
-        const auto colour = [&walks] {
-            return static_cast<std::uint32_t>(walks[0].quotient << 24 | walks[1].quotient << 16 |
-                                              walks[2].quotient << 8 | walks[3].quotient);
-        };
-        if (!std::all_of(std::begin(walks), std::end(walks),
-                         [](const Walk& w) { return w.Slow(); })) {
-            for (std::int64_t x = 0; x < count; ++x, ++pixel) {
-                *pixel = colour();
-                for (Walk& walk : walks) walk.Step();
+    const ColourWalks colours(corners);
+    raster.ForEachRun(
+        target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0, std::int64_t w1) {
+            ColourWalks::Row shade = colours.Along(raster, w0, w1);
+            if (!shade.slow()) {
+                for (std::int64_t x = 0; x < count; ++x, ++pixel) {
+                    *pixel = shade.word();
+                    shade.Step();
+                }
+                return;
             }
-            return;
-        }
-        // Slowly shaded, a run of pixels of one colour is written at once.
-        while (count > 0) {
-            std::int64_t same = count - 1;
-            for (const Walk& walk : walks) same = walk.StepsUnchanged(same);
-            std::fill_n(pixel, same + 1, colour());
-            pixel += same + 1;
-            count -= same + 1;
-            for (Walk& walk : walks) walk.Advance(same + 1);
-        }
-    });
+            // Slowly shaded, a run of pixels of one colour is written at once.
+            while (count > 0) {
+                std::int64_t same = count - 1;
+                for (const Walk& walk : shade.walks) same = walk.StepsUnchanged(same);
+                std::fill_n(pixel, same + 1, shade.word());
+                pixel += same + 1;
+                count -= same + 1;
+                for (Walk& walk : shade.walks) walk.Advance(same + 1);
+            }
+        });
 }
 
 }  // namespace engine

@@ -27,8 +27,10 @@ struct TexturePixels {
 };
 
 // The three corners in picture pixels with normalised texture coordinates (x right, y down) and
-// one colour (corners[0]'s); draws nothing outside `clip`. `target` must be ARGB8888. False,
-// drawing nothing, when a texture coordinate lies outside the texture.
+// their colours: where they differ, each pixel's tint is the corners' colours weighted by its
+// centre, rounded down, as the shaded fill below takes them. Draws nothing outside `clip`.
+// `target` must be ARGB8888. False, drawing nothing, when a texture coordinate lies outside the
+// texture.
 bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* corners,
                           const TexturePixels& texture, SDL_BlendMode blend);
 

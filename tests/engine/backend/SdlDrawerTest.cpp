@@ -231,6 +231,15 @@ TEST_F(SdlDrawerTest, WhatItDrawsIntoItsOwnPictureIsThePixelsSdlDraws) {
     lit.vertices[3].color = Color(0.8f, 0.1f, 0.3f);
     DrawItem litThrough = lit;
     litThrough.vertices[0].color.a = 0.5f;
+    // Sprites whose light varies across them, upright (not a copy, being of several colours),
+    // translucent in part, and a mesh's face lit so without texture.
+    DrawItem uprightLit = upright;
+    uprightLit.vertices[0].color = Color(0.9f, 0.7f, 0.5f);
+    uprightLit.vertices[2].color = Color(0.6f, 0.8f, 1.0f, 0.8f);
+    DrawItem uprightLitMesh = uprightLit;
+    uprightLitMesh.texture = nullptr;
+    uprightLitMesh.kind = engine::DrawKind::Mesh;
+    uprightLitMesh.vertices[2].color.a = 1.0f;
     // Level top and bottom, slanted sides; then slanted within a pixel of an upright rectangle.
     DrawItem trapezoid =
         quad({{4.0f, 18.0f}, {8.0f, 3.0f}, {17.0f, 3.0f}, {21.0f, 18.0f}}, Color::white);
@@ -273,7 +282,9 @@ TEST_F(SdlDrawerTest, WhatItDrawsIntoItsOwnPictureIsThePixelsSdlDraws) {
         {"upright and stretched: kept and copied", {upright}, 1},
         {"at its own size, tinted and translucent", {ownSize, ownSizeTinted}, 2},
         {"at its own size, mirrored: kept and copied", {mirrored}, 1},
-        {"shaded: SDL's", {shaded}, 0},
+        {"shaded", {shaded}, 2},
+        {"upright and lit unevenly, over another", {skewed, uprightLit}, 4},
+        {"upright and lit unevenly without texture", {uprightLitMesh}, 2},
         {"dimmed", {skewed, veil}, 3},
         {"folded, order kept", {folded}, 3},
         {"lit unevenly without texture", {lit}, 2},
@@ -282,8 +293,8 @@ TEST_F(SdlDrawerTest, WhatItDrawsIntoItsOwnPictureIsThePixelsSdlDraws) {
         {"slanted within a pixel", {nearlyUpright}, 2},
         {"all of them",
          {upright, skewed, shaded, ownSize, over, lit, added, ownSizeTinted, litThrough, clipped,
-          trapezoid, folded},
-         18},
+          trapezoid, folded, uprightLit},
+         22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,6 +29,8 @@ struct Case {
     SDL_Rect clip;  // the whole picture when empty
     // Without texture, each corner its own colour of these (in turn), written without blending.
     std::vector<SDL_Color> shades = {};
+    // With the shades, whether they tint the texture (blended by `blend`) instead.
+    bool shadesTexture = false;
 };
 
 class TriangleFillTest : public backend_testing::SoftwarePictureTest {
@@ -42,12 +44,13 @@ protected:
     std::string Differences(const Case& drawn, std::uint32_t seed) {
         const SDL_Rect whole{0, 0, kWidth, kHeight};
         const SDL_Rect clip = drawn.clip.w > 0 ? drawn.clip : whole;
-        const bool shaded = !drawn.shades.empty();
+        const bool shaded = !drawn.shades.empty() && !drawn.shadesTexture;
         std::vector<SDL_Vertex> vertices;
         for (const Triangle& triangle : drawn.triangles) {
             for (int i = 0; i < 3; ++i) {
-                const SDL_Color color =
-                    shaded ? drawn.shades[vertices.size() % drawn.shades.size()] : drawn.color;
+                const SDL_Color color = drawn.shades.empty()
+                                            ? drawn.color
+                                            : drawn.shades[vertices.size() % drawn.shades.size()];
                 vertices.push_back({triangle.corners[i], color, triangle.uvs[i]});
             }
         }
@@ -181,6 +184,37 @@ TEST_F(TriangleFillTest, NamedShapesCoverAndSampleAsSdlDoes) {
          SDL_BLENDMODE_NONE,
          {},
          {{200, 60, 30, 255}, {190, 70, 40, 250}, {210, 52, 20, 255}}},
+        // Sprites whose light varies across them: the texture tinted by a colour per pixel.
+        {"lit across, opaque",
+         Quad({3.5f, 2.5f}, {60.2f, 4.1f}, {55.9f, 44.4f}, {1.2f, 40.0f}),
+         kWhite,
+         SDL_BLENDMODE_NONE,
+         {},
+         {{255, 0, 0, 255}, {0, 255, 0, 255}, {10, 20, 250, 255}},
+         true},
+        {"lit across, blended and translucent in part",
+         Quad({10.3f, 5.2f}, {40.8f, 7.9f}, {37.1f, 38.6f}, {8.4f, 35.5f}),
+         kWhite,
+         SDL_BLENDMODE_BLEND,
+         {},
+         {{200, 180, 160, 255}, {90, 255, 30, 128}, {255, 255, 255, 0}, {12, 40, 200, 220}},
+         true},
+        {"lit across, added, magnified and mirrored",
+         Quad({-2.5f, -1.2f}, {66.3f, 2.7f}, {64.1f, 49.6f}, {0.4f, 47.2f}, {0.3f, 0.35f},
+              {0.12f, 0.1f}),
+         kWhite,
+         SDL_BLENDMODE_ADD,
+         {},
+         {{250, 240, 230, 255}, {245, 242, 229, 250}, {251, 239, 233, 255}},
+         true},
+        // Two edges along the axes: SDL turns only quads of one colour into copies.
+        {"lit across, upright and clipped",
+         Quad({4, 3}, {52, 3}, {52, 41}, {4, 41}),
+         kWhite,
+         SDL_BLENDMODE_BLEND,
+         {7, 5, 40, 30},
+         {{255, 255, 255, 255}, {200, 210, 220, 255}, {120, 130, 140, 200}},
+         true},
         {"one colour without texture",
          Quad({-5.5f, 2.5f}, {60.2f, -4.1f}, {70.9f, 44.4f}, {1.2f, 50.0f}),
          kWhite,
@@ -206,9 +240,11 @@ TEST_F(TriangleFillTest, SeededRandomTrianglesCoverAndSampleAsSdlDoes) {
         }
         const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xff); };
         Case drawn{"random", {triangle}, {byte(), byte(), byte(), byte()}, blends[round % 3], {}};
-        if (round % 4 == 3)
+        if (round % 4 >= 2) {
             drawn.shades = {
                 drawn.color, {byte(), byte(), byte(), byte()}, {byte(), byte(), byte(), byte()}};
+            drawn.shadesTexture = round % 4 == 2;
+        }
         EXPECT_EQ(Differences(drawn, static_cast<std::uint32_t>(round)), "") << "round " << round;
     }
 }
