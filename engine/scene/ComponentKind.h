@@ -5,8 +5,6 @@
 // every frame over every component of every object.
 //
 //   if (const Graphic* graphic = ComponentKind::As<Graphic>(*component)) ...
-//   Canvas* canvas = ComponentKind::First<Canvas>(*object);     // as
-//   object->GetComponent<Canvas>()
 //
 // (A failed dynamic_cast compares the names of every base on its way, which is what made a
 // frame's canvas walks cost more than the rest of the frame, and a fight's copies and effect
@@ -59,30 +57,6 @@ struct ComponentKind {
             return Is<T>(component) ? dynamic_cast<T*>(&component) : nullptr;
         }
     }
-
-    // The first component of the object that is a T, as GetComponent<T>.
-    template <typename T>
-    static T* First(const GameObject& object);
-    // Every component of the object that is a T, in its order, as GetComponents<T>.
-    template <typename T>
-    static std::vector<T*> All(const GameObject& object);
 };
-
-}  // namespace engine
-
-// After the declarations above: GameObject's own searches use them.
-#include "engine/scene/GameObject.h"
-
-namespace engine {
-
-template <typename T>
-T* ComponentKind::First(const GameObject& object) {
-    return object.GetComponent<T>();
-}
-
-template <typename T>
-std::vector<T*> ComponentKind::All(const GameObject& object) {
-    return object.GetComponents<T>();
-}
 
 }  // namespace engine

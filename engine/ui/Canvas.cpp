@@ -2,7 +2,6 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasPassCache.h"
 #include "engine/ui/CanvasScaler.h"
@@ -42,7 +41,7 @@ int Canvas::sortingOrder() const {
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
-    const auto* scaler = ComponentKind::First<CanvasScaler>(*root->gameObject());
+    const auto* scaler = root->gameObject()->GetComponent<CanvasScaler>();
     return scaler ? scaler->ScaleFactorFor(CanvasScreen::size()) : 1.0f;
 }
 

@@ -65,7 +65,7 @@ bool DrawnInsideCanvas(const Renderer& renderer) {
     // As GetComponentInParent<Canvas>(true), with the class of each component asked once: the
     // camera passes ask this of every renderer every frame, up its whole chain of parents.
     for (const Transform* at = renderer.transform(); at; at = at->parent()) {
-        if (ComponentKind::First<Canvas>(*at->gameObject())) return true;
+        if (at->gameObject()->GetComponent<Canvas>()) return true;
     }
     return false;
 }

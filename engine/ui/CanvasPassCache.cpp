@@ -1,6 +1,5 @@
 #include "engine/ui/CanvasPassCache.h"
 
-#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -63,7 +62,7 @@ Matrix4x4 CanvasPassCache::LocalToWorld(const Transform& transform) {
 Canvas* CanvasPassCache::CanvasOver(const GameObject& object) {
     const auto compute = [&object] {
         // As GetComponentInParent<Canvas>(true) looks: this object first, then up.
-        if (Canvas* own = ComponentKind::First<Canvas>(object)) return own;
+        if (Canvas* own = object.GetComponent<Canvas>()) return own;
         const Transform* parent = object.transform()->parent();
         return parent ? CanvasOver(*parent->gameObject()) : nullptr;
     };

@@ -20,8 +20,7 @@ float On(const Vector2& vector, int axis) {
 
 const Canvas* CanvasOn(const RectTransform& rect) {
     const GameObject* object = rect.gameObject();
-    return CanvasPassCache::CanvasOn(rect,
-                                     [object] { return ComponentKind::First<Canvas>(*object); });
+    return CanvasPassCache::CanvasOn(rect, [object] { return object->GetComponent<Canvas>(); });
 }
 
 // The placement of a canvas standing in a camera's view, when this is its transform.
@@ -140,24 +139,25 @@ Matrix4x4 RectTransform::WorldBelow(const Matrix4x4* parentWorld) const {
                        localZ_,
                        Transform::localRotation(),
                        Transform::localScale()};
-    passSlots();  // makes keeps_
-    return keeps_->world.Get(key, compose);
+    return keeps().world.Get(key, compose);
 }
 
 Matrix4x4 RectTransform::ScreenToLocal(const Matrix4x4& toScreen, const Matrix4x4& toWorld) const {
-    passSlots();  // makes keeps_
-    return keeps_->screenToLocal.Get(ScreenKey{toScreen, toWorld},
+    return keeps().screenToLocal.Get(ScreenKey{toScreen, toWorld},
                                      [&] { return (toScreen * toWorld).inverse(); });
 }
 
 Matrix4x4 RectTransform::InverseOf(const Matrix4x4& world) const {
-    passSlots();  // makes keeps_
-    return keeps_->inverse.Get(world, [&] { return world.inverse(); });
+    return keeps().inverse.Get(world, [&] { return world.inverse(); });
 }
 
 CanvasPassSlots& RectTransform::passSlots() const {
+    return keeps().slots;
+}
+
+RectTransform::Keeps& RectTransform::keeps() const {
     if (!keeps_) keeps_ = std::make_unique<Keeps>();
-    return keeps_->slots;
+    return *keeps_;
 }
 
 Vector2 RectTransform::offsetMin() const {

@@ -115,6 +115,7 @@ private:
 
     // What passes and raycasts keep of this rectangle, made at the first one that reads it.
     struct Keeps;
+    Keeps& keeps() const;
     mutable std::unique_ptr<Keeps> keeps_;
 
     Vector2 anchorMin_{0.5f, 0.5f};

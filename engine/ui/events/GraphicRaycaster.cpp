@@ -19,7 +19,7 @@
 namespace engine {
 
 Canvas* GraphicRaycaster::OwnCanvas() const {
-    return ComponentKind::First<Canvas>(*gameObject());
+    return gameObject()->GetComponent<Canvas>();
 }
 
 Camera* GraphicRaycaster::eventCamera() const {
@@ -87,7 +87,7 @@ void GraphicRaycaster::Raycast(PointerEventData* eventData,
     gameObject()->Walk(
         [&](GameObject* object) {
             // A nested canvas with a raycaster of its own answers for its graphics.
-            if (object != gameObject() && ComponentKind::First<GraphicRaycaster>(*object)) {
+            if (object != gameObject() && object->GetComponent<GraphicRaycaster>()) {
                 return false;
             }
             for (const auto& component : object->components()) {

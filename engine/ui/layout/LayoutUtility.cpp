@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -104,7 +103,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, RectTransform::A
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform* rect) {
     if (!rect || !rect->gameObject()->activeSelf()) return false;
-    for (const LayoutElement* element : ComponentKind::All<LayoutElement>(*rect->gameObject())) {
+    for (const LayoutElement* element : rect->gameObject()->GetComponents<LayoutElement>()) {
         if (element->enabled() && element->ignoreLayout()) return false;
     }
     return true;

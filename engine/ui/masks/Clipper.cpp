@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/math/Vector4.h"
-#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPassCache.h"
@@ -24,7 +23,7 @@ constexpr float kMinimumW = 1e-5f;
 std::vector<const Clipper*> Clipper::ClippingOn(const GameObject* object) {
     return CanvasPassCache::ClippersOn(object, [object] {
         std::vector<const Clipper*> clipping;
-        for (const Clipper* clipper : ComponentKind::All<Clipper>(*object)) {
+        for (const Clipper* clipper : object->GetComponents<Clipper>()) {
             if (clipper->isActiveAndEnabled() && clipper->Clips() && clipper->rectTransform()) {
                 clipping.push_back(clipper);
             }

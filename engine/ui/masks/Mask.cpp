@@ -1,7 +1,6 @@
 #include "engine/ui/masks/Mask.h"
 
 #include "engine/reflect/Reflect.h"
-#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
@@ -13,7 +12,7 @@ bool Mask::Clips() const {
 }
 
 bool Mask::HidesGraphic(const Graphic& graphic) {
-    for (const Mask* mask : ComponentKind::All<Mask>(*graphic.gameObject())) {
+    for (const Mask* mask : graphic.gameObject()->GetComponents<Mask>()) {
         if (mask->isActiveAndEnabled() && !mask->showMaskGraphic()) return true;
     }
     return false;
