@@ -32,16 +32,22 @@ std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
     return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
+// A value given at each corner, as its weights against the pixel's weights of corners 0 and 1
+// and its step per pixel along a row, worked out once per triangle.
+struct Gradient {
+    std::int64_t weight0, weight1, base, stepQuotient, stepRemainder;
+};
+
 // One texture coordinate along a row: floor(numerator / area) kept as quotient and remainder,
 // moved by a whole step per pixel.
 struct Walk {
     std::int64_t quotient, remainder, stepQuotient, stepRemainder, area;
 
-    Walk(std::int64_t numerator, std::int64_t step, std::int64_t area)
+    Walk(std::int64_t numerator, const Gradient& gradient, std::int64_t area)
         : quotient(FloorDiv(numerator, area)),
           remainder(numerator - quotient * area),
-          stepQuotient(FloorDiv(step, area)),
-          stepRemainder(step - stepQuotient * area),
+          stepQuotient(gradient.stepQuotient),
+          stepRemainder(gradient.stepRemainder),
           area(area) {}
 
     void Step() {
@@ -164,23 +170,31 @@ struct Raster {
         }
     }
 
-    // A value given at each corner, at the centre of a pixel of weights w0, w1, rounded down,
-    // walked along the row.
-    Walk Along(std::int64_t w0, std::int64_t w1, const std::int64_t (&at)[3]) const {
-        return Walk(w0 * (at[0] - at[2]) + w1 * (at[1] - at[2]) + at[2] * area,
-                    stepX[0] * (at[0] - at[2]) + stepX[1] * (at[1] - at[2]), area);
+    Gradient GradientOf(const std::int64_t (&at)[3]) const {
+        Gradient gradient{at[0] - at[2], at[1] - at[2], at[2] * area, 0, 0};
+        const std::int64_t step = stepX[0] * gradient.weight0 + stepX[1] * gradient.weight1;
+        gradient.stepQuotient = FloorDiv(step, area);
+        gradient.stepRemainder = step - gradient.stepQuotient * area;
+        return gradient;
+    }
+    // The value at the centre of a pixel of weights w0, w1, rounded down, walked along the row.
+    Walk Along(std::int64_t w0, std::int64_t w1, const Gradient& gradient) const {
+        return Walk(w0 * gradient.weight0 + w1 * gradient.weight1 + gradient.base, gradient, area);
     }
 };
 
 // The corners' colours walked along a row, one walk per channel (alpha, red, green, blue).
 struct ColourWalks {
-    std::int64_t channels[4][3];
+    const Raster& raster;
+    Gradient channels[4];
 
-    explicit ColourWalks(const SDL_Vertex* corners) {
+    ColourWalks(const Raster& raster, const SDL_Vertex* corners) : raster(raster) {
+        std::int64_t at[4][3];
         for (int i = 0; i < 3; ++i) {
             const SDL_Color& c = corners[i].color;
-            channels[0][i] = c.a, channels[1][i] = c.r, channels[2][i] = c.g, channels[3][i] = c.b;
+            at[0][i] = c.a, at[1][i] = c.r, at[2][i] = c.g, at[3][i] = c.b;
         }
+        for (int k = 0; k < 4; ++k) channels[k] = raster.GradientOf(at[k]);
     }
 
     struct Row {
@@ -205,7 +219,7 @@ struct ColourWalks {
         }
     };
 
-    Row Along(const Raster& raster, std::int64_t w0, std::int64_t w1) const {
+    Row Along(std::int64_t w0, std::int64_t w1) const {
         return {{raster.Along(w0, w1, channels[0]), raster.Along(w0, w1, channels[1]),
                  raster.Along(w0, w1, channels[2]), raster.Along(w0, w1, channels[3])}};
     }
@@ -238,14 +252,15 @@ bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_V
     }
     Raster raster;
     if (!raster.Set(target, clip, corners)) return true;
+    const Gradient columns = raster.GradientOf(u), lines = raster.GradientOf(v);
 
     if (!OneColour(corners)) {
         // Each pixel tinted by the corners' colours at its centre.
-        const ColourWalks colours(corners);
+        const ColourWalks colours(raster, corners);
         raster.ForEachRun(target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0,
                                       std::int64_t w1) {
-            Walk column = raster.Along(w0, w1, u), line = raster.Along(w0, w1, v);
-            ColourWalks::Row shade = colours.Along(raster, w0, w1);
+            Walk column = raster.Along(w0, w1, columns), line = raster.Along(w0, w1, lines);
+            ColourWalks::Row shade = colours.Along(w0, w1);
             std::int64_t at = line.quotient * texture.width + column.quotient;
             const std::int64_t step = line.stepQuotient * texture.width + column.stepQuotient;
             for (std::int64_t x = 0; x < count; ++x, ++pixel) {
@@ -265,7 +280,7 @@ bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_V
     const auto fill = [&](auto put) {
         raster.ForEachRun(target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0,
                                       std::int64_t w1) {
-            Walk column = raster.Along(w0, w1, u), line = raster.Along(w0, w1, v);
+            Walk column = raster.Along(w0, w1, columns), line = raster.Along(w0, w1, lines);
             if (!column.Slow() || !line.Slow()) {
                 // The texel's index walked as one: the quotients' steps, and a texel or a line
                 // more where a remainder carries.
@@ -319,10 +334,10 @@ bool FillTexturedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_V
 void FillShadedTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* corners) {
     Raster raster;
     if (!raster.Set(target, clip, corners)) return;
-    const ColourWalks colours(corners);
+    const ColourWalks colours(raster, corners);
     raster.ForEachRun(
         target, [&](std::uint32_t* pixel, std::int64_t count, std::int64_t w0, std::int64_t w1) {
-            ColourWalks::Row shade = colours.Along(raster, w0, w1);
+            ColourWalks::Row shade = colours.Along(w0, w1);
             if (!shade.slow()) {
                 for (std::int64_t x = 0; x < count; ++x, ++pixel) {
                     *pixel = shade.word();

@@ -1,7 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/reflect/Reflect.h"
-#include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPassCache.h"
@@ -64,11 +65,15 @@ RectTransform::RectTransform() {
 RectTransform::~RectTransform() = default;
 
 RectTransform* RectTransform::Of(Transform* transform) {
-    return transform ? ComponentKind::As<RectTransform>(*transform) : nullptr;
+    return const_cast<RectTransform*>(Of(static_cast<const Transform*>(transform)));
 }
 
 const RectTransform* RectTransform::Of(const Transform* transform) {
-    return transform ? ComponentKind::As<RectTransform>(*transform) : nullptr;
+    // The class is final: a transform is one exactly when its own type is this class. Asked of
+    // every object a pass or a ray meets, up their chains; one compare of types, no search.
+    return transform && typeid(*transform) == typeid(RectTransform)
+               ? static_cast<const RectTransform*>(transform)
+               : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {

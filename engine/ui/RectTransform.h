@@ -44,8 +44,7 @@ public:
     RectTransform();
     ~RectTransform() override;
 
-    // The transform as a RectTransform, or null (a dynamic_cast, asked once per class:
-    // ComponentKind.h).
+    // The transform as a RectTransform, or null (as a dynamic_cast answers).
     static RectTransform* Of(Transform* transform);
     static const RectTransform* Of(const Transform* transform);
 

@@ -1,6 +1,8 @@
 #include "engine/ui/events/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/reflect/Reflect.h"
@@ -24,6 +26,54 @@ Scene* TakingPart(const T& object) {
 
 GameObject* Target(const PointerEventData& data) {
     return data.pointerCurrentRaycast.gameObject.get();
+}
+
+struct Priorities {
+    int render = 0;
+    int sort = 0;
+};
+
+Priorities PrioritiesOf(const BaseRaycaster& module) {
+    return {module.renderOrderPriority(), module.sortOrderPriority()};
+}
+
+// RaycastComparer's order, with each raycaster's priorities from `priorities(module)`.
+template <typename PrioritiesOfModule>
+bool Precedes(const RaycastResult& a, const RaycastResult& b, PrioritiesOfModule&& priorities) {
+    const BaseRaycaster* moduleA = a.module.get();
+    const BaseRaycaster* moduleB = b.module.get();
+    if (moduleA && moduleB && moduleA != moduleB) {
+        const Priorities first = priorities(*moduleA);
+        const Priorities second = priorities(*moduleB);
+        if (first.render != second.render) return first.render > second.render;
+        if (first.sort != second.sort) return first.sort > second.sort;
+    }
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    if (moduleA == moduleB && a.depth != b.depth) return a.depth > b.depth;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.index < b.index;
+}
+
+// Sorts a cast's hits by RaycastComparer's order, reading each raycaster's priorities once (a
+// canvas's are a walk to its root canvas) instead of at every comparison. Hits of one raycaster
+// lie together, as each appends its own.
+void SortHits(std::vector<RaycastResult>& hits) {
+    std::vector<std::pair<const BaseRaycaster*, Priorities>> read;
+    for (const RaycastResult& hit : hits) {
+        const BaseRaycaster* module = hit.module.get();
+        if (module && (read.empty() || read.back().first != module)) {
+            read.emplace_back(module, PrioritiesOf(*module));
+        }
+    }
+    const auto priorities = [&read](const BaseRaycaster& module) {
+        for (const auto& [known, values] : read) {
+            if (known == &module) return values;
+        }
+        return PrioritiesOf(module);
+    };
+    std::stable_sort(hits.begin(), hits.end(), [&](const RaycastResult& a, const RaycastResult& b) {
+        return Precedes(a, b, priorities);
+    });
 }
 
 }  // namespace
@@ -71,20 +121,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 }
 
 bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b) {
-    const BaseRaycaster* moduleA = a.module.get();
-    const BaseRaycaster* moduleB = b.module.get();
-    if (moduleA && moduleB && moduleA != moduleB) {
-        if (moduleA->renderOrderPriority() != moduleB->renderOrderPriority()) {
-            return moduleA->renderOrderPriority() > moduleB->renderOrderPriority();
-        }
-        if (moduleA->sortOrderPriority() != moduleB->sortOrderPriority()) {
-            return moduleA->sortOrderPriority() > moduleB->sortOrderPriority();
-        }
-    }
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    if (moduleA == moduleB && a.depth != b.depth) return a.depth > b.depth;
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.index < b.index;
+    return Precedes(a, b, &PrioritiesOf);
 }
 
 void EventSystem::RaycastAll(PointerEventData* eventData,
@@ -98,7 +135,7 @@ void EventSystem::RaycastAll(PointerEventData* eventData,
     for (std::size_t i = 0; i < raycasters.size(); ++i) {
         if (TakingPart(*raycasters[i])) raycasters[i]->Raycast(eventData, raycastResults);
     }
-    std::stable_sort(raycastResults.begin(), raycastResults.end(), &RaycastComparer);
+    SortHits(raycastResults);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

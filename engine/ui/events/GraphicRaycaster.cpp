@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentKind.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasPassCache.h"
@@ -17,6 +18,23 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
+namespace {
+
+// The objects other than `self`'s that hold a graphic raycaster, from the live raycasters (a few)
+// rather than from the components of every object the walk meets.
+std::vector<const GameObject*> OtherRaycasterObjects(const GraphicRaycaster& self) {
+    std::vector<const GameObject*> objects;
+    for (BaseRaycaster* raycaster : LiveList<BaseRaycaster>::All()) {
+        const GameObject* object = raycaster->gameObject();
+        if (object && object != self.gameObject() &&
+            ComponentKind::As<GraphicRaycaster>(*raycaster)) {
+            objects.push_back(object);
+        }
+    }
+    return objects;
+}
+
+}  // namespace
 
 Canvas* GraphicRaycaster::OwnCanvas() const {
     return gameObject()->GetComponent<Canvas>();
@@ -84,12 +102,11 @@ void GraphicRaycaster::Raycast(PointerEventData* eventData,
     const Camera* camera = eventCamera();
     std::vector<RaycastResult> hits;
     int depth = 0;
+    const std::vector<const GameObject*> nested = OtherRaycasterObjects(*this);
     gameObject()->Walk(
         [&](GameObject* object) {
             // A nested canvas with a raycaster of its own answers for its graphics.
-            if (object != gameObject() && object->GetComponent<GraphicRaycaster>()) {
-                return false;
-            }
+            if (std::find(nested.begin(), nested.end(), object) != nested.end()) return false;
             for (const auto& component : object->components()) {
                 const Graphic* graphic = ComponentKind::As<Graphic>(*component);
                 if (!graphic || !graphic->enabled()) continue;
@@ -106,7 +123,9 @@ void GraphicRaycaster::Raycast(PointerEventData* eventData,
                 hit.depth = depth;
                 hit.sortingOrder = graphic->canvas() ? graphic->canvas()->sortingOrder() : 0;
                 hit.screenPosition = point;
-                hit.worldPosition = rect->position();
+                // rect->position(), to the bit (the translation of the same product), from the
+                // matrix the rectangle test has just read through the cache.
+                hit.worldPosition = CanvasPassCache::LocalToWorld(*rect).GetPosition();
                 if (camera && canvas->renderMode() == RenderMode::WorldSpace) {
                     hit.distance =
                         Vector3::Distance(camera->transform()->position(), hit.worldPosition);
