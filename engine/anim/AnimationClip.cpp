@@ -127,6 +127,15 @@ void ApplyPose(Transform& transform, const ObjectSample& sample) {
     }
 }
 
+// The values of the curves whose property is wanted, into `values` (one per curve). Out of line,
+// so that a sample whose values are kept returns without this one's frame.
+[[gnu::noinline]] void EvaluateCurves(const std::vector<CurveBinding>& curves, float clipTime,
+                                      std::uint32_t wanted, std::vector<float>& values) {
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        if (wanted & Bit(curves[i].property)) values[i] = curves[i].curve.Evaluate(clipTime);
+    }
+}
+
 float LastKeyTime(const std::vector<CurveBinding>& curves) {
     float last = 0.0f;
     for (const auto& binding : curves) {
@@ -169,6 +178,7 @@ void AnimationClip::SetCurve(std::string_view path, AnimatedProperty property,
         }
     }
     curves_.push_back({std::string(path), property, std::move(curve)});
+    kept_.values.resize(curves_.size());
     const auto added = static_cast<std::uint32_t>(curves_.size() - 1);
     auto object = std::find_if(objects_.begin(), objects_.end(),
                                [path](const ObjectCurves& known) { return known.path == path; });
@@ -212,15 +222,12 @@ void AnimationClip::SampleAnimation(GameObject* root, float time, float weight) 
 
 const std::vector<float>& AnimationClip::ValuesAt(float time, std::uint32_t wanted) const {
     const auto timeBits = std::bit_cast<std::uint32_t>(time);
-    if (kept_.wanted == wanted && kept_.timeBits == timeBits) return kept_.values;
-    const float clipTime = ClipTimeline::SampleTime(time, length_, wrapMode_);
-    kept_.values.resize(curves_.size());
-    for (std::size_t i = 0; i < curves_.size(); ++i) {
-        if (wanted & Bit(curves_[i].property))
-            kept_.values[i] = curves_[i].curve.Evaluate(clipTime);
+    if (kept_.wanted != wanted || kept_.timeBits != timeBits) {
+        EvaluateCurves(curves_, ClipTimeline::SampleTime(time, length_, wrapMode_), wanted,
+                       kept_.values);
+        kept_.timeBits = timeBits;
+        kept_.wanted = wanted;
     }
-    kept_.timeBits = timeBits;
-    kept_.wanted = wanted;
     return kept_.values;
 }
 
