@@ -14,7 +14,7 @@
 //
 //   start-up to the first present / bare SDL + SDL_ttf
 //       Start/GameFirstPresent wall / Start/Anchor_BareSdlTtfFirstPresent wall
-//       = 1.85x  (1.79x - 1.97x, 5 samples)   goal <= 2x met   beyond <= 1.3x not yet
+//       = 1.85x  (1.79x - 1.97x, 7 samples)   goal <= 2x met   beyond <= 1.3x not yet
 //
 // A figure whose benchmarks did not run (a --benchmark_filter) says so.
 //

@@ -1,6 +1,6 @@
 // The benchmark executable's entry: Google Benchmark's console report, then the closing table of
 // every figure with its goals (BenchFigures.h). The rows the table reads run in rounds
-// (BenchRounds.h): --rounds=N (5 unless given) says how many; each figure is then the median of
+// (BenchRounds.h): --rounds=N (7 unless given) says how many; each figure is then the median of
 // its N samples. The run's context names the cores the process may run on (scripts/bench pins
 // it). The engine's plain log lines (a save's "loading" line, thousands of times) are dropped;
 // its warnings and errors still reach stderr.
@@ -22,7 +22,7 @@
 namespace bench {
 namespace {
 
-constexpr int kDefaultRounds = 5;
+constexpr int kDefaultRounds = 7;
 
 // "0-2,7": the cores this process may run on.
 std::string AllowedCores() {

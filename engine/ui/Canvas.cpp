@@ -41,8 +41,10 @@ int Canvas::sortingOrder() const {
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
-    const auto* scaler = root->gameObject()->GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFactorFor(CanvasScreen::size()) : 1.0f;
+    return CanvasPassCache::ScaleFactorOf(root, [root] {
+        const auto* scaler = root->gameObject()->GetComponent<CanvasScaler>();
+        return scaler ? scaler->ScaleFactorFor(CanvasScreen::size()) : 1.0f;
+    });
 }
 
 Vector2 Canvas::screenSizeInUnits() const {

@@ -12,6 +12,7 @@
 //   a transform's localToWorldMatrix    per transform, read through LocalToWorld (the graphics'
 //                                       geometry, RectTransform::GetWorldCorners)
 //   CanvasToScreen                      per root canvas
+//   Canvas::scaleFactor                 per root canvas (its scaler on the screen's size)
 //   Canvas::cameraPlacement             per canvas (and so a placed canvas's local position,
 //                                       rotation and scale)
 //   the Canvas on an object             per object (a RectTransform's canvas)
@@ -94,6 +95,10 @@ public:
         return current_ ? Kept(current_->toScreen_, rootCanvas, compute) : compute();
     }
     template <typename Compute>
+    static float ScaleFactorOf(const Canvas* rootCanvas, Compute&& compute) {
+        return current_ ? Kept(current_->scaleFactors_, rootCanvas, compute) : compute();
+    }
+    template <typename Compute>
     static std::optional<Canvas::CameraPlacement> PlacementOf(const Canvas* canvas,
                                                               Compute&& compute) {
         return current_ ? current_->Slotted(canvas->placementSlot(), compute) : compute();
@@ -162,6 +167,7 @@ private:
     Table<Matrix4x4> worlds_{&arena_};
     Table<Canvas*> canvasAbove_{&arena_};
     Table<Matrix4x4> toScreen_{&arena_};
+    Table<float> scaleFactors_{&arena_};
     Table<float> alphas_{&arena_};
     Table<std::vector<const Clipper*>> clippersOn_{&arena_};
     Table<Rect> clipperBounds_{&arena_};

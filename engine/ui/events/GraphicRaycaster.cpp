@@ -23,8 +23,10 @@ namespace {
 // The objects other than `self`'s that hold a graphic raycaster, from the live raycasters (a few)
 // rather than from the components of every object the walk meets.
 std::vector<const GameObject*> OtherRaycasterObjects(const GraphicRaycaster& self) {
+    const std::vector<BaseRaycaster*>& raycasters = LiveList<BaseRaycaster>::All();
     std::vector<const GameObject*> objects;
-    for (BaseRaycaster* raycaster : LiveList<BaseRaycaster>::All()) {
+    objects.reserve(raycasters.size());
+    for (BaseRaycaster* raycaster : raycasters) {
         const GameObject* object = raycaster->gameObject();
         if (object && object != self.gameObject() &&
             ComponentKind::As<GraphicRaycaster>(*raycaster)) {
