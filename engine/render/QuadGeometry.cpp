@@ -72,6 +72,9 @@ void QuadGeometry::Flip(std::vector<LocalQuad>& quads, bool flipX, bool flipY) {
 
 void QuadGeometry::Append(const std::vector<LocalQuad>& quads, const Matrix4x4& localToWorld,
                           Color color, DrawItem& item) {
+    // Each list grows once per call, not corner by corner.
+    item.vertices.reserve(item.vertices.size() + 4 * quads.size());
+    item.indices.reserve(item.indices.size() + 6 * quads.size());
     for (const LocalQuad& quad : quads) {
         const int first = static_cast<int>(item.vertices.size());
         const auto corner = [&](float x, float y, float u, float v) {
