@@ -5,6 +5,14 @@
 # The sanitizer preset raises it: its builds run several times slower by design.
 set(CF_TEST_TIMEOUT 60 CACHE STRING "Time limit of one test, in seconds")
 
+# Each function of `target` in a section of its own, so that the executable's link can place
+# the code a run touches together (app/CMakeLists.txt). Sanitizer builds keep the usual layout.
+function(cf_place_functions_apart target)
+  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    target_compile_options(${target} PRIVATE -ffunction-sections)
+  endif()
+endfunction()
+
 function(cf_add_layer name dir)
   cmake_parse_arguments(ARG "" "" "LAYERS;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -21,6 +29,7 @@ function(cf_add_layer name dir)
   # from their own .cpp files (engine/reflect/Reflect.h), and a plain static link would drop the
   # files that no code refers to by name. Targets link the layer's name, never the archive.
   add_library(${name}_archive STATIC ${sources})
+  cf_place_functions_apart(${name}_archive)
   target_include_directories(${name}_archive PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name}_archive PUBLIC ${layers} ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   add_library(${name} INTERFACE)

@@ -11,15 +11,20 @@ const AssetKind& AudioClip::Kind() {
 }
 
 std::unique_ptr<Object> AudioClip::LoadFrom(const AssetFile& file) {
-    auto bytes = file.ReadBytes();
-    if (!bytes) return nullptr;
+    std::shared_ptr<const std::string> bytes = file.contents;
+    if (!bytes) {
+        auto read = file.ReadBytes();
+        if (!read) return nullptr;
+        bytes = std::make_shared<const std::string>(std::move(*read));
+    }
     std::string failure;
     auto info = AudioFileInfo::Read(*bytes, failure);
     if (!info) {
         Debug::LogError("Resources: \"" + file.shownName() + "\" is not a sound: " + failure);
         return nullptr;
     }
-    return std::unique_ptr<Object>(new AudioClip(file.name(), *info, std::move(*bytes)));
+    if (!file.contents && info->length() > AudioDevice::kStreamedSeconds) bytes.reset();
+    return std::unique_ptr<Object>(new AudioClip(file.name(), *info, std::move(bytes), file.file));
 }
 
 }  // namespace engine

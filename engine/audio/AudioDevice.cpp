@@ -138,13 +138,15 @@ DecodedSamples& Decoded(DecodedSound& decoded) {
     return *decoded;
 }
 
-// Made once by `make` from a reader of the clip's bytes (which it takes over); null after the
-// error line.
+// Made once by `make` from a reader of the clip's bytes, or of its file where it holds none
+// (the reader is made's to close: `make` takes it over); null after the error line.
 template <typename Made, typename Make>
 Made* DecodeOnce(AudioClip& clip, DecodedSamples& decoded, Made*& made, Make make) {
     if (made || decoded.failed) return made;
-    const std::string& bytes = clip.encoded();
-    SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const std::string* bytes = clip.encoded();
+    // "e": the programs the game starts do not inherit the stream's file.
+    SDL_RWops* reader = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))
+                              : SDL_RWFromFile(clip.file().c_str(), "rbe");
     made = reader ? make(reader) : nullptr;
     if (!made) {
         decoded.failed = true;
@@ -159,7 +161,8 @@ Mix_Chunk* Samples(AudioClip& clip, DecodedSound& decoded) {
                       [](SDL_RWops* reader) { return Mix().LoadWAV_RW(reader, 1); });
 }
 
-// The clip's stream reads its bytes, which live as long as the clip and its decoded samples.
+// The clip's stream reads its bytes, which live as long as the clip and its decoded samples, or
+// its file.
 Mix_Music* Stream(AudioClip& clip, DecodedSound& decoded) {
     DecodedSamples& samples = Decoded(decoded);
     return DecodeOnce(clip, samples, samples.stream,

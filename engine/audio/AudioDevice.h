@@ -22,9 +22,10 @@
 //
 // A sound longer than kStreamedSeconds (the music) is streamed: decoded a little at a time as it
 // is heard instead of whole (a whole decode in the device's format is many times the file's
-// size), on the device's one streamed voice. While that voice is heard, another long sound is
-// decoded whole and played on a channel as short ones are, so two long sounds can overlap (music
-// fading out under the next).
+// size), read from its file where it came from one (a file gone since the clip was loaded is
+// the "cannot decode" line), on the device's one streamed voice. While that voice is heard, another
+// long sound is decoded whole and played on a channel as short ones are, so two long sounds can
+// overlap (music fading out under the next).
 //
 // Decoded samples and streams belong to their clip and are made again after the device is
 // reopened.

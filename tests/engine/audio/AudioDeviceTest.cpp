@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,40 @@ TEST_F(AudioDeviceTest, ASecondLongSoundPlaysOnAChannelWhileTheStreamIsHeard) {
     next->SetTime(1.0f);  // the stream is free again
     EXPECT_TRUE(Streamed(next->voice()));
     EXPECT_TRUE(AudioDevice::IsBusy(next->voice()));
+}
+
+// A long sound read from a file holds none of its bytes: the device reads the file, streamed
+// and whole (while another holds the stream). A short one holds its bytes, so its file may go;
+// a long one whose file is gone by its first play is the one "cannot decode" line, silent.
+TEST_F(AudioDeviceTest, ALongSoundReadFromAFileIsHeardFromTheFile) {
+    AudioSource* music = NewSource("Sounds/long", true);
+    AudioSource* next = NewSource("Sounds/other-long", true);
+    EXPECT_EQ(music->clip()->encoded(), nullptr);
+    EXPECT_NE(source_->clip()->encoded(), nullptr);
+    music->Play();
+    next->Play();
+    EXPECT_TRUE(Streamed(music->voice()));
+    ASSERT_TRUE(next->voice());
+    EXPECT_FALSE(Streamed(next->voice()));
+    EXPECT_TRUE(log_.errors().empty());
+
+    Write("Sounds/gone-long.wav", testing_support::WavBytes(kLongFrames));
+    Write("Sounds/gone-short.wav", testing_support::WavBytes(2205));
+    AudioSource* gone = NewSource("Sounds/gone-long");
+    AudioSource* shortGone = NewSource("Sounds/gone-short");
+    ASSERT_NE(gone->clip(), nullptr);
+    ASSERT_NE(shortGone->clip(), nullptr);
+    log_.clear();
+    std::filesystem::remove(root_ / "Sounds/gone-long.wav");
+    std::filesystem::remove(root_ / "Sounds/gone-short.wav");
+    music->Stop();
+    gone->Play();
+    shortGone->Play();
+    EXPECT_FALSE(gone->voice());
+    EXPECT_TRUE(shortGone->voice());
+    ASSERT_EQ(log_.errors().size(), 1u);
+    EXPECT_EQ(log_.errors()[0].rfind("Audio: cannot decode \"Sounds/gone-long\": ", 0), 0u)
+        << log_.errors()[0];
 }
 
 TEST_F(AudioDeviceTest, TimeIsKeptOnTheEngineClockAsWithoutADevice) {
