@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -11,7 +12,6 @@
 #include "engine/anim/ClipTimeline.h"
 #include "engine/core/Application.h"
 #include "engine/log/Debug.h"
-#include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -67,62 +67,72 @@ constexpr std::uint32_t kComponentBits = kColourBits | Bits(AnimatedProperty::An
 // is written once: writing euler angles one axis at a time would round-trip the rotation through
 // a quaternion per axis. Only the properties whose bit is in `sampled` are read and moved.
 struct ObjectSample {
-    const std::vector<CurveBinding>& curves;
+    const std::vector<float>& values;  // per curve of the clip, at the sampled time
     const std::array<std::uint32_t, kAnimatedPropertyCount>& curveOf;
     std::uint32_t sampled;
-    float clipTime;
     float weight;
 
-    bool Has(AnimatedProperty first, int count) const {
-        return (sampled & Bits(first, count)) != 0;
+    // The sampled ones of the `count` parts from `first` on, the first part in bit 0.
+    std::uint32_t Parts(AnimatedProperty first, int count) const {
+        return (sampled >> static_cast<unsigned>(first)) &
+               ((1u << static_cast<unsigned>(count)) - 1u);
     }
-    // Moves each animated component of `current` towards the clip's value by `weight`.
-    void Blend(float* current, AnimatedProperty first, int count) const {
-        for (int i = 0; i < count; ++i) {
-            const auto property = static_cast<std::size_t>(first) + static_cast<std::size_t>(i);
-            if (sampled & (1u << property)) {
-                const float value = curves[curveOf[property]].curve.Evaluate(clipTime);
-                current[i] = Mathf::LerpUnclamped(current[i], value, weight);
-            }
+    // Moves each of those parts of `current` towards the clip's value by `weight`, as
+    // Mathf::LerpUnclamped does (written out here, where every sample passes, so that it inlines).
+    void Blend(float* current, AnimatedProperty first, std::uint32_t parts) const {
+        const std::uint32_t* curve = curveOf.data() + static_cast<std::size_t>(first);
+        for (std::size_t i = 0; parts != 0; ++i, parts >>= 1) {
+            if (parts & 1u) current[i] = current[i] + (values[curve[i]] - current[i]) * weight;
         }
     }
-    Vector3 BlendVector(Vector3 current, AnimatedProperty first) const {
-        float parts[3] = {current.x, current.y, current.z};
-        Blend(parts, first, 3);
-        return {parts[0], parts[1], parts[2]};
+    Vector3 BlendVector(Vector3 current, AnimatedProperty first, std::uint32_t parts) const {
+        float blended[3] = {current.x, current.y, current.z};
+        Blend(blended, first, parts);
+        return {blended[0], blended[1], blended[2]};
     }
 };
 
 void ApplyPose(Transform& transform, const ObjectSample& sample) {
-    if (sample.Has(AnimatedProperty::LocalPositionX, 3)) {
+    if (const std::uint32_t parts = sample.Parts(AnimatedProperty::LocalPositionX, 3)) {
         transform.SetLocalPosition(
-            sample.BlendVector(transform.localPosition(), AnimatedProperty::LocalPositionX));
+            sample.BlendVector(transform.localPosition(), AnimatedProperty::LocalPositionX, parts));
     }
-    if (sample.Has(AnimatedProperty::LocalEulerAnglesX, 3)) {
-        transform.SetLocalEulerAngles(
-            sample.BlendVector(transform.localEulerAngles(), AnimatedProperty::LocalEulerAnglesX));
+    if (const std::uint32_t parts = sample.Parts(AnimatedProperty::LocalEulerAnglesX, 3)) {
+        transform.SetLocalEulerAngles(sample.BlendVector(
+            transform.localEulerAngles(), AnimatedProperty::LocalEulerAnglesX, parts));
     }
-    if (sample.Has(AnimatedProperty::LocalScaleX, 3)) {
+    if (const std::uint32_t parts = sample.Parts(AnimatedProperty::LocalScaleX, 3)) {
         transform.SetLocalScale(
-            sample.BlendVector(transform.localScale(), AnimatedProperty::LocalScaleX));
+            sample.BlendVector(transform.localScale(), AnimatedProperty::LocalScaleX, parts));
     }
     GameObject* object = transform.gameObject();
     if ((sample.sampled & kComponentBits) != 0) {
         for (const ComponentGroup& group : kComponentGroups) {
-            if (!sample.Has(group.first, group.count)) continue;
+            const std::uint32_t parts = sample.Parts(group.first, group.count);
+            if (parts == 0) continue;
             if (const auto target = AnimatedValues::Find(*object, group.group)) {
                 const Vector4 value = target->value;
-                float parts[4] = {value.x, value.y, value.z, value.w};
-                sample.Blend(parts, group.first, group.count);
-                target->access->write(*target->component, {parts[0], parts[1], parts[2], parts[3]});
+                float blended[4] = {value.x, value.y, value.z, value.w};
+                sample.Blend(blended, group.first, parts);
+                target->access->write(*target->component,
+                                      {blended[0], blended[1], blended[2], blended[3]});
             }
         }
     }
     // Last, so that a clip that hides an object has posed it first.
-    if (sample.Has(AnimatedProperty::Active, 1)) {
+    if (const std::uint32_t parts = sample.Parts(AnimatedProperty::Active, 1)) {
         float shown = object->activeSelf() ? 1.0f : 0.0f;
-        sample.Blend(&shown, AnimatedProperty::Active, 1);
+        sample.Blend(&shown, AnimatedProperty::Active, parts);
         object->SetActive(shown > 0.5f);
+    }
+}
+
+// The values of the curves whose property is wanted, into `values` (one per curve). Out of line,
+// so that a sample whose values are kept returns without this one's frame.
+[[gnu::noinline]] void EvaluateCurves(const std::vector<CurveBinding>& curves, float clipTime,
+                                      std::uint32_t wanted, std::vector<float>& values) {
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        if (wanted & Bit(curves[i].property)) values[i] = curves[i].curve.Evaluate(clipTime);
     }
 }
 
@@ -148,6 +158,7 @@ std::optional<AnimatedProperty> AnimatedProperties::Parse(std::string_view name)
 }
 
 void AnimationClip::SetLength(float seconds) {
+    kept_.Forget();
     if (!std::isfinite(seconds) || seconds < 0.0f) {
         Debug::LogError("AnimationClip " + name_ +
                         ": a length must be a finite number of seconds, "
@@ -159,6 +170,7 @@ void AnimationClip::SetLength(float seconds) {
 
 void AnimationClip::SetCurve(std::string_view path, AnimatedProperty property,
                              AnimationCurve curve) {
+    kept_.Forget();
     for (auto& binding : curves_) {
         if (binding.path == path && binding.property == property) {
             binding.curve = std::move(curve);
@@ -166,6 +178,7 @@ void AnimationClip::SetCurve(std::string_view path, AnimatedProperty property,
         }
     }
     curves_.push_back({std::string(path), property, std::move(curve)});
+    kept_.values.resize(curves_.size());
     const auto added = static_cast<std::uint32_t>(curves_.size() - 1);
     auto object = std::find_if(objects_.begin(), objects_.end(),
                                [path](const ObjectCurves& known) { return known.path == path; });
@@ -196,15 +209,26 @@ void AnimationClip::SampleAnimation(GameObject* root, float time, float weight) 
         Debug::LogError("AnimationClip " + name_ + ": cannot sample onto a missing object");
         return;
     }
-    const float clipTime = ClipTimeline::SampleTime(time, length_, wrapMode_);
     const std::uint32_t wanted = Application::isHeadless() ? ~kColourBits : ~0u;
+    const std::vector<float>& values = ValuesAt(time, wanted);
     Transform* const rootTransform = root->transform();
     for (const ObjectCurves& object : objects_) {
         const std::uint32_t sampled = object.properties & wanted;
         if (sampled == 0) continue;
         Transform* target = object.path.empty() ? rootTransform : rootTransform->Find(object.path);
-        if (target) ApplyPose(*target, {curves_, object.curveOf, sampled, clipTime, weight});
+        if (target) ApplyPose(*target, {values, object.curveOf, sampled, weight});
     }
+}
+
+const std::vector<float>& AnimationClip::ValuesAt(float time, std::uint32_t wanted) const {
+    const auto timeBits = std::bit_cast<std::uint32_t>(time);
+    if (kept_.wanted != wanted || kept_.timeBits != timeBits) {
+        EvaluateCurves(curves_, ClipTimeline::SampleTime(time, length_, wrapMode_), wanted,
+                       kept_.values);
+        kept_.timeBits = timeBits;
+        kept_.wanted = wanted;
+    }
+    return kept_.values;
 }
 
 nlohmann::ordered_json AnimationClip::ToJson() const {

@@ -87,7 +87,10 @@ public:
     void SetLength(float seconds);
 
     WrapMode wrapMode() const { return wrapMode_; }
-    void SetWrapMode(WrapMode mode) { wrapMode_ = mode; }
+    void SetWrapMode(WrapMode mode) {
+        wrapMode_ = mode;
+        kept_.Forget();
+    }
     bool isLooping() const { return WrapModes::Loops(wrapMode_); }
 
     // Replaces the curve of that binding, or adds it after the others.
@@ -104,7 +107,9 @@ public:
     // has now towards the clip's, which is how a cross-fade blends two clips. Headless
     // (Application::isHeadless(): nothing will be drawn) the colour curves are passed over: only
     // the picture reads a colour, while transforms and the active flag are read by code (an
-    // enemy's root moves, a flight aims at its "hitpos"). A sample allocates nothing.
+    // enemy's root moves, a flight aims at its "hitpos"). A sample allocates nothing. The curves'
+    // values at the last time sampled are kept, so the many objects that play one clip in step
+    // (a page of enemies idling) evaluate its curves once a frame between them.
     void SampleAnimation(GameObject* root, float time, float weight = 1.0f) const;
 
     nlohmann::ordered_json ToJson() const;
@@ -120,12 +125,25 @@ private:
         std::uint32_t properties = 0;  // one bit per AnimatedProperty that has a curve here
     };
 
+    // The curves' values at one playing time, per curve of curves_. Curves are pure, so a kept
+    // value is exactly what evaluating again would give; whatever changes a curve, the length or
+    // the wrap mode forgets them.
+    struct KeptValues {
+        std::uint32_t timeBits = 0;  // the playing time's bits: -0 and 0 are kept apart
+        std::uint32_t wanted = 0;    // the property bits evaluated; 0 while nothing is kept
+        std::vector<float> values;
+
+        void Forget() { wanted = 0; }
+    };
+    const std::vector<float>& ValuesAt(float time, std::uint32_t wanted) const;
+
     std::string name_;
     float length_ = 0.0f;
     WrapMode wrapMode_ = WrapMode::Once;
     std::vector<CurveBinding> curves_;
     std::vector<ObjectCurves> objects_;  // one per path, in the order of the paths' first curves
     std::vector<AnimationEvent> events_;
+    mutable KeptValues kept_;  // filled by const samples: shared clips are posed on one thread
 };
 
 }  // namespace engine

@@ -256,8 +256,14 @@ Animator::StepResult Animator::AdvancePlayback(int layer, bool next, float step)
     playback.fresh = false;
     const bool ends = ClipTimeline::ReachesEnd(stepped.length(), stepped.wrapMode(), covered);
     // Most clips have no events, and most steps of those end nothing: they need no list of
-    // crossings, nor any of what keeps listeners safe below.
+    // crossings, nor any of what keeps listeners safe.
     if (!ends && stepped.events().empty()) return StepResult::Continue;
+    return FireStep(layer, state, playback, covered, ends);
+}
+
+Animator::StepResult Animator::FireStep(int layer, const AnimatorState& state,
+                                        const Playback& playback, ClipStep covered, bool ends) {
+    const AnimationClip& stepped = *state.clip;
     const std::vector<std::size_t> crossed =
         stepped.events().empty() ? std::vector<std::size_t>{}
                                  : ClipTimeline::Crossings(stepped.events(), stepped.length(),
@@ -266,7 +272,7 @@ Animator::StepResult Animator::AdvancePlayback(int layer, bool next, float step)
 
     const Ref<Animator> self(this);
     const unsigned controllerGeneration = controllerGeneration_;
-    const unsigned generation = playing.generation;
+    const unsigned generation = layers_[static_cast<std::size_t>(layer)].generation;
     auto stillPlaying = [&] {
         if (!self || controllerGeneration_ != controllerGeneration) return StepResult::Stopped;
         if (layers_[static_cast<std::size_t>(layer)].generation != generation) {

@@ -56,6 +56,8 @@
 
 namespace engine {
 
+struct ClipStep;
+
 class Animator final : public MonoBehaviour {
 public:
     using EventCallback = std::function<void(const AnimationEvent&)>;
@@ -144,6 +146,9 @@ private:
 
     StepResult AdvanceLayer(int layer, float step);
     StepResult AdvancePlayback(int layer, bool next, float step);
+    // The events a step of `playback` crossed and its clip's end, with their listeners.
+    StepResult FireStep(int layer, const AnimatorState& state, const Playback& playback,
+                        ClipStep covered, bool ends);
     void DispatchEvent(const AnimationEvent& event, const AnimationClip& clip);
     void DispatchClipEnd(const AnimationClip& clip, const AnimatorStateInfo& info);
     void ApplyPose();

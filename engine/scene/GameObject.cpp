@@ -39,8 +39,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     }
     std::unique_ptr<Component> component = CreateInstance<Component>(type);
     Component* added = component.get();
-    Attach(std::move(component));
-    return added;
+    return Attach(std::move(component), type.IsAssignableTo(TypeOf<Transform>())) ? added : nullptr;
 }
 
 void GameObject::SetLayer(int layer) {
@@ -121,9 +120,9 @@ bool GameObject::ReplaceTransform(std::unique_ptr<Component>& replacement) {
     return true;
 }
 
-bool GameObject::Attach(std::unique_ptr<Component> component) {
+bool GameObject::Attach(std::unique_ptr<Component> component, bool isTransform) {
     Component* added = component.get();
-    if (ComponentKind::Is<Transform>(*added)) {
+    if (isTransform) {
         if (!ReplaceTransform(component)) return false;
     } else {
         added->gameObject_ = this;

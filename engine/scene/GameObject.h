@@ -57,7 +57,8 @@ public:
     T* AddComponent(Args&&... args);
     // A new component of a registered component type known at run time (a template names its
     // components by type name). Null, with an error line, for a type that is not a component or
-    // cannot be created without arguments (the Transform among them: every object has one).
+    // cannot be created without arguments (the Transform among them: every object has one), and
+    // null when the object refuses it (a second rect transform).
     Component* AddComponent(const TypeInfo& type);
 
     // Is-a searches. Component lists are in the object's order.
@@ -102,8 +103,9 @@ private:
 
     explicit GameObject(std::string name);
 
-    // False (the component freed) when the object refuses it.
-    bool Attach(std::unique_ptr<Component> component);
+    // False (the component freed) when the object refuses it. The caller says whether it is a
+    // Transform: it knows from the type it made, so no component needs an is-a test here.
+    bool Attach(std::unique_ptr<Component> component, bool isTransform);
     bool ReplaceTransform(std::unique_ptr<Component>& replacement);
     void RemoveComponent(Component* component);
     // Recomputes activeInHierarchy here and below, sending the notifications of every change.

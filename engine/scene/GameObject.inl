@@ -13,7 +13,7 @@ T* GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_base_of_v<MonoBehaviour, T>) BehaviourCallbacks::Remember<T>();
     auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
     T* added = component.get();
-    return Attach(std::move(component)) ? added : nullptr;
+    return Attach(std::move(component), std::is_base_of_v<Transform, T>) ? added : nullptr;
 }
 
 template <typename T>

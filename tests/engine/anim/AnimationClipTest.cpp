@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,53 @@ TEST_F(ClipSampling, HeadlessPosesTransformsAndActiveFlagsButNoColour) {
     }
     EXPECT_FLOAT_EQ(posed[false].green, 0.5f);
     EXPECT_FLOAT_EQ(posed[true].green, 1.0f);
+}
+
+// A clip keeps its curves' values from one sample to the next of the same time, for the many
+// objects that play it in step: each of them must still be posed, and a change of a curve, of
+// the length or of the wrap mode between two samples of one time must show in the second.
+TEST_F(ClipSampling, ObjectsSampledAtOneTimeAllTakeThePoseAndSeeEveryChangeOfTheClip) {
+    struct Change {
+        const char* what;
+        std::function<void(AnimationClip&)> make;
+        float expectedY;  // at 1.5 s, before any change 2 (held at the end)
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](AnimationClip&) {}, 2.0f},
+        {"a curve set again",
+         [](AnimationClip& clip) {
+             clip.SetCurve("", AnimatedProperty::LocalPositionY,
+                           AnimationCurve::Linear(0, 0, 1, 6));
+         },
+         6.0f},
+        {"a curve added",
+         [](AnimationClip& clip) {
+             clip.SetCurve("", AnimatedProperty::LocalPositionX,
+                           AnimationCurve::Linear(0, 0, 1, 1));
+         },
+         2.0f},
+        {"the length", [](AnimationClip& clip) { clip.SetLength(0.25f); }, 0.5f},
+        {"the wrap mode", [](AnimationClip& clip) { clip.SetWrapMode(WrapMode::Loop); }, 1.0f},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        AnimationClip clip("step");
+        clip.SetLength(1.0f);
+        clip.SetCurve("", AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 2));
+        GameObject* first = GameObject::Create("first");
+        GameObject* second = GameObject::Create("second");
+        clip.SampleAnimation(first, 1.5f);
+        change.make(clip);
+        clip.SampleAnimation(second, 1.5f);
+        EXPECT_FLOAT_EQ(first->transform()->localPosition().y, 2.0f);
+        EXPECT_FLOAT_EQ(second->transform()->localPosition().y, change.expectedY);
+        // The same time again, with a weight: kept values blend as fresh ones.
+        second->transform()->SetLocalPosition({0, 0, 0});
+        clip.SampleAnimation(second, 1.5f, 0.5f);
+        EXPECT_FLOAT_EQ(second->transform()->localPosition().y, change.expectedY / 2.0f);
+        engine::Object::Destroy(first);
+        engine::Object::Destroy(second);
+    }
 }
 
 std::vector<AnimationEvent> Events(std::vector<float> times) {

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/reflect/TypeOf.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/support/LogCapture.h"
@@ -175,29 +178,44 @@ TEST_F(RectLayout, RectIsValidInAwake) {
 
 class RectReplacement : public testing_support::EngineTest {};
 
+// Added by its class or by its type (as templates and copies add components), a rect transform
+// takes the plain transform's place.
 TEST_F(RectReplacement, ARectTransformReplacesThePlainTransform) {
-    GameObject* object = GameObject::Create("panel");
-    GameObject* child = GameObject::Create("child");
-    child->transform()->SetParent(object->transform());
-    object->transform()->SetLocalPosition({3, 4, 5});
-    engine::Ref<engine::Transform> old = object->transform();
+    const std::vector<std::pair<const char*, std::function<RectTransform*(GameObject&)>>> adders = {
+        {"by class", [](GameObject& object) { return object.AddComponent<RectTransform>(); }},
+        {"by type",
+         [](GameObject& object) {
+             return static_cast<RectTransform*>(
+                 object.AddComponent(engine::TypeOf<RectTransform>()));
+         }},
+    };
+    for (const auto& [route, add] : adders) {
+        SCOPED_TRACE(route);
+        GameObject* object = GameObject::Create("panel");
+        GameObject* child = GameObject::Create("child");
+        child->transform()->SetParent(object->transform());
+        object->transform()->SetLocalPosition({3, 4, 5});
+        engine::Ref<engine::Transform> old = object->transform();
 
-    auto* rect = object->AddComponent<RectTransform>();
-    ASSERT_NE(rect, nullptr);
-    EXPECT_FALSE(old);
-    EXPECT_EQ(object->transform(), rect);
-    EXPECT_EQ(object->GetComponent<engine::Transform>(), rect);
-    EXPECT_EQ(object->components().size(), 1u);
-    EXPECT_EQ(rect->localPosition(), Vector3(3, 4, 5));
-    EXPECT_EQ(rect->anchoredPosition(), Vector2(3, 4));
-    ASSERT_EQ(rect->childCount(), 1);
-    EXPECT_EQ(child->transform()->parent(), rect);
-    EXPECT_EQ(GameObject::Find("panel/child"), child);
+        auto* rect = add(*object);
+        ASSERT_NE(rect, nullptr);
+        EXPECT_FALSE(old);
+        EXPECT_EQ(object->transform(), rect);
+        EXPECT_EQ(object->GetComponent<engine::Transform>(), rect);
+        EXPECT_EQ(object->components().size(), 1u);
+        EXPECT_EQ(rect->localPosition(), Vector3(3, 4, 5));
+        EXPECT_EQ(rect->anchoredPosition(), Vector2(3, 4));
+        ASSERT_EQ(rect->childCount(), 1);
+        EXPECT_EQ(child->transform()->parent(), rect);
+        EXPECT_EQ(GameObject::Find("panel/child"), child);
 
-    testing_support::LogCapture log;
-    EXPECT_EQ(object->AddComponent<RectTransform>(), nullptr);
-    EXPECT_EQ(log.errors(), std::vector<std::string>{"Cannot add a second Transform to panel."});
-    EXPECT_EQ(object->components().size(), 1u);
+        testing_support::LogCapture log;
+        EXPECT_EQ(add(*object), nullptr);
+        EXPECT_EQ(log.errors(),
+                  std::vector<std::string>{"Cannot add a second Transform to panel."});
+        EXPECT_EQ(object->components().size(), 1u);
+        engine::Object::DestroyImmediate(object);
+    }
 }
 
 }  // namespace
