@@ -40,7 +40,6 @@ void GiveBackFreedMemory() {
 JsonReadAhead::JsonReadAhead(std::vector<std::filesystem::path> files) {
     if (theCurrent || files.empty()) return;
     theCurrent = this;
-    current_ = true;
     for (auto& file : files)
         entries_.push_back(Entry{std::move(file), State::Queued, std::nullopt});
     const std::size_t workers = std::min(entries_.size(), kMaxWorkers);
@@ -61,7 +60,7 @@ JsonReadAhead::~JsonReadAhead() {
     }
     changed_.notify_all();
     for (std::thread& worker : workers_) worker.join();
-    if (current_) theCurrent = nullptr;
+    if (theCurrent == this) theCurrent = nullptr;
 }
 
 bool JsonReadAhead::RoomLocked() const {

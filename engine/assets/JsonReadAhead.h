@@ -71,7 +71,6 @@ private:
     std::vector<Entry> entries_;
     std::vector<nlohmann::ordered_json> toFree_;
     bool stopping_ = false;
-    bool current_ = false;
     std::vector<std::thread> workers_;
     std::size_t workersLeft_ = 0;  // changed under the lock once the workers run
 };
